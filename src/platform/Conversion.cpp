@@ -1,0 +1,98 @@
+#include "platform/Conversion.h"
+
+#include "platform/CodePage1252.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace conversion {
+namespace {
+
+[[noreturn]] void fallo(std::string_view texto, const char* tipo) {
+    throw std::invalid_argument("'" + cp1252::a_utf8(texto) + "' no es un valor " + tipo + " válido.");
+}
+
+bool es_digito(char c) { return c >= '0' && c <= '9'; }
+
+int valor_hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::int32_t texto_a_entero(std::string_view texto) {
+    std::size_t i = 0;
+    while (i < texto.size() && texto[i] == ' ') ++i;
+    const std::string_view resto = texto.substr(i);
+
+    std::size_t prefijo = 0;
+    if (resto.starts_with("0x") || resto.starts_with("0X")) prefijo = 2;
+    else if (!resto.empty() && (resto[0] == '$' || resto[0] == 'x' || resto[0] == 'X')) prefijo = 1;
+
+    if (prefijo > 0) {
+        const std::string_view digitos = resto.substr(prefijo);
+        if (digitos.empty()) fallo(texto, "entero");
+        std::uint64_t valor = 0;
+        for (char c : digitos) {
+            const int d = valor_hex(c);
+            if (d < 0) fallo(texto, "entero");
+            valor = valor * 16 + static_cast<std::uint64_t>(d);
+            if (valor > 0xFFFFFFFFull) fallo(texto, "entero");
+        }
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(valor));
+    }
+
+    std::size_t j = 0;
+    bool negativo = false;
+    if (j < resto.size() && (resto[j] == '+' || resto[j] == '-')) {
+        negativo = resto[j] == '-';
+        ++j;
+    }
+    if (j == resto.size()) fallo(texto, "entero");
+    std::int64_t valor = 0;
+    for (; j < resto.size(); ++j) {
+        if (!es_digito(resto[j])) fallo(texto, "entero");
+        valor = valor * 10 + (resto[j] - '0');
+        if (valor > 2147483648LL) fallo(texto, "entero");
+    }
+    if (negativo) valor = -valor;
+    if (valor > 2147483647LL) fallo(texto, "entero");
+    return static_cast<std::int32_t>(valor);
+}
+
+std::string entero_a_texto(std::int64_t valor) { return std::to_string(valor); }
+
+double texto_a_real(std::string_view texto) {
+    std::size_t i = 0;
+    const std::size_t n = texto.size();
+    while (i < n && texto[i] == ' ') ++i;
+    std::string limpio;
+    if (i < n && (texto[i] == '+' || texto[i] == '-')) limpio += texto[i++];
+    std::size_t digitos = 0;
+    while (i < n && es_digito(texto[i])) { limpio += texto[i++]; ++digitos; }
+    if (i < n && (texto[i] == ',' || texto[i] == '.')) {
+        limpio += '.';
+        ++i;
+        while (i < n && es_digito(texto[i])) { limpio += texto[i++]; ++digitos; }
+    }
+    if (digitos == 0) fallo(texto, "real");
+    if (i < n && (texto[i] == 'e' || texto[i] == 'E')) {
+        limpio += 'e';
+        ++i;
+        if (i < n && (texto[i] == '+' || texto[i] == '-')) limpio += texto[i++];
+        std::size_t exp_digitos = 0;
+        while (i < n && es_digito(texto[i])) { limpio += texto[i++]; ++exp_digitos; }
+        if (exp_digitos == 0) fallo(texto, "real");
+    }
+    while (i < n && texto[i] == ' ') ++i;
+    if (i != n) fallo(texto, "real");
+    const double valor = std::strtod(limpio.c_str(), nullptr);
+    if (!std::isfinite(valor)) fallo(texto, "real");
+    return valor;
+}
+
+} // namespace conversion

@@ -1,0 +1,13 @@
+#pragma once
+#include <QApplication>
+
+// The application object. Its notify() is the general error handler of last
+// resort: an exception that escapes an event is shown in the message box and
+// the event is abandoned. (Exercise windows catch their handlers' exceptions
+// themselves, before they cross Qt's own frames; see VentanaPractica.)
+class Aplicacion : public QApplication {
+    Q_OBJECT
+public:
+    Aplicacion(int& argc, char** argv);
+    bool notify(QObject* receptor, QEvent* evento) override;
+};

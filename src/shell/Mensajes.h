@@ -1,0 +1,20 @@
+#pragma once
+// Message boxes and the general error handler.
+#include <QString>
+#include <exception>
+
+class QWidget;
+
+namespace mensajes {
+
+inline constexpr const char* kCampoVacio = "ERROR : Alguno de los campos requeridos está vacío.";
+inline constexpr const char* kNoNumero = "ERROR : Alguno de los campos requeridos no es un número válido.";
+
+// The program's one message box: modal, the text and an OK button.
+void mostrar(const QString& texto, QWidget* padre = nullptr);
+
+// The general error handler: shows the error's own text (UTF-8) in the message
+// box. The event that raised it has been abandoned; the window stays open.
+void informarError(const std::exception& error);
+
+} // namespace mensajes

@@ -1,0 +1,32 @@
+#pragma once
+// The main menu: the course title, the pictures and the menu bar from which
+// every exercise window is opened.
+#include <QMainWindow>
+
+#include <memory>
+
+namespace Ui {
+class TMenuPrincipal;
+}
+
+class TMenuPrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMenuPrincipal(QWidget* parent = nullptr);
+    ~TMenuPrincipal() override;
+
+    // The menu entries that open an exercise window, in the menus' order.
+    static const QStringList& entradasDePractica();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void abrirPractica(const QString& entrada);
+    void SalirClick();
+    void AyudaClick();
+    void AutorClick();
+    void Truquillo();
+
+    std::unique_ptr<Ui::TMenuPrincipal> ui;
+};

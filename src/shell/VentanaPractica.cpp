@@ -1,0 +1,76 @@
+#include "shell/VentanaPractica.h"
+
+#include "platform/Conversion.h"
+#include "shell/Mensajes.h"
+#include "shell/Texto.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include <limits>
+
+VentanaPractica::VentanaPractica(QWidget* parent) : QDialog(parent) {}
+
+void VentanaPractica::ajustarControles() {
+    // QLineEdit keeps 32767 characters by default; students paste long sequences.
+    for (QLineEdit* campo : findChildren<QLineEdit*>()) campo->setMaxLength(std::numeric_limits<int>::max());
+}
+
+void VentanaPractica::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (activada_) return;
+    activada_ = true;
+    if (QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        QRect marco = frameGeometry();
+        marco.moveCenter(pantalla->availableGeometry().center());
+        move(marco.topLeft());
+    }
+    proteger([this] { activar(); });
+}
+
+void VentanaPractica::alEntrar(QWidget* control, std::function<void()> f) {
+    alEntrar_[control] = std::move(f);
+    control->installEventFilter(this);
+}
+
+void VentanaPractica::alSalir(QWidget* control, std::function<void()> f) {
+    alSalir_[control] = std::move(f);
+    control->installEventFilter(this);
+}
+
+bool VentanaPractica::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn) {
+        if (auto it = alEntrar_.find(objeto); it != alEntrar_.end()) {
+            auto f = it->second;
+            proteger(f);
+        }
+    } else if (evento->type() == QEvent::FocusOut) {
+        if (auto it = alSalir_.find(objeto); it != alSalir_.end()) {
+            auto f = it->second;
+            proteger(f);
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+bool VentanaPractica::hayCampoVacio(std::initializer_list<const QLineEdit*> campos) {
+    for (const QLineEdit* campo : campos) {
+        if (campo->text().isEmpty()) {
+            mensajes::mostrar(QString::fromUtf8(mensajes::kCampoVacio), this);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string VentanaPractica::textoDe(const QLineEdit* campo) { return texto::aAnsi(campo->text()); }
+
+std::string VentanaPractica::textoDe(const QPlainTextEdit* memo) { return texto::aAnsi(memo->toPlainText()); }
+
+std::int32_t VentanaPractica::enteroDe(const QLineEdit* campo) { return conversion::texto_a_entero(textoDe(campo)); }
+
+void VentanaPractica::informarError(const std::exception& error) { mensajes::informarError(error); }
+
+void VentanaPractica::mostrarCampoNoNumerico() { mensajes::mostrar(QString::fromUtf8(mensajes::kNoNumero), this); }

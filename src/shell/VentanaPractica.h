@@ -1,0 +1,102 @@
+#pragma once
+// Base of every exercise window: the conventions they all share.
+//
+// - Centred on the screen when shown.
+// - activar(): the activation hook, run once, at the first showing.
+// - Handlers are connected through alPulsar / alCambiar / alEntrar / alSalir,
+//   which run them under the general error handler: an exception a handler
+//   lets escape is shown in the message box, the handler is abandoned (what it
+//   already wrote stays on screen) and the window stays open.
+// - hayCampoVacio(): the required-field check with its fixed text.
+// - conTrampaConversion(): the conversion trap of the number-theory windows,
+//   which reports any failed conversion with its fixed text.
+#include <QDialog>
+#include <QLineEdit>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+class QAbstractButton;
+class QPlainTextEdit;
+
+class VentanaPractica : public QDialog {
+    Q_OBJECT
+public:
+    explicit VentanaPractica(QWidget* parent = nullptr);
+
+protected:
+    // Builds the form from its .ui and sets what every window's controls share
+    // (fields accept long pastes). Windows call it instead of ui.setupUi(this).
+    template <class Formulario>
+    void montar(Formulario& formulario) {
+        formulario.setupUi(this);
+        ajustarControles();
+    }
+
+    // The activation hook (OnActivate): runs once, when the window is first shown.
+    virtual void activar() {}
+
+    // Runs f; an escaping std::exception goes to the general error handler.
+    template <class F>
+    void proteger(F&& f) {
+        try {
+            f();
+        } catch (const std::exception& error) {
+            informarError(error);
+        }
+    }
+
+    template <class F>
+    void alPulsar(QAbstractButton* boton, F f);
+    template <class F>
+    void alCambiar(QLineEdit* campo, F f) {
+        connect(campo, &QLineEdit::textChanged, this, [this, f] { proteger(f); });
+    }
+    // Focus-enter and focus-leave handlers of any control.
+    void alEntrar(QWidget* control, std::function<void()> f);
+    void alSalir(QWidget* control, std::function<void()> f);
+
+    // The required-field check: true, after showing the fixed message, when
+    // one of the fields (tested in the order given) holds no character at all.
+    bool hayCampoVacio(std::initializer_list<const QLineEdit*> campos);
+
+    // Runs f; a failed conversion (std::invalid_argument) abandons it with the
+    // fixed message. Other errors are left to the general error handler.
+    template <class F>
+    void conTrampaConversion(F&& f) {
+        try {
+            f();
+        } catch (const std::invalid_argument&) {
+            mostrarCampoNoNumerico();
+        }
+    }
+
+    // A field's text as Windows-1252 bytes, and converted to an integer.
+    static std::string textoDe(const QLineEdit* campo);
+    static std::string textoDe(const QPlainTextEdit* memo);
+    static std::int32_t enteroDe(const QLineEdit* campo);
+
+    void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void ajustarControles();
+    void informarError(const std::exception& error);
+    void mostrarCampoNoNumerico();
+
+    bool activada_ = false;
+    std::unordered_map<QObject*, std::function<void()>> alEntrar_;
+    std::unordered_map<QObject*, std::function<void()>> alSalir_;
+};
+
+#include <QAbstractButton>
+
+template <class F>
+void VentanaPractica::alPulsar(QAbstractButton* boton, F f) {
+    connect(boton, &QAbstractButton::clicked, this, [this, f] { proteger(f); });
+}

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer (benchmarks included, so they keep building) and
+# runs the whole test suite under CTest. Window tests use Qt's offscreen
+# platform and need no display.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/dependencias.sh
+cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPRACTICAS_SANITIZE=ON -DPRACTICAS_BENCH=ON
+cmake --build build-tests -j "$(nproc)"
+ctest --test-dir build-tests --output-on-failure -j "$(nproc)"

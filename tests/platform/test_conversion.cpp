@@ -1,0 +1,78 @@
+#include "platform/Conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+struct CasoEntero {
+    std::string texto;
+    std::optional<std::int32_t> valor;  // nullopt: the conversion fails
+};
+
+class TextoAEntero : public ::testing::TestWithParam<CasoEntero> {};
+
+TEST_P(TextoAEntero, ConvierteOFalla) {
+    const auto& c = GetParam();
+    if (c.valor) {
+        EXPECT_EQ(conversion::texto_a_entero(c.texto), *c.valor) << "'" << c.texto << "'";
+    } else {
+        EXPECT_THROW(conversion::texto_a_entero(c.texto), std::invalid_argument) << "'" << c.texto << "'";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reglas, TextoAEntero,
+    ::testing::Values(
+        CasoEntero{"12", 12}, CasoEntero{" 12", 12}, CasoEntero{"   -7", -7}, CasoEntero{"+5", 5},
+        CasoEntero{"-0", 0}, CasoEntero{"007", 7}, CasoEntero{"2147483647", 2147483647},
+        CasoEntero{"-2147483648", -2147483647 - 1}, CasoEntero{"$1F", 31}, CasoEntero{"x1f", 31},
+        CasoEntero{"X10", 16}, CasoEntero{"0x10", 16}, CasoEntero{"0XfF", 255}, CasoEntero{" $D", 13},
+        CasoEntero{"$FFFFFFFF", -1}, CasoEntero{"$80000000", -2147483647 - 1}, CasoEntero{"$000000001", 1},
+        CasoEntero{"0", 0},
+        // failures
+        CasoEntero{"", std::nullopt}, CasoEntero{"   ", std::nullopt}, CasoEntero{"12 ", std::nullopt},
+        CasoEntero{"1.5", std::nullopt}, CasoEntero{"2147483648", std::nullopt},
+        CasoEntero{"-2147483649", std::nullopt}, CasoEntero{"99999999999999999999", std::nullopt},
+        CasoEntero{"+", std::nullopt}, CasoEntero{"-", std::nullopt}, CasoEntero{"12a", std::nullopt},
+        CasoEntero{"a12", std::nullopt}, CasoEntero{"$", std::nullopt}, CasoEntero{"0x", std::nullopt},
+        CasoEntero{"$100000000", std::nullopt}, CasoEntero{"-$10", std::nullopt}, CasoEntero{"+0x10", std::nullopt},
+        CasoEntero{"$1G", std::nullopt}, CasoEntero{"\t12", std::nullopt}, CasoEntero{"1 2", std::nullopt},
+        CasoEntero{"- 1", std::nullopt}));
+
+TEST(TextoAEntero, ElMensajeNombraElTexto) {
+    try {
+        conversion::texto_a_entero("12 ");
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "'12 ' no es un valor entero válido.");
+    }
+    try {
+        conversion::texto_a_entero("\xD1");  // Ñ, a Windows-1252 byte: the message is UTF-8
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "'Ñ' no es un valor entero válido.");
+    }
+}
+
+TEST(EnteroATexto, DecimalConSigno) {
+    EXPECT_EQ(conversion::entero_a_texto(0), "0");
+    EXPECT_EQ(conversion::entero_a_texto(-2147483648LL), "-2147483648");
+    EXPECT_EQ(conversion::entero_a_texto(9007199254740993LL), "9007199254740993");
+}
+
+TEST(TextoAReal, AceptaComaYPunto) {
+    EXPECT_DOUBLE_EQ(conversion::texto_a_real("1,0"), 1.0);
+    EXPECT_DOUBLE_EQ(conversion::texto_a_real("1.0"), 1.0);
+    EXPECT_DOUBLE_EQ(conversion::texto_a_real(" 0,5 "), 0.5);
+    EXPECT_DOUBLE_EQ(conversion::texto_a_real("-2"), -2.0);
+    EXPECT_DOUBLE_EQ(conversion::texto_a_real(",25"), 0.25);
+    EXPECT_DOUBLE_EQ(conversion::texto_a_real("1,5E2"), 150.0);
+    for (const char* malo : {"", " ", "abc", "1,0,0", "1e", "1e+", ",", "1,5x", "1e999"})
+        EXPECT_THROW(conversion::texto_a_real(malo), std::invalid_argument) << malo;
+}
+
+} // namespace

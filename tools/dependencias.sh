@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs, from Debian's packages, whatever the build and the tests need and
+# the machine lacks. Sourced by run.sh and test.sh.
+set -euo pipefail
+
+PAQUETES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
+          libgtest-dev libbenchmark-dev libssl-dev fonts-dejavu-core)
+
+faltan=()
+for p in "${PAQUETES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
+done
+if [ ${#faltan[@]} -gt 0 ]; then
+  echo "Instalando: ${faltan[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${faltan[@]}"
+fi
