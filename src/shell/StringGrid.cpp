@@ -174,6 +174,14 @@ void StringGrid::setMonospaced(bool monospaced) {
 
 bool StringGrid::isMonospaced() const { return monospaced_; }
 
+void StringGrid::writeGrowingRow(const QStringList& cells) {
+    const int fila = std::max(0, model_->rows - 1);
+    for (int c = 0; c < cells.size(); ++c) model_->setCell(c, fila, cells[c]);
+    setRowCount(fila + 2);
+}
+
+void StringGrid::finishGrowing() { setRowCount(model_->rows - 1); }
+
 void StringGrid::clearRows(int first, int last) {
     for (int r = std::max(0, first); r <= last; ++r)
         for (int c = 0; c < model_->columns; ++c) model_->setCell(c, r, QString());

@@ -52,6 +52,12 @@ public:
     void setMonospaced(bool monospaced);
     bool isMonospaced() const;
 
+    // Growing grid: writes the cells into the empty bottom row (row count - 1)
+    // and adds a new empty row below it. After the last step, finishGrowing()
+    // removes that spare row, so the grid ends with exactly the rows written.
+    void writeGrowingRow(const QStringList& cells);
+    void finishGrowing();
+
     // Writes an empty text into every cell of rows first ... last, all columns.
     void clearRows(int first, int last);
 
