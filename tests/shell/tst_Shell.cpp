@@ -123,6 +123,8 @@ private slots:
         w.hide();
         w.show();
         QCOMPARE(w.activaciones, 1);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
         w.accion = [] { throw std::domain_error("ERROR : División por cero."); };
         MessageCatcher m;
         w.boton->click();
