@@ -17,11 +17,16 @@ std::int64_t producto_modular(std::int64_t a, std::int64_t b, std::int64_t n) {
 
 } // namespace
 
+std::int32_t resto(std::int32_t a, std::int32_t b) {
+    if (b == 0) throw std::domain_error("ERROR : División por cero.");
+    // x mod -1 is 0 for every x; written out so that -2147483648 mod -1 does
+    // not overflow.
+    return b == -1 ? 0 : a % b;
+}
+
 std::int32_t mcd(std::int32_t a, std::int32_t b) {
     while (b != 0) {
-        // x mod -1 is 0 for every x; written out so that -2147483648 mod -1
-        // does not overflow.
-        const std::int32_t r = (b == -1) ? 0 : a % b;
+        const std::int32_t r = resto(a, b);
         a = b;
         b = r;
     }
