@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 
@@ -28,6 +29,14 @@ void VentanaPractica::showEvent(QShowEvent* evento) {
         move(marco.topLeft());
     }
     proteger([this] { activar(); });
+}
+
+void VentanaPractica::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 void VentanaPractica::alEntrar(QWidget* control, std::function<void()> f) {

@@ -82,6 +82,9 @@ protected:
     static std::int32_t enteroDe(const QLineEdit* campo);
 
     void showEvent(QShowEvent* evento) override;
+    // Escape does not close an exercise window: only "&Menu principal" and the
+    // close box do, so a stray key press never throws away a student's work.
+    void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

@@ -13,6 +13,8 @@ struct CasoEntero {
     std::optional<std::int32_t> valor;  // nullopt: the conversion fails
 };
 
+void PrintTo(const CasoEntero& c, std::ostream* os) { *os << "'" << c.texto << "'"; }
+
 class TextoAEntero : public ::testing::TestWithParam<CasoEntero> {};
 
 TEST_P(TextoAEntero, ConvierteOFalla) {

@@ -1,0 +1,100 @@
+// Golomb's postulates on long sequences: one period of the 17-stage maximal
+// register (131,071 bits, for which G3 holds, so every shift is computed),
+// through the computation alone and through the window; and a million random
+// bits pasted into the window.
+#include "sequences/Form06_Golom.h"
+#include "sequences/P06_Golom.h"
+#include "shell/StringGrid.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One period of x^17 + x^3 + 1 from all ones: s[i + 17] = s[i + 3] xor s[i].
+std::string m_secuencia_17() {
+    constexpr std::size_t k = 17;
+    std::vector<char> s(k, 1);
+    while (s.size() < (std::size_t{1} << k) - 1) s.push_back(s[s.size() - k] ^ s[s.size() - k + 3]);
+    std::string texto;
+    for (char b : s) texto += static_cast<char>('0' + b);
+    return texto;
+}
+
+std::string aleatoria(std::size_t n) {
+    std::mt19937 gen(8);
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += static_cast<char>('0' + gen() % 2);
+    return s;
+}
+
+void Calculo_MSecuencia131071(benchmark::State& state) {
+    const std::string s = m_secuencia_17();
+    for (auto _ : state) {
+        using namespace P06_Golom;
+        const Bits bits = contar_bits(s);
+        const ResultadoG2 g2 = postulado_g2(contar_rachas(s), 1.0);
+        const ResultadoG3 g3 = postulado_g3(s);
+        if (!diferencia_maxima_uno(bits.ceros, bits.unos) || !g2.cumple || !g3.cumple) state.SkipWithError("no cumple");
+        benchmark::DoNotOptimize(g3);
+    }
+}
+BENCHMARK(Calculo_MSecuencia131071)->Unit(benchmark::kMillisecond);
+
+// A click of "Comprobar postulados" with the sequence already in `Sec`.
+void comprobar(benchmark::State& state, const std::string& s, const char* g3_esperado) {
+    TForm06_Golom w;
+    w.show();
+    w.findChild<QLineEdit*>("Sec")->setText(QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())));
+    auto* comprobar = w.findChild<QPushButton*>("Comprobar");
+    auto* g3 = w.findChild<QLabel*>("G3");
+    for (auto _ : state) {
+        comprobar->click();
+        QApplication::processEvents();
+        if (g3->text() != QString::fromUtf8(g3_esperado)) state.SkipWithError("G3 inesperado");
+    }
+}
+
+void Ventana_MSecuencia131071(benchmark::State& state) {
+    comprobar(state, m_secuencia_17(), "Se cumple el postulado G3.");
+}
+BENCHMARK(Ventana_MSecuencia131071)->Unit(benchmark::kMillisecond);
+
+void Ventana_MillonAleatorio(benchmark::State& state) {
+    comprobar(state, aleatoria(1'000'000), "No se cumple el postulado G3.");
+}
+BENCHMARK(Ventana_MillonAleatorio)->Unit(benchmark::kMillisecond);
+
+// Pasting a million characters into `Sec` and drawing the window.
+void Ventana_PegarMillon(benchmark::State& state) {
+    const QString s = QString::fromLatin1(aleatoria(1'000'000));
+    TForm06_Golom w;
+    w.show();
+    auto* sec = w.findChild<QLineEdit*>("Sec");
+    for (auto _ : state) {
+        sec->clear();
+        sec->insert(s);
+        w.repaint();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(Ventana_PegarMillon)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

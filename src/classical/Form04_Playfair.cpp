@@ -1,0 +1,68 @@
+#include "classical/Form04_Playfair.h"
+
+#include "shell/Catalogo.h"
+#include "shell/Mensajes.h"
+#include "shell/Texto.h"
+#include "ui_Form04_Playfair.h"
+
+#include <QHeaderView>
+
+namespace {
+
+constexpr int kLadoCelda = 34;  // pixels: the matrix cells are square
+
+} // namespace
+
+TForm04_Playfair::TForm04_Playfair(QWidget* parent)
+    : VentanaPractica(parent), ui(std::make_unique<Ui::TForm04_Playfair>()) {
+    montar(*ui);
+    campos_ = {ui->clave, ui->text_ini, ui->text_cifrad, ui->Label6, ui->Label7};
+    ui->rejilla->verticalHeader()->setDefaultSectionSize(kLadoCelda);
+    ui->rejilla->setDefaultColumnWidth(kLadoCelda);
+    for (QWidget* campo : {static_cast<QWidget*>(ui->clave), static_cast<QWidget*>(ui->text_ini),
+                           static_cast<QWidget*>(ui->text_cifrad)})
+        alSalir(campo, [this] { campos_.al_salir(this); });
+    alPulsar(ui->Button1, [this] { crear_matriz(); });
+    alPulsar(ui->Cifrar, [this] { CifrarClick(); });
+    alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
+    alPulsar(ui->Menu_principal, [this] { close(); });
+}
+
+TForm04_Playfair::~TForm04_Playfair() = default;
+
+void TForm04_Playfair::crear_matriz() {
+    bool aceptada = !ui->clave->text().isEmpty();
+    if (aceptada) {
+        memo::a_mayusculas(ui->clave);
+        aceptada = P04_Playfair::clave_correcta(textoDe(ui->clave));
+    }
+    if (!aceptada) {
+        mensajes::mostrar(QStringLiteral("ERROR : No se ha introducido la clave correctamente."), this);
+        return;
+    }
+    campos_.contar_lineas();
+    auto* rejilla = ui->rejilla;
+    rejilla->clearRows(0, rejilla->rowCount() - 1);
+    matriz_ = P04_Playfair::construir_matriz(textoDe(ui->clave));
+    for (int fila = 0; fila < P04_Playfair::kFilas; ++fila)
+        for (int col = 0; col < P04_Playfair::kColumnas; ++col)
+            rejilla->setCell(col, fila, texto::aQt(std::string(1, matriz_[fila][col])));
+    ui->Label5->setText(QStringLiteral("Matriz ") + QString::number(rejilla->rowCount()) + QChar(0x00D7) +
+                        QString::number(rejilla->columnCount()));
+}
+
+void TForm04_Playfair::CifrarClick() { operar(ui->text_ini, ui->text_cifrad, P04_Playfair::cifrar_playfair); }
+
+void TForm04_Playfair::DescifrarClick() { operar(ui->text_cifrad, ui->text_ini, P04_Playfair::descifrar_playfair); }
+
+// The output memo is written only once the whole text has been transformed,
+// so a text that is refused leaves it as it was.
+void TForm04_Playfair::operar(QPlainTextEdit* entrada, QPlainTextEdit* salida, Operacion operacion) {
+    if (campos_.falta_campo(this, entrada)) return;
+    crear_matriz();
+    memo::a_mayusculas(entrada);
+    memo::escribir(salida, operacion(matriz_, memo::lineas_unidas(entrada)));
+    campos_.contar_lineas();
+}
+
+REGISTRAR_PRACTICA("Playfair", TForm04_Playfair)

@@ -1,0 +1,12 @@
+#include "classical/Mayusculas.h"
+
+namespace clasico {
+
+std::string mayusculas(std::string_view texto) {
+    std::string salida(texto);
+    for (char& c : salida)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return salida;
+}
+
+} // namespace clasico

@@ -1,0 +1,36 @@
+#include "numtheory/Form02_MCD.h"
+
+#include "numtheory/FormComun.h"
+#include "numtheory/P02_MCD.h"
+#include "shell/Catalogo.h"
+#include "ui_Form02_MCD.h"
+
+TForm02_MCD::TForm02_MCD(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm02_MCD>()) {
+    montar(*ui);
+    alPulsar(ui->Calc_expresion, [this] { Calc_expresionClick(); });
+    alPulsar(ui->Menu_principal, [this] { close(); });
+}
+
+TForm02_MCD::~TForm02_MCD() = default;
+
+void TForm02_MCD::activar() {
+    const char* cabecera[] = {"i", "Gi-1", "Gi", "Gi+1"};
+    for (int col = 0; col < 4; ++col) ui->rejilla->setCell(col, 0, QString::fromLatin1(cabecera[col]));
+}
+
+void TForm02_MCD::limpiar_rejilla() { ui->rejilla->clearRows(1, ui->rejilla->rowCount() - 1); }
+
+void TForm02_MCD::Calc_expresionClick() {
+    if (hayCampoVacio({ui->a, ui->b})) return;
+    conTrampaConversion([this] {
+        limpiar_rejilla();
+        const auto A = enteroDe(ui->a);
+        const auto B = enteroDe(ui->b);
+        ui->Label3->setVisible(true);
+        const auto r = P02_MCD::calc_mcd(A, B);
+        form_comun::escribir_filas(ui->rejilla, r.filas, 1);
+        ui->Label3->setText("MCD (" + ui->a->text() + "," + ui->b->text() + ")  =  " + QString::number(r.mcd));
+    });
+}
+
+REGISTRAR_PRACTICA("MCD", TForm02_MCD)

@@ -1,0 +1,45 @@
+#include "numtheory/Form02b_ExpInverso.h"
+
+#include "numtheory/FormComun.h"
+#include "numtheory/P02b_ExpInverso.h"
+#include "numtheory/Unit_FuncionesComunes.h"
+#include "shell/Catalogo.h"
+#include "shell/Mensajes.h"
+#include "ui_Form02b_ExpInverso.h"
+
+TForm02b_ExpInverso::TForm02b_ExpInverso(QWidget* parent)
+    : VentanaPractica(parent), ui(std::make_unique<Ui::TForm02b_ExpInverso>()) {
+    montar(*ui);
+    alPulsar(ui->Calc_expresion, [this] { Calc_expresionClick(); });
+    alPulsar(ui->Menu_principal, [this] { close(); });
+}
+
+TForm02b_ExpInverso::~TForm02b_ExpInverso() = default;
+
+void TForm02b_ExpInverso::activar() {
+    const char* cabecera[] = {"i", "Gi-1", "Gi", "Gi+1", "Ci", "Xi", "Xi-1", "Xi-2"};
+    for (int col = 0; col < 8; ++col) ui->rejilla->setCell(col, 0, QString::fromLatin1(cabecera[col]));
+}
+
+void TForm02b_ExpInverso::limpiar_rejilla() { ui->rejilla->clearRows(1, ui->rejilla->rowCount() - 1); }
+
+void TForm02b_ExpInverso::Calc_expresionClick() {
+    if (hayCampoVacio({ui->a, ui->b})) return;
+    conTrampaConversion([this] {
+        const auto A = enteroDe(ui->a);
+        const auto B = enteroDe(ui->b);
+        if (Unit_FuncionesComunes::mcd(A, B) != 1) {
+            mensajes::mostrar(QStringLiteral("ERROR : Los números insertados no son primos entre sí."), this);
+            return;
+        }
+        // Computed before the screen changes: a pair without an inverse that
+        // passes the test above (A = 1, B = 0) is reported with nothing touched.
+        const auto r = P02b_ExpInverso::calc_inverso(A, B);
+        limpiar_rejilla();
+        ui->Label14->setVisible(true);
+        form_comun::escribir_filas(ui->rejilla, r.filas, 1);
+        ui->Label14->setText(ui->b->text() + "^(-1) (mod " + ui->a->text() + ")  =  " + QString::number(r.inverso));
+    });
+}
+
+REGISTRAR_PRACTICA("ExpInversa", TForm02b_ExpInverso)

@@ -1,0 +1,26 @@
+#pragma once
+// Inverse of B modulo A by the extended Euclidean algorithm, with its steps.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace P02b_ExpInverso {
+
+// One step row: i, Gi-1, Gi, Gi+1, Ci, Xi, Xi-1, Xi-2. An empty text is a cell
+// left unwritten.
+using Fila = std::array<std::string, 8>;
+
+struct Resultado {
+    std::int32_t inverso;  // as the steps give it, not reduced into 0 ... A - 1
+    std::vector<Fila> filas;
+};
+
+// The steps run until the remainder is 1; then the final row (i, Gi-1, 1).
+// For A = 7, B = 3 the result is -2. B = 1 gives no step row and the result 1.
+// Throws std::domain_error, before producing anything, when B = 0, when the
+// remainders reach 0 without passing through 1 (A and B not coprime) and when
+// a quotient or a coefficient would leave the 32-bit range.
+Resultado calc_inverso(std::int32_t A, std::int32_t B);
+
+} // namespace P02b_ExpInverso

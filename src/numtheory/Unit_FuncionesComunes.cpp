@@ -1,0 +1,116 @@
+#include "numtheory/Unit_FuncionesComunes.h"
+
+#include "platform/Aleatorio.h"
+
+#include <stdexcept>
+
+namespace Unit_FuncionesComunes {
+namespace {
+
+__extension__ typedef __int128 entero128;
+
+// (a * b) mod n, truncating, with the product formed exactly in 128 bits;
+// |result| < n, so it fits back into 64 bits.
+std::int64_t producto_modular(std::int64_t a, std::int64_t b, std::int64_t n) {
+    return static_cast<std::int64_t>((static_cast<entero128>(a) * b) % n);
+}
+
+} // namespace
+
+std::int32_t resto(std::int32_t a, std::int32_t b) {
+    if (b == 0) throw std::domain_error("ERROR : División por cero.");
+    // x mod -1 is 0 for every x; written out so that -2147483648 mod -1 does
+    // not overflow.
+    return b == -1 ? 0 : a % b;
+}
+
+std::int32_t mcd(std::int32_t a, std::int32_t b) {
+    while (b != 0) {
+        const std::int32_t r = resto(a, b);
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+std::int64_t exp_modular(std::int64_t n, std::int64_t e, std::int64_t b) {
+    if (n <= 0) throw std::domain_error("ERROR : El módulo de la potencia debe ser positivo.");
+    if (e < 0) throw std::domain_error("ERROR : El exponente de la potencia no puede ser negativo.");
+    std::int64_t v = 1;
+    while (e != 0) {
+        while (e % 2 == 0) {
+            e /= 2;
+            b = producto_modular(b, b, n);
+        }
+        v = producto_modular(v, b, n);
+        e -= 1;
+    }
+    return v == n - 1 ? -1 : v;
+}
+
+bool insertar_base(lista_bases& lista, std::int64_t total, std::int64_t valor) {
+    if (total >= 75) return true;
+    for (std::size_t i = 0; i < lista.cuenta; ++i) {
+        if (lista.entradas[i] == valor) return false;
+    }
+    if (lista.cuenta >= lista.entradas.size()) {
+        throw std::length_error("ERROR : La lista de bases usadas está llena.");
+    }
+    lista.entradas[lista.cuenta] = valor;
+    ++lista.cuenta;
+    return true;
+}
+
+std::int64_t iteraciones_lehman(std::int32_t n, std::int32_t pct) {
+    if (n <= 3) return 0;
+    const std::int64_t producto = static_cast<std::int64_t>(n) * pct;
+    std::int64_t t = producto / 100;
+    if (producto % 100 != 0 && producto < 0) t -= 1;  // towards minus infinity
+    if (t > static_cast<std::int64_t>(n) - 2) t = static_cast<std::int64_t>(n) - 2;
+    if (t > 1000) t = 1000;
+    return t;
+}
+
+bool iterar_lehman(std::int64_t n, std::int64_t t,
+                   const std::function<void(std::int64_t a, std::int64_t e)>& iteracion) {
+    if (t > 0 && n < 4) throw std::domain_error("ERROR : El test necesita un número mayor que 3.");
+    lista_bases lista;
+    bool sin_fallo = true;
+    bool visto_uno = false;
+    bool visto_menos_uno = false;
+    for (std::int64_t i = 0; i < t && sin_fallo; ++i) {
+        std::int64_t a = 0;
+        do {
+            a = aleatorio::uniforme(n);
+        } while (a == 0 || a == 1 || !insertar_base(lista, t, a));
+        const std::int64_t e = exp_modular(n, (n - 1) / 2, a);
+        if (e == 1) {
+            visto_uno = true;
+        } else if (e == -1) {
+            visto_menos_uno = true;
+        } else {
+            sin_fallo = false;
+        }
+        if (iteracion) iteracion(a, e);
+    }
+    return sin_fallo && visto_uno && visto_menos_uno;
+}
+
+bool primo_lehman(std::int32_t n, std::int32_t pct) {
+    const std::int64_t t = iteraciones_lehman(n, pct);
+    aleatorio::sembrar_reloj();
+    if (n < 2) return false;
+    if (n <= 3) return true;
+    return iterar_lehman(n, t, nullptr);
+}
+
+std::string quitar_espacios(std::string_view texto) {
+    std::string r;
+    r.reserve(texto.size());
+    for (const char c : texto) {
+        if (c != ' ') r.push_back(c);
+    }
+    return r;
+}
+
+} // namespace Unit_FuncionesComunes

@@ -1,0 +1,70 @@
+#include "sequences/Form06_Golom.h"
+
+#include "platform/Conversion.h"
+#include "sequences/P06_Golom.h"
+#include "shell/Catalogo.h"
+#include "shell/Texto.h"
+#include "ui_Form06_Golom.h"
+
+TForm06_Golom::TForm06_Golom(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm06_Golom>()) {
+    montar(*ui);
+    alPulsar(ui->Comprobar, [this] { ComprobarClick(); });
+    alPulsar(ui->Menu_principal, [this] { close(); });
+}
+
+TForm06_Golom::~TForm06_Golom() = default;
+
+void TForm06_Golom::iniciar_rejilla() {
+    StringGrid* r = ui->Rejilla;
+    // Emptied before it shrinks, so that no row of the last check waits below
+    // the bottom to reappear as the table grows.
+    r->clearRows(0, r->rowCount() - 1);
+    r->setRowCount(2);
+    r->setColumnCount(5);
+    const QStringList cabecera{QStringLiteral("Longitud racha"), QStringLiteral("Nº rachas de 0"),
+                               QStringLiteral("Nº rachas de 1"), QStringLiteral("Nº rachas total"),
+                               QStringLiteral("Proporción")};
+    for (int c = 0; c < cabecera.size(); ++c) r->setCell(c, 0, cabecera[c]);
+}
+
+void TForm06_Golom::ComprobarClick() {
+    using namespace P06_Golom;
+    // An empty sequence has no runs to cut, and any character but 0 and 1 makes
+    // the results meaningless: both are refused before anything changes.
+    if (hayCampoVacio({ui->Sec})) return;
+    const std::string s = textoDe(ui->Sec);
+    validar_secuencia(s);
+
+    ui->G1->setVisible(true);
+    ui->G2->setVisible(true);
+    ui->G3->setVisible(true);
+    ui->Rejilla->setVisible(true);
+    ui->Label_G3->setVisible(false);
+    iniciar_rejilla();
+
+    const Bits bits = contar_bits(s);
+    ui->Label_G1->setVisible(true);
+    ui->Label_G1->setText(texto::aQt(texto_g1(bits)));
+    ui->G1->setText(texto::aQt(veredicto(1, diferencia_maxima_uno(bits.ceros, bits.unos))));
+
+    // A sequence of 0 and 1 always has a run, so the tolerance is needed, and
+    // a failed conversion stops the check with G2 and G3 as they were.
+    const TablaRachas tabla = contar_rachas(s);
+    const double tolerancia = conversion::texto_a_real(textoDe(ui->Rango_racha));
+    const bool g2 = postulado_g2(tabla, tolerancia, [this](const FilaRachas& fila) {
+        QStringList celdas;
+        for (const std::string& celda : fila) celdas << texto::aQt(celda);
+        ui->Rejilla->writeGrowingRow(celdas);
+    });
+    ui->G2->setText(texto::aQt(veredicto(2, g2)));
+    ui->Rejilla->finishGrowing();
+
+    const ResultadoG3 g3 = postulado_g3(s);
+    if (!g3.cumple) {
+        ui->Label_G3->setText(texto::aQt(texto_g3(g3)));
+        ui->Label_G3->setVisible(true);
+    }
+    ui->G3->setText(texto::aQt(veredicto(3, g3.cumple)));
+}
+
+REGISTRAR_PRACTICA("PostuladosGolom", TForm06_Golom)

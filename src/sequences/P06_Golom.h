@@ -1,0 +1,87 @@
+#pragma once
+// Golomb's three randomness postulates for one period of a binary sequence:
+// G1 balance, G2 runs, G3 autocorrelation. Sequences are texts of the
+// characters "0" and "1", oldest bit first, taken as periodic.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace P06_Golom {
+
+// Throws std::invalid_argument (UTF-8 message naming the first character that
+// is neither "0" nor "1" and its position, counted from 1).
+void validar_secuencia(std::string_view s);
+
+struct Bits {
+    std::int64_t ceros;
+    std::int64_t unos;
+};
+
+// Counts the "0" characters as zeros and every other one as a one.
+Bits contar_bits(std::string_view s);
+
+// True when a - b is -1, 0 or 1.
+bool diferencia_maxima_uno(std::int64_t a, std::int64_t b);
+
+// S rotated left by n places: S[n+1 ... N] followed by S[1 ... n]. A shift of
+// N or more wraps round (n is taken modulo N).
+std::string rotar_secuencia(std::string_view s, std::size_t n);
+
+// The run table: entry k - 1 counts the runs of length k. It has at least 75
+// entries and grows to the longest run.
+struct Rachas {
+    std::int64_t ceros = 0;
+    std::int64_t unos = 0;
+};
+using TablaRachas = std::vector<Rachas>;
+inline constexpr std::size_t kLongitudesTabla = 75;
+
+// Rotates S by one place while its first and last characters are equal (at
+// most N - 2 times, so no run wraps round the end) and counts its maximal
+// runs. A run of a character other than "0" and "1" is counted nowhere.
+TablaRachas contar_rachas(std::string_view s);
+
+// One row of the runs table: length, runs of 0, runs of 1, total, expected.
+using FilaRachas = std::array<std::string, 5>;
+
+// G2: for every length with runs, in increasing order, hands its row to `fila`
+// and tests it: it fails when its total is farther than `tolerancia` from the
+// expected number (all runs / 2^k) or when its runs of 0 and of 1 differ by
+// more than one. True when no length fails.
+bool postulado_g2(const TablaRachas& tabla, double tolerancia, const std::function<void(const FilaRachas&)>& fila);
+
+struct ResultadoG2 {
+    bool cumple;
+    std::vector<FilaRachas> filas;
+};
+ResultadoG2 postulado_g2(const TablaRachas& tabla, double tolerancia);
+
+// AC(k) = (A - D) / N, where A counts the positions at which S and S rotated
+// by k agree and D = N - A. S must hold only "0" and "1" (validar_secuencia).
+double autocorrelacion(std::string_view s, std::size_t k);
+
+// G3: AC(1), AC(2), ... AC(N - 1) in order, stopping at the first k whose
+// AC(k) differs from AC(k - 1). S must hold only "0" and "1".
+struct ResultadoG3 {
+    bool cumple;
+    std::size_t k;       // when G3 fails: the second shift of the pair
+    double ac_anterior;  // AC(k - 1)
+    double ac;           // AC(k)
+};
+ResultadoG3 postulado_g3(std::string_view s);
+
+// "-" when x < 0, the integer part of |x|, ".", and the first three decimals
+// of |x| (truncated); the point is always ".". 0.0625 gives "0.062".
+std::string formato_real(double x);
+
+// The window's texts (Windows-1252): the counts of G1, the pair of G3 when it
+// fails, and the verdict line of postulate 1, 2 or 3.
+std::string texto_g1(const Bits& bits);
+std::string texto_g3(const ResultadoG3& g3);
+std::string veredicto(int postulado, bool cumple);
+
+} // namespace P06_Golom

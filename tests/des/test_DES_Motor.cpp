@@ -1,0 +1,240 @@
+// The DES engine: published vectors, the trace of the textbook example, the
+// bit-string routines and the input lengths.
+#include "Hex.h"
+#include "des/DES_Motor.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace DES_Motor;
+
+namespace {
+
+std::string sin_blancos(std::string s) {
+    std::erase(s, ' ');
+    return s;
+}
+
+struct Vector {
+    const char* clave;
+    const char* claro;
+    const char* cifrado;
+};
+
+// Key, plaintext, ciphertext. The textbook worked example, the example of the
+// modes-of-operation standard ("Now is t"), the variable-plaintext and
+// variable-key tables of the validation suite, and its S-box table.
+constexpr Vector kVectores[] = {
+    {"133457799BBCDFF1", "0123456789ABCDEF", "85E813540F0AB405"},
+    {"0123456789ABCDEF", "4E6F772069732074", "3FA40E8A984D4815"},
+    {"0101010101010101", "0000000000000000", "8CA64DE9C1B123A7"},
+    {"FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF", "7359B2163E4EDC58"},
+    {"3000000000000000", "1000000000000001", "958E6E627A05557B"},
+    {"1111111111111111", "1111111111111111", "F40379AB9E0EC533"},
+    {"0123456789ABCDEF", "1111111111111111", "17668DFC7292532D"},
+    {"1111111111111111", "0123456789ABCDEF", "8A5AE1F81AB8F2DD"},
+    {"FEDCBA9876543210", "0123456789ABCDEF", "ED39D950FA74BCC4"},
+    // variable plaintext
+    {"0101010101010101", "8000000000000000", "95F8A5E5DD31D900"},
+    {"0101010101010101", "4000000000000000", "DD7F121CA5015619"},
+    {"0101010101010101", "2000000000000000", "2E8653104F3834EA"},
+    {"0101010101010101", "1000000000000000", "4BD388FF6CD81D4F"},
+    {"0101010101010101", "0800000000000000", "20B9E767B2FB1456"},
+    {"0101010101010101", "0400000000000000", "55579380D77138EF"},
+    {"0101010101010101", "0200000000000000", "6CC5DEFAAF04512F"},
+    {"0101010101010101", "0100000000000000", "0D9F279BA5D87260"},
+    {"0101010101010101", "0080000000000000", "D9031B0271BD5A0A"},
+    {"0101010101010101", "0040000000000000", "424250B37C3DD951"},
+    {"0101010101010101", "0020000000000000", "B8061B7ECD9A21E5"},
+    {"0101010101010101", "0010000000000000", "F15D0F286B65BD28"},
+    {"0101010101010101", "0000000000000001", "166B40B44ABA4BD6"},
+    // variable key
+    {"8001010101010101", "0000000000000000", "95A8D72813DAA94D"},
+    {"4001010101010101", "0000000000000000", "0EEC1487DD8C26D5"},
+    {"2001010101010101", "0000000000000000", "7AD16FFB79C45926"},
+    {"1001010101010101", "0000000000000000", "D3746294CA6A6CF3"},
+    {"0801010101010101", "0000000000000000", "809F5F873C1FD761"},
+    {"0401010101010101", "0000000000000000", "C02FAFFEC989D1FC"},
+    {"0201010101010101", "0000000000000000", "4615AA1D33E72F10"},
+    {"0180010101010101", "0000000000000000", "2055123350C00858"},
+    {"0140010101010101", "0000000000000000", "DF3B99D6577397C8"},
+    {"0120010101010101", "0000000000000000", "31FE17369B5288C9"},
+    {"0110010101010101", "0000000000000000", "DFDD3CC64DAE1642"},
+    // S-boxes
+    {"7CA110454A1A6E57", "01A1D6D039776742", "690F5B0D9A26939B"},
+    {"0131D9619DC1376E", "5CD54CA83DEF57DA", "7A389D10354BD271"},
+    {"07A1133E4A0B2686", "0248D43806F67172", "868EBB51CAB4599A"},
+    {"3849674C2602319E", "51454B582DDF440A", "7178876E01F19B2A"},
+    {"04B915BA43FEB5B6", "42FD443059577FA2", "AF37FB421F8C4095"},
+    {"0113B970FD34F2CE", "059B5E0851CF143A", "86A560F10EC6D85B"},
+    {"0170F175468FB5E6", "0756D8E0774761D2", "0CD3DA020021DC09"},
+    {"43297FAD38E373FE", "762514B829BF486A", "EA676B2CB7DB2B7A"},
+    {"07A7137045DA2A16", "3BDD119049372802", "DFD64A815CAF1A0F"},
+    {"04689104C2FD3B2F", "26955F6835AF609A", "5C513C9C4886C088"},
+    {"37D06BB516CB7546", "164D5E404F275232", "0A2AEEAE3FF4AB77"},
+    {"1F08260D1AC2465E", "6B056E18759F5CCA", "EF1BF03E5DFA575A"},
+    {"584023641ABA6176", "004BD6EF09176062", "88BF0DB6D70DEE56"},
+    {"025816164629B007", "480D39006EE762F2", "A1F9915541020B56"},
+    {"49793EBC79B3258F", "437540C8698F3CFA", "6FBF1CAFCFFD0556"},
+    {"4FB05E1515AB73A7", "072D43A077075292", "2F22E49BAB7CA1AC"},
+    {"49E95D6D4CA229BF", "02FE55778117F12A", "5A6B612CC26CCE4A"},
+    {"018310DC409B26D6", "1D9D5C5018F728C2", "5F4C038ED12B2E41"},
+    {"1C587F1C13924FEF", "305532286D6F295A", "63FAC0D034D9F793"},
+};
+
+} // namespace
+
+TEST(DesBloque, VectoresPublicadosEnAmbosSentidos) {
+    for (const auto& v : kVectores) {
+        SCOPED_TRACE(std::string(v.clave) + " " + v.claro);
+        const std::string clave = hex::bytes(v.clave), claro = hex::bytes(v.claro), cifrado = hex::bytes(v.cifrado);
+
+        const Traza c = des_bloque(claro, clave, Sentido::cifrar);
+        EXPECT_EQ(hex::de(c.texto_salida), v.cifrado);
+        EXPECT_EQ(c.bits_salida, texto_a_binario(cifrado));
+        for (std::size_t j = 0; j < 8; ++j) EXPECT_EQ(c.bytes_salida[j], static_cast<unsigned char>(cifrado[j]));
+
+        EXPECT_EQ(hex::de(des_bloque(cifrado, clave, Sentido::descifrar).texto_salida), v.claro);
+    }
+}
+
+// The textbook example (key 133457799BBCDFF1, block 0123456789ABCDEF), value by value.
+TEST(DesBloque, TrazaDelEjemploResuelto) {
+    const std::string clave = hex::bytes("133457799BBCDFF1");
+    const char* K[16] = {
+        "000110 110000 001011 101111 111111 000111 000001 110010",
+        "011110 011010 111011 011001 110110 111100 100111 100101",
+        "010101 011111 110010 001010 010000 101100 111110 011001",
+        "011100 101010 110111 010110 110110 110011 010100 011101",
+        "011111 001110 110000 000111 111010 110101 001110 101000",
+        "011000 111010 010100 111110 010100 000111 101100 101111",
+        "111011 001000 010010 110111 111101 100001 100010 111100",
+        "111101 111000 101000 111010 110000 010011 101111 111011",
+        "111000 001101 101111 101011 111011 011110 011110 000001",
+        "101100 011111 001101 000111 101110 100100 011001 001111",
+        "001000 010101 111111 010011 110111 101101 001110 000110",
+        "011101 010111 000111 110101 100101 000110 011111 101001",
+        "100101 111100 010111 010001 111110 101011 101001 000001",
+        "010111 110100 001110 110111 111100 101110 011100 111010",
+        "101111 111001 000110 001101 001111 010011 111100 001010",
+        "110010 110011 110110 001011 000011 100001 011111 110101",
+    };
+    const Subclaves sub = generar_subclaves(texto_a_binario(clave));
+    for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(sub[i], sin_blancos(K[i])) << "K" << i + 1;
+
+    const std::string R0 = sin_blancos("1111 0000 1010 1010 1111 0000 1010 1010");
+    EXPECT_EQ(funcion_f(R0, sub[0]), sin_blancos("0010 0011 0100 1010 1010 1001 1011 1011"));
+
+    const Traza t = des_bloque(hex::bytes("0123456789ABCDEF"), clave, Sentido::cifrar);
+    EXPECT_EQ(t.bits_texto, texto_a_binario(hex::bytes("0123456789ABCDEF")));
+    EXPECT_EQ(t.ip, sin_blancos("1100 1100 0000 0000 1100 1100 1111 1111 1111 0000 1010 1010 1111 0000 1010 1010"));
+    EXPECT_EQ(t.L0, sin_blancos("1100 1100 0000 0000 1100 1100 1111 1111"));
+    EXPECT_EQ(t.R0, R0);
+    ASSERT_EQ(t.rondas.size(), 16u);
+    EXPECT_EQ(t.rondas[0], (Ronda{1, R0, sin_blancos("1110 1111 0100 1010 0110 0101 0100 0100"), sub[0]}));
+    EXPECT_EQ(t.rondas[15].L, sin_blancos("0100 0011 0100 0010 0011 0010 0011 0100"));
+    EXPECT_EQ(t.rondas[15].R, sin_blancos("0000 1010 0100 1100 1101 1001 1001 0101"));
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(t.rondas[i].etiqueta, i + 1);
+        EXPECT_EQ(t.rondas[i].K, sub[i]);
+        if (i > 0) {
+            EXPECT_EQ(t.rondas[i].L, t.rondas[i - 1].R);  // new L = previous R
+        }
+    }
+    EXPECT_EQ(t.bits_salida, texto_a_binario(hex::bytes("85E813540F0AB405")));
+}
+
+TEST(DesBloque, AlDescifrarLasRondasVanDeDieciseisAUnoConSuSubclave) {
+    const std::string clave = "MARIPOSA";
+    const Subclaves sub = generar_subclaves(texto_a_binario(clave));
+    const Traza cifrado = des_bloque("DIABOLOS", clave, Sentido::cifrar);
+    const Traza t = des_bloque(cifrado.texto_salida, clave, Sentido::descifrar);
+    ASSERT_EQ(t.rondas.size(), 16u);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(t.rondas[i].etiqueta, 16 - i);
+        EXPECT_EQ(t.rondas[i].K, sub[15 - i]);
+    }
+    // Deciphering retraces the enciphering rounds with the halves exchanged.
+    EXPECT_EQ(t.L0, cifrado.rondas[15].R);
+    EXPECT_EQ(t.R0, cifrado.rondas[15].L);
+    EXPECT_EQ(t.texto_salida, "DIABOLOS");
+}
+
+TEST(DesBloque, SoloEntranLosPrimerosOchoCaracteres) {
+    const Traza base = des_bloque("DIABOLOS", "MARIPOSA", Sentido::cifrar);
+    const Traza largo = des_bloque("DIABOLOS y algo m\xE1s", "MARIPOSAS", Sentido::cifrar);  // \xE1 = á
+    EXPECT_EQ(largo.bits_texto.size(), 8u * 19);
+    EXPECT_EQ(largo.bits_texto, texto_a_binario("DIABOLOS y algo m\xE1s"));
+    Traza igualado = largo;
+    igualado.bits_texto = base.bits_texto;
+    EXPECT_EQ(igualado, base);
+}
+
+TEST(DesBloque, TextoOClaveDeMenosDeOchoCaracteresSeRechazan) {
+    struct Caso {
+        const char* texto;
+        const char* clave;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"", "MARIPOSA", "ERROR : El texto a cifrar/descifrar debe tener al menos 8 caracteres."},
+        {"DIABOLO", "MARIPOSA", "ERROR : El texto a cifrar/descifrar debe tener al menos 8 caracteres."},
+        {"DIABOLOS", "MARIPOS", "ERROR : La clave debe tener al menos 8 caracteres."},
+        {"DIABOLOS", "", "ERROR : La clave debe tener al menos 8 caracteres."},
+    };
+    for (const auto& c : casos) {
+        try {
+            des_bloque(c.texto, c.clave, Sentido::cifrar);
+            ADD_FAILURE() << "aceptado: '" << c.texto << "' '" << c.clave << "'";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), c.mensaje);
+        }
+    }
+}
+
+TEST(Binario, BytesYTextos) {
+    EXPECT_EQ(byte_a_binario('\xD1'), "11010001");  // Ñ, code 209
+    EXPECT_EQ(byte_a_binario('\0'), "00000000");
+    EXPECT_EQ(byte_a_binario('\xFF'), "11111111");
+    EXPECT_EQ(byte_a_binario('A'), "01000001");
+    EXPECT_EQ(texto_a_binario(""), "");
+    EXPECT_EQ(texto_a_binario("A\xD1"), "0100000111010001");
+}
+
+TEST(Binario, EnterosEnAmbosSentidos) {
+    EXPECT_EQ(binario_a_entero("11"), 3);
+    EXPECT_EQ(binario_a_entero("0110"), 6);
+    EXPECT_EQ(binario_a_entero("11111111"), 255);
+    EXPECT_EQ(binario_a_entero(""), 0);
+    EXPECT_EQ(binario_a_entero("0" + std::string(31, '1')), 2147483647);
+    EXPECT_EQ(binario_a_entero(std::string(32, '1')), -1);  // the 32-bit pattern, read as signed
+    EXPECT_THROW(binario_a_entero(std::string(33, '0')), std::domain_error);
+
+    EXPECT_EQ(entero_a_binario(0, 4), "0000");
+    EXPECT_EQ(entero_a_binario(5, 4), "0101");
+    EXPECT_EQ(entero_a_binario(15, 4), "1111");
+    EXPECT_EQ(entero_a_binario(16, 4), "10000");  // at least the width
+    EXPECT_EQ(entero_a_binario(2147483647, 0), std::string(31, '1'));
+    EXPECT_THROW(entero_a_binario(-1, 4), std::domain_error);
+}
+
+TEST(Binario, PermutacionOExclusivoYRotacion) {
+    const std::uint8_t t[] = {3, 1, 3};
+    EXPECT_EQ(permutar("100", t), "010");
+    EXPECT_THROW(permutar("10", t), std::invalid_argument);  // no bit 3 to read
+    EXPECT_THROW(permutar(std::string(63, '0'), IP), std::invalid_argument);
+
+    EXPECT_EQ(xor_binario("0011", "0101"), "0110");
+    EXPECT_EQ(xor_binario("01", "0111"), "00");  // as long as a
+    EXPECT_THROW(xor_binario("0011", "01"), std::invalid_argument);
+
+    struct Caso {
+        const char* s;
+        int n;
+        const char* rotada;
+    };
+    const Caso casos[] = {{"1000", 1, "0001"}, {"1100", 2, "0011"}, {"1011", 0, "1011"},
+                          {"1011", 4, "1011"}, {"1000", 5, "0001"}, {"1000", -1, "0100"}, {"", 3, ""}};
+    for (const auto& c : casos) EXPECT_EQ(rotar_izquierda(c.s, c.n), c.rotada) << c.s << " " << c.n;
+}

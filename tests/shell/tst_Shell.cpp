@@ -1,0 +1,197 @@
+// The shell's building blocks: the text pair, the string grid, the exercise
+// window base with its error handling, and the application's error handler.
+#include "MessageCatcher.h"
+#include "shell/Aplicacion.h"
+#include "shell/StringGrid.h"
+#include "shell/Texto.h"
+#include "shell/VentanaPractica.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+
+// A minimal exercise window: one field, one button whose handler is given by the test.
+class VentanaDePrueba : public VentanaPractica {
+public:
+    QLineEdit* campo = new QLineEdit(this);
+    QPushButton* boton = new QPushButton(QStringLiteral("&Ir"), this);
+    int activaciones = 0;
+    std::function<void()> accion;
+
+    VentanaDePrueba() {
+        resize(300, 200);
+        alPulsar(boton, [this] { accion(); });
+    }
+    using VentanaPractica::conTrampaConversion;
+    using VentanaPractica::enteroDe;
+    using VentanaPractica::hayCampoVacio;
+
+protected:
+    void activar() override { ++activaciones; }
+};
+
+} // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+private slots:
+    void textoTodosLosBytesVanYVuelven() {
+        std::string todos;
+        for (int b = 0; b < 256; ++b) todos += static_cast<char>(b);
+        const QString q = texto::aQt(todos);
+        QCOMPARE(q.size(), 256);
+        QCOMPARE(q.at(0xD1), QChar(0x00D1));  // Ñ
+        QCOMPARE(q.at(0x80), QChar(0x20AC));  // €
+        QCOMPARE(texto::aAnsi(q), todos);
+        QCOMPARE(texto::aAnsi(QString::fromUtf8("Ā😀x")), std::string("??x"));
+    }
+
+    void rejillaGuardaCeldasFueraDeLasFilas() {
+        StringGrid g;
+        g.setColumnCount(3);
+        g.setRowCount(30);
+        g.setFixedHeaderRow(true);
+        g.setCell(2, 62, "0");
+        g.setCell(5, 1, "fuera");
+        QCOMPARE(g.rowCount(), 30);
+        QCOMPARE(g.cell(2, 62), QString("0"));
+        QCOMPARE(g.cell(5, 1), QString("fuera"));
+        QCOMPARE(g.cell(0, 1000), QString());
+        g.clearRows(1, g.rowCount() - 1);  // only rows below the row count are emptied
+        QCOMPARE(g.cell(2, 62), QString("0"));
+        QCoreApplication::processEvents();
+        QCOMPARE(g.model()->rowCount(), 29);  // the header is not a body row
+    }
+
+    void rejillaCreciente() {
+        StringGrid g;
+        g.setColumnCount(2);
+        g.setRowCount(2);
+        g.setFixedHeaderRow(true);
+        g.setCell(0, 0, "i");
+        for (int k = 1; k <= 3; ++k) g.writeGrowingRow({QString::number(k), QString::number(k * k)});
+        QCOMPARE(g.rowCount(), 5);
+        g.finishGrowing();
+        QCOMPARE(g.rowCount(), 4);
+        QCOMPARE(g.cell(1, 3), QString("9"));
+        QCOMPARE(g.cell(0, 0), QString("i"));
+        QCoreApplication::processEvents();
+        QCOMPARE(g.model()->rowCount(), 3);
+        QCOMPARE(g.model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QString("i"));
+        QCOMPARE(g.model()->index(2, 1).data().toString(), QString("9"));
+    }
+
+    void rejillaProveedorYCopia() {
+        StringGrid g;
+        g.setColumnCount(2);
+        g.setRowCount(3);
+        g.setCellProvider([](int c, int r) { return QString("%1:%2").arg(c).arg(r); });
+        g.setCell(1, 1, "escrita");
+        QCOMPARE(g.cell(0, 2), QString("0:2"));
+        QCOMPARE(g.cell(1, 1), QString("escrita"));
+        QCoreApplication::processEvents();
+        g.selectAll();
+        QCOMPARE(g.selectedText(), QString("0:0\t1:0\n0:1\tescrita\n0:2\t1:2"));
+        g.show();
+        QTest::keySequence(&g, QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(), g.selectedText());
+    }
+
+    void rejillaConservaAnchosAlCambiarFilas() {
+        StringGrid g;
+        g.setColumnCount(3);
+        g.setColumnWidthPx(1, 210);
+        g.setRowCount(10);
+        QCoreApplication::processEvents();
+        QCOMPARE(g.columnWidth(1), 210);
+        QCOMPARE(g.columnWidthPx(1), 210);
+    }
+
+    void ventanaActivaUnaVezYSeCentra() {
+        VentanaDePrueba w;
+        w.show();
+        QCOMPARE(w.activaciones, 1);
+        const QPoint centro = w.frameGeometry().center();
+        const QPoint pantalla = w.screen()->availableGeometry().center();
+        QVERIFY((centro - pantalla).manhattanLength() <= 2);
+        w.hide();
+        w.show();
+        QCOMPARE(w.activaciones, 1);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        w.accion = [] { throw std::domain_error("ERROR : División por cero."); };
+        MessageCatcher m;
+        w.boton->click();
+        QCOMPARE(m.texts, QStringList{"ERROR : División por cero."});
+        QCOMPARE(w.activaciones, 1);  // closing a message box does not activate again
+        QVERIFY(w.isVisible());
+    }
+
+    void ventanaCampoVacioYTrampaDeConversion() {
+        VentanaDePrueba w;
+        w.show();
+        QStringList pasos;
+        w.accion = [&] {
+            if (w.hayCampoVacio({w.campo})) return;
+            w.conTrampaConversion([&] {
+                pasos << "antes";
+                pasos << QString::number(w.enteroDe(w.campo));
+            });
+        };
+        MessageCatcher m;
+        w.boton->click();
+        w.campo->setText("   ");
+        w.boton->click();
+        w.campo->setText(" $1F");
+        w.boton->click();
+        QCOMPARE(m.texts, (QStringList{"ERROR : Alguno de los campos requeridos está vacío.",
+                                       "ERROR : Alguno de los campos requeridos no es un número válido."}));
+        QCOMPARE(pasos, (QStringList{"antes", "antes", "31"}));
+        // Errors other than conversions pass the trap and reach the general handler.
+        w.accion = [&] { w.conTrampaConversion([] { throw std::domain_error("otro"); }); };
+        w.boton->click();
+        QCOMPARE(m.last(), QString("otro"));
+    }
+
+    void camposAdmitenPegadosLargos() {
+        struct ConFormulario : VentanaPractica {
+            struct Formulario {
+                QLineEdit* campo = nullptr;
+                void setupUi(QWidget* w) { campo = new QLineEdit(w); }
+            } f;
+            ConFormulario() { montar(f); }
+        } w;
+        const QString millon(1000000, QChar('1'));
+        w.f.campo->setText(millon);
+        QCOMPARE(w.f.campo->text().size(), 1000000);
+    }
+
+    void aplicacionAtrapaLoQueEscapaDeUnEvento() {
+        auto* app = qobject_cast<Aplicacion*>(QCoreApplication::instance());
+        QVERIFY(app);
+        struct Lanza : QObject {
+            bool event(QEvent* e) override {
+                if (e->type() == QEvent::User) throw std::runtime_error("escapó");
+                return QObject::event(e);
+            }
+        } objeto;
+        MessageCatcher m;
+        QEvent evento(QEvent::User);
+        QCOMPARE(app->notify(&objeto, &evento), false);
+        QCOMPARE(m.texts, QStringList{"escapó"});
+    }
+};
+
+int main(int argc, char** argv) {
+    Aplicacion app(argc, argv);
+    TestShell t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_Shell.moc"
