@@ -1,0 +1,57 @@
+#include "des/Form09_DES.h"
+
+#include "des/P09_DES.h"
+#include "shell/Catalogo.h"
+#include "shell/Texto.h"
+#include "ui_Form09_DES.h"
+
+#include <algorithm>
+
+TForm09_DES::TForm09_DES(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm09_DES>()) {
+    montar(*ui);
+    alCambiar(ui->Txt_cifr_descifr, [this] { ActualizarRejilla(); });
+    alCambiar(ui->Clave, [this] { ActualizarRejilla(); });
+    alPulsar(ui->Cifrar, [this] { mostrar_bloque(DES_Motor::Sentido::cifrar); });
+    alPulsar(ui->Descifrar, [this] { mostrar_bloque(DES_Motor::Sentido::descifrar); });
+    alPulsar(ui->Menu_principal, [this] { close(); });
+}
+
+TForm09_DES::~TForm09_DES() = default;
+
+void TForm09_DES::iniciar_rejilla() {
+    StringGrid* rejilla = ui->Rejilla;
+    rejilla->clearRows(0, std::max(rejilla->rowCount(), 2) - 1);
+    rejilla->setRowCount(2);
+    const int anchos[] = {15, 210, 210, 300};
+    for (int col = 0; col < 4; ++col) rejilla->setColumnWidthPx(col, anchos[col]);
+    rejilla->setFontPointSize(7);
+    const char* cabecera[] = {"i", "Li", "Ri", "Ki"};
+    for (int col = 0; col < 4; ++col) rejilla->setCell(col, 0, QString::fromLatin1(cabecera[col]));
+    for (QWidget* salida : std::initializer_list<QWidget*>{ui->Label3, ui->Label4, ui->Label6, ui->SalidaDecimal, ui->Tit,
+                                                          ui->SalidaASCII, ui->SalidaBinario})
+        salida->setVisible(false);
+}
+
+void TForm09_DES::mostrar_bloque(DES_Motor::Sentido sentido) {
+    iniciar_rejilla();
+    const auto traza = DES_Motor::des_bloque(textoDe(ui->Txt_cifr_descifr), textoDe(ui->Clave), sentido);
+    const auto p = P09_DES::presentar(traza);
+
+    ui->Label3->setVisible(true);
+    ui->Label4->setVisible(true);
+    ui->Label6->setVisible(true);
+    ui->Label3->setText(texto::aQt(p.texto_binario));
+    ui->Label4->setText(texto::aQt(p.texto_permutado));
+    for (const auto& fila : p.filas)
+        ui->Rejilla->writeGrowingRow({texto::aQt(fila[0]), texto::aQt(fila[1]), texto::aQt(fila[2]), texto::aQt(fila[3])});
+    ui->Rejilla->finishGrowing();
+    ui->SalidaDecimal->setText(texto::aQt(p.salida_decimal));
+    ui->SalidaDecimal->setVisible(true);
+    ui->Tit->setVisible(true);
+    ui->SalidaASCII->setText(texto::aQt(p.salida_ascii));
+    ui->SalidaASCII->setVisible(true);
+    ui->SalidaBinario->setText(texto::aQt(p.salida_binario));
+    ui->SalidaBinario->setVisible(true);
+}
+
+REGISTRAR_PRACTICA("DES", TForm09_DES)

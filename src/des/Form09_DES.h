@@ -1,0 +1,28 @@
+#pragma once
+// Pract 09: DES encryption and decryption of one block, with its trace.
+#include "des/DES_Motor.h"
+#include "shell/VentanaPractica.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm09_DES;
+}
+
+class TForm09_DES : public VentanaPractica {
+    Q_OBJECT
+public:
+    explicit TForm09_DES(QWidget* parent = nullptr);
+    ~TForm09_DES() override;
+
+protected:
+    void activar() override { ActualizarRejilla(); }
+
+private:
+    void ActualizarRejilla() { iniciar_rejilla(); }
+    void iniciar_rejilla();
+    // CifrarClick and DescifrarClick.
+    void mostrar_bloque(DES_Motor::Sentido sentido);
+
+    std::unique_ptr<Ui::TForm09_DES> ui;
+};

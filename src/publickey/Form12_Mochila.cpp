@@ -1,0 +1,88 @@
+#include "publickey/Form12_Mochila.h"
+
+#include "shell/Catalogo.h"
+#include "shell/Texto.h"
+#include "ui_Form12_Mochila.h"
+
+TForm12_Mochila::TForm12_Mochila(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm12_Mochila>()) {
+    montar(*ui);
+    for (QLineEdit* campo : {ui->Txt_cifr_descifr, ui->Mochila, ui->N, ui->W})
+        alCambiar(campo, [this] { ActualizarRejilla(); });
+    alPulsar(ui->Cifrar, [this] { CifrarClick(); });
+    alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
+    alPulsar(ui->Menu_principal, [this] { close(); });
+}
+
+TForm12_Mochila::~TForm12_Mochila() = default;
+
+void TForm12_Mochila::activar() { ActualizarRejilla(); }
+
+void TForm12_Mochila::iniciar_rejilla() {
+    StringGrid* g = ui->Rejilla;
+    g->setRowCount(2);
+    g->clearRows(0, 1);
+    const int anchos[] = {20, 55, 150, 260, 212};
+    const char* cabecera[] = {"i", "Letra i", "Secuencia binaria i", "Suma i", "Calculo i"};
+    for (int col = 0; col < 5; ++col) {
+        g->setColumnWidthPx(col, anchos[col]);
+        g->setCell(col, 0, QString::fromLatin1(cabecera[col]));
+    }
+    for (QWidget* w : QWidgetList{ui->Label3, ui->Label6, ui->Label8, ui->SalidaDecimal, ui->Tit, ui->SalidaASCII,
+                                  ui->Vect_Ai, ui->SalidaDecimalText})
+        w->hide();
+}
+
+void TForm12_Mochila::ActualizarRejilla() { iniciar_rejilla(); }
+
+P12_Mochila::vector_mochila TForm12_Mochila::leerMochila() const { return P12_Mochila::leer_vector(textoDe(ui->Mochila)); }
+
+P12_Mochila::Publico TForm12_Mochila::vectorPublico(const P12_Mochila::vector_mochila& E, std::int32_t W, std::int32_t N) {
+    ui->Vect_Ai->clear();
+    P12_Mochila::Publico publico = P12_Mochila::vector_publico(E, W, N);
+    ui->Vect_Ai->setText(texto::aQt(publico.texto));
+    return publico;
+}
+
+std::function<void(const P12_Mochila::Fila&)> TForm12_Mochila::escribirFila() {
+    return [this](const P12_Mochila::Fila& f) {
+        QStringList celdas;
+        for (const std::string& c : f) celdas << texto::aQt(c);
+        ui->Rejilla->writeGrowingRow(celdas);
+    };
+}
+
+void TForm12_Mochila::mostrarSalida(const P12_Mochila::Salida& salida) {
+    ui->Rejilla->finishGrowing();
+    for (QWidget* w : QWidgetList{ui->Tit, ui->Label6, ui->SalidaASCII, ui->SalidaDecimal, ui->SalidaDecimalText})
+        w->show();
+    ui->SalidaASCII->setText(texto::aQt(salida.ascii));
+    ui->SalidaDecimal->setText(texto::aQt(salida.decimal));
+}
+
+void TForm12_Mochila::CifrarClick() {
+    iniciar_rejilla();
+    ui->Label3->show();
+    ui->Vect_Ai->show();
+    const std::string T = textoDe(ui->Txt_cifr_descifr);
+    const auto N = enteroDe(ui->N);
+    const auto W = enteroDe(ui->W);
+    const P12_Mochila::Publico publico = vectorPublico(leerMochila(), W, N);
+    mostrarSalida(P12_Mochila::cifrar(T, publico.A, N, escribirFila()));
+}
+
+void TForm12_Mochila::DescifrarClick() {
+    iniciar_rejilla();
+    ui->Label3->show();
+    ui->Label8->show();
+    ui->Vect_Ai->show();
+    const std::string T = textoDe(ui->Txt_cifr_descifr);
+    const auto N = enteroDe(ui->N);
+    const auto W = enteroDe(ui->W);
+    const auto w = P12_Mochila::inverso_modular(W, N);
+    ui->Label8->setText(QStringLiteral("w^(-1) = ") + QString::number(w));
+    const P12_Mochila::vector_mochila E = leerMochila();
+    vectorPublico(E, W, N);
+    mostrarSalida(P12_Mochila::descifrar(T, w, N, E, escribirFila()));
+}
+
+REGISTRAR_PRACTICA("MochilaMerkleHellman", TForm12_Mochila)

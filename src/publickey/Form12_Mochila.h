@@ -1,0 +1,34 @@
+#pragma once
+// Pract 12: the Merkle-Hellman knapsack cipher.
+#include "publickey/P12_Mochila.h"
+#include "shell/VentanaPractica.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm12_Mochila;
+}
+
+class TForm12_Mochila : public VentanaPractica {
+    Q_OBJECT
+public:
+    explicit TForm12_Mochila(QWidget* parent = nullptr);
+    ~TForm12_Mochila() override;
+
+protected:
+    void activar() override;  // ActualizarRejilla
+
+private:
+    void iniciar_rejilla();
+    void ActualizarRejilla();
+    void CifrarClick();
+    void DescifrarClick();
+
+    P12_Mochila::vector_mochila leerMochila() const;
+    // The public vector, shown in Vect_Ai.
+    P12_Mochila::Publico vectorPublico(const P12_Mochila::vector_mochila& E, std::int32_t W, std::int32_t N);
+    std::function<void(const P12_Mochila::Fila&)> escribirFila();
+    void mostrarSalida(const P12_Mochila::Salida& salida);
+
+    std::unique_ptr<Ui::TForm12_Mochila> ui;
+};

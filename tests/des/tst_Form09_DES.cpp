@@ -1,0 +1,213 @@
+// The DES window driven through its controls.
+#include "Hex.h"
+#include "MessageCatcher.h"
+#include "des/Form09_DES.h"
+#include "shell/Catalogo.h"
+#include "shell/StringGrid.h"
+#include "shell/Texto.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <random>
+
+namespace {
+
+const QString kGuiones(53, '-');
+
+// The outputs shown only with a result.
+const char* const kSalidas[] = {"Label3", "Label4", "Label6", "SalidaDecimal", "Tit", "SalidaASCII", "SalidaBinario"};
+
+} // namespace
+
+class TestForm09DES : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm09_DES> w;
+    QLineEdit *texto{}, *clave{}, *ascii{};
+    StringGrid* grid{};
+
+    QString etiqueta(const char* nombre) const { return w->findChild<QLabel*>(nombre)->text(); }
+    QStringList fila(int r) const { return {grid->cell(0, r), grid->cell(1, r), grid->cell(2, r), grid->cell(3, r)}; }
+    void pulsar(const char* boton) { w->findChild<QPushButton*>(boton)->click(); }
+    void ejecutar(const QString& t, const QString& k, const char* boton) {
+        texto->setText(t);
+        clave->setText(k);
+        pulsar(boton);
+    }
+    void verificarReposo() {
+        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(fila(0), (QStringList{"i", "Li", "Ri", "Ki"}));
+        QCOMPARE(fila(1), (QStringList{"", "", "", ""}));
+        for (const char* nombre : kSalidas) QVERIFY2(w->findChild<QWidget*>(nombre)->isHidden(), nombre);
+    }
+    // Everything a run shows, to compare two runs.
+    QStringList resultado() const {
+        QStringList r{etiqueta("Label4"), etiqueta("SalidaDecimal"), etiqueta("SalidaBinario"), ascii->text()};
+        for (int i = 1; i < grid->rowCount(); ++i) r += fila(i);
+        return r;
+    }
+
+private slots:
+    void init() {
+        w = std::make_unique<TForm09_DES>();
+        w->show();
+        texto = w->findChild<QLineEdit*>("Txt_cifr_descifr");
+        clave = w->findChild<QLineEdit*>("Clave");
+        ascii = w->findChild<QLineEdit*>("SalidaASCII");
+        grid = w->findChild<StringGrid*>("Rejilla");
+        QVERIFY(texto && clave && ascii && grid);
+    }
+    void cleanup() { w.reset(); }
+
+    void disenio() {
+        QCOMPARE(w->objectName(), QString("Form09_DES"));
+        QCOMPARE(w->windowTitle(), QString("DES"));
+        QVERIFY(catalogo::buscar("DES"));
+        QCOMPARE(etiqueta("Label1"), QString("DES"));
+        QCOMPARE(etiqueta("Label2"), QString("Texto a cifrar/descifrar"));
+        QCOMPARE(etiqueta("Label5"), QString("Clave"));
+        QCOMPARE(etiqueta("Tit"), QString("Texto de salida:"));
+        QCOMPARE(etiqueta("Label6"), QString("Salida en ASCII"));
+        QCOMPARE(texto->text(), QString("DIABOLOS"));
+        QVERIFY(QRegularExpression("^[A-Z]{8}$").match(clave->text()).hasMatch());
+        QVERIFY(ascii->text().isEmpty());
+        QVERIFY(!ascii->isReadOnly());
+        QCOMPARE(w->findChild<QPushButton*>("Cifrar")->text(), QString("&Cifrar"));
+        QCOMPARE(w->findChild<QPushButton*>("Descifrar")->text(), QString("&Descifrar"));
+        QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
+        QVERIFY(w->findChild<QPushButton*>("Cifrar")->isDefault());
+        QCOMPARE(grid->columnCount(), 4);
+        QVERIFY(grid->isMonospaced());
+        QCOMPARE(grid->fontPointSize(), 7);
+        const int anchos[] = {15, 210, 210, 300};
+        for (int c = 0; c < 4; ++c) QCOMPARE(grid->columnWidthPx(c), anchos[c]);
+        verificarReposo();
+
+        QWidget* orden = texto;
+        for (const char* siguiente : {"Clave", "Rejilla", "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar"}) {
+            do orden = orden->nextInFocusChain();
+            while (orden->focusPolicy() == Qt::NoFocus);
+            QCOMPARE(orden->objectName(), QString(siguiente));
+        }
+    }
+
+    // The textbook block 0123456789ABCDEF under 133457799BBCDFF1: its output,
+    // 85E813540F0AB405, holds control characters and a line feed.
+    void cifraElEjemploResuelto() {
+        ejecutar(texto::aQt(hex::bytes("0123456789ABCDEF")), texto::aQt(hex::bytes("133457799BBCDFF1")), "Cifrar");
+        for (const char* nombre : kSalidas) QVERIFY2(w->findChild<QWidget*>(nombre)->isVisible(), nombre);
+        QCOMPARE(etiqueta("Label3"), QString("Texto en binario :           00000001 00100011 01000101 01100111 "
+                                             "10001001 10101011 11001101 11101111"));
+        QCOMPARE(etiqueta("Label4"), QString("Texto en binario permutado : 11001100 00000000 11001100 11111111 "
+                                             "11110000 10101010 11110000 10101010"));
+        QCOMPARE(grid->rowCount(), 18);
+        QCOMPARE(fila(0), (QStringList{"i", "Li", "Ri", "Ki"}));
+        QCOMPARE(fila(1), (QStringList{"0", "11001100 00000000 11001100 11111111  (32)",
+                                       "11110000 10101010 11110000 10101010  (32)", kGuiones}));
+        QCOMPARE(fila(2), (QStringList{"1", "11110000 10101010 11110000 10101010  (32)",
+                                       "11101111 01001010 01100101 01000100  (32)",
+                                       "00011011 00000010 11101111 11111100 01110000 01110010  (48)"}));
+        QCOMPARE(fila(17), (QStringList{"16", "01000011 01000010 00110010 00110100  (32)",
+                                        "00001010 01001100 11011001 10010101  (32)",
+                                        "11001011 00111101 10001011 00001110 00010111 11110101  (48)"}));
+        for (int r = 1; r <= 17; ++r) QCOMPARE(grid->cell(0, r), QString::number(r - 1));
+        QCOMPARE(etiqueta("SalidaDecimal"), QString("Salida decimal :   133  232  19  84  15  10  180  5  "));
+        QCOMPARE(etiqueta("SalidaBinario"), QString("Salida en binario :     10000101 11101000 00010011 01010100 "
+                                                    "00001111 00001010 10110100 00000101"));
+        QCOMPARE(texto::aAnsi(ascii->text()), hex::bytes("85E813540F0AB405"));
+    }
+
+    void descifrarNumeraLasRondasAlReves() {
+        ejecutar(texto::aQt(hex::bytes("85E813540F0AB405")), texto::aQt(hex::bytes("133457799BBCDFF1")), "Descifrar");
+        QCOMPARE(grid->rowCount(), 18);
+        QCOMPARE(grid->cell(0, 1), QString("0"));
+        QCOMPARE(grid->cell(3, 1), kGuiones);
+        for (int r = 2; r <= 17; ++r) QCOMPARE(grid->cell(0, r), QString::number(18 - r));
+        QCOMPARE(grid->cell(3, 2), QString("11001011 00111101 10001011 00001110 00010111 11110101  (48)"));  // K16
+        QCOMPARE(grid->cell(3, 17), QString("00011011 00000010 11101111 11111100 01110000 01110010  (48)"));  // K1
+        QCOMPARE(texto::aAnsi(ascii->text()), hex::bytes("0123456789ABCDEF"));
+    }
+
+    // The 8 output characters, whatever their codes, go back through the text
+    // field and decipher to the block.
+    void idaYVueltaPorSalidaASCII() {
+        std::mt19937 azar(9);
+        std::uniform_int_distribution<int> byte(0, 255);
+        QStringList bloques{"DIABOLOS", "año 2000"};
+        for (int i = 0; i < 100; ++i) {
+            std::string b(8, '\0');
+            for (char& c : b) c = static_cast<char>(byte(azar));
+            bloques += texto::aQt(b);
+        }
+        for (const QString& bloque : bloques) {
+            ejecutar(bloque, "MARIPOSA", "Cifrar");
+            QCOMPARE(ascii->text().size(), 8);
+            texto->setText(ascii->text());
+            pulsar("Descifrar");
+            QCOMPARE(ascii->text(), bloque);
+        }
+    }
+
+    void soloCuentanLosOchoPrimerosCaracteres() {
+        ejecutar("DIABOLOS", "MARIPOSA", "Cifrar");
+        const QStringList corto = resultado();
+        ejecutar("DIABOLOS y más", "MARIPOSAS", "Cifrar");
+        QCOMPARE(resultado(), corto);
+        const QString bits = etiqueta("Label3").mid(29);
+        QCOMPARE(bits.split(' ').size(), 14);
+        QVERIFY(bits.endsWith("01101101 11100001 01110011"));  // m, á (E1), s
+    }
+
+    void minusculasNoSeConvierten() {
+        ejecutar("DIABOLOS", "MARIPOSA", "Cifrar");
+        const QString mayusculas = etiqueta("SalidaBinario");
+        ejecutar("diabolos", "MARIPOSA", "Cifrar");
+        QVERIFY(etiqueta("SalidaBinario") != mayusculas);
+    }
+
+    void escribirEnUnCampoBorraElResultado() {
+        for (QLineEdit* campo : {texto, clave}) {
+            ejecutar("DIABOLOS", "MARIPOSA", "Cifrar");
+            QCOMPARE(grid->rowCount(), 18);
+            campo->setFocus();
+            QTest::keyClick(campo, Qt::Key_X);
+            verificarReposo();
+            QCOMPARE(grid->cell(1, 5), QString());  // no stale round left past the last row
+        }
+    }
+
+    void textoOClaveCortosSeRechazanConUnMensaje_data() {
+        QTest::addColumn<QString>("t");
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<QString>("mensaje");
+        const QString texto = "ERROR : El texto a cifrar/descifrar debe tener al menos 8 caracteres.";
+        const QString clave = "ERROR : La clave debe tener al menos 8 caracteres.";
+        QTest::newRow("texto de 7") << "DIABOLO" << "MARIPOSA" << texto;
+        QTest::newRow("texto vacio") << "" << "MARIPOSA" << texto;
+        QTest::newRow("clave de 7") << "DIABOLOS" << "MARIPOS" << clave;
+        QTest::newRow("clave vacia") << "DIABOLOS" << "" << clave;
+    }
+    void textoOClaveCortosSeRechazanConUnMensaje() {
+        QFETCH(QString, t);
+        QFETCH(QString, k);
+        QFETCH(QString, mensaje);
+        ejecutar("DIABOLOS", "MARIPOSA", "Cifrar");
+        MessageCatcher mensajes;
+        ejecutar(t, k, "Cifrar");
+        pulsar("Descifrar");
+        QCOMPARE(mensajes.texts, (QStringList{mensaje, mensaje}));
+        verificarReposo();
+        QVERIFY(w->isVisible());
+    }
+
+    void menuPrincipalCierra() {
+        pulsar("Menu_principal");
+        QVERIFY(!w->isVisible());
+    }
+};
+
+QTEST_MAIN(TestForm09DES)
+#include "tst_Form09_DES.moc"

@@ -1,0 +1,213 @@
+// RSA over text: the letter code, the text routines, the modular routines,
+// the key and the block-by-block runs.
+#include "publickey/P11_RSA.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+using namespace P11_RSA;
+
+namespace {
+
+// The 34 digits of the two-digit codes of "SEGURO QUE LLUEVE".
+const std::string kSeguroDigitos = "1905072118150017210500121221052205";
+
+struct Ejecucion {
+    std::string linea_clave, linea_decimal;
+    std::vector<Fila> filas;
+    Pasos pasos() {
+        return {[this](const std::string& c, const std::string& d) {
+                    linea_clave = c;
+                    linea_decimal = d;
+                },
+                [this](const Fila& f) { filas.push_back(f); }};
+    }
+};
+
+} // namespace
+
+TEST(LetterCode, CodesOfTheTableAndOfEverythingElse) {
+    EXPECT_EQ(codigo_letra(' '), 0);
+    EXPECT_EQ(codigo_letra('A'), 1);
+    EXPECT_EQ(codigo_letra('Z'), 26);
+    for (char c : {'a', '1', '@', '\xD1' /* Ñ */, '\xC1' /* Á */, '\0'}) EXPECT_EQ(codigo_letra(c), 28) << int(c);
+}
+
+TEST(LetterCode, UpperCasingKeepsAllButLettersAndSpanishAccents) {
+    EXPECT_EQ(pasar_a_mayusculas("seguro que llueve 123,.z"), "SEGURO QUE LLUEVE 123,.Z");
+    // á é í ó ú ñ ü -> Á É Í Ó Ú Ñ Ü
+    EXPECT_EQ(pasar_a_mayusculas("\xE1\xE9\xED\xF3\xFA\xF1\xFC"), "\xC1\xC9\xCD\xD3\xDA\xD1\xDC");
+    // à è ç and the capitals stay as they are
+    EXPECT_EQ(pasar_a_mayusculas("\xE0\xE8\xE7\xC1\xD1"), "\xE0\xE8\xE7\xC1\xD1");
+}
+
+TEST(TextToDecimal, PadsWithZerosToAMultipleOfTheBlock) {
+    struct Caso {
+        int k;
+        std::string digitos;
+        int bloques;
+    };
+    for (const Caso& c : {Caso{2, kSeguroDigitos, 17}, Caso{3, kSeguroDigitos + "00", 12}, Caso{5, kSeguroDigitos + "0", 7},
+                          Caso{1, kSeguroDigitos, 34}}) {
+        const Decimal d = texto_a_decimal("SEGURO QUE LLUEVE", c.k);
+        EXPECT_EQ(d.digitos, c.digitos) << c.k;
+        EXPECT_EQ(d.bloques, c.bloques) << c.k;
+    }
+    EXPECT_EQ(texto_a_decimal("a\xD1Z", 4).digitos, "28282600");  // lower case and Ñ have code 28
+    EXPECT_EQ(texto_a_decimal("", 3).bloques, 0);
+    EXPECT_THROW(texto_a_decimal("A", 0), std::domain_error);
+}
+
+TEST(TextRoutines, NextBlockIsShortAtTheEndAndEmptyPastIt) {
+    std::size_t pos = 1;
+    EXPECT_EQ(siguiente_bloque("1234567", pos, 3), "123");
+    EXPECT_EQ(pos, 4u);
+    EXPECT_EQ(siguiente_bloque("1234567", pos, 3), "456");
+    EXPECT_EQ(siguiente_bloque("1234567", pos, 3), "7");
+    EXPECT_EQ(pos, 10u);
+    EXPECT_EQ(siguiente_bloque("1234567", pos, 3), "");
+    EXPECT_EQ(pos, 13u);
+}
+
+TEST(TextRoutines, ZeroPaddingAndGrouping) {
+    EXPECT_EQ(rellenar_ceros(5, 3), "005");
+    EXPECT_EQ(rellenar_ceros(0, 2), "00");
+    EXPECT_EQ(rellenar_ceros(12345, 3), "12345");
+
+    struct Caso {
+        std::string texto;
+        int g;
+        std::string agrupado;
+        int grupos;
+    };
+    for (const Caso& c : {Caso{"", 2, "", 1}, Caso{"12", 2, "12", 1}, Caso{"123456", 3, "123 456", 2},
+                          Caso{"1234567", 3, "123 456 7", 3}, Caso{"123", 1, "1 2 3", 3}}) {
+        const Grupos r = agrupar(c.texto, c.g);
+        EXPECT_EQ(r.texto, c.agrupado) << c.texto;
+        EXPECT_EQ(r.grupos, c.grupos) << c.texto;
+    }
+    EXPECT_THROW(agrupar("12", 0), std::domain_error);
+}
+
+TEST(TextRoutines, DecimalToCharactersUsesTheLowByteOfEachGroup) {
+    EXPECT_EQ(decimal_a_ascii("076085078065", 3), "LUNA");
+    EXPECT_EQ(decimal_a_ascii("321", 3), "A");     // 321 = 256 + 65
+    EXPECT_EQ(decimal_a_ascii("0650", 3), std::string("A\0", 2));  // the short last group "0"
+    EXPECT_EQ(decimal_a_letras("000001026", 3), " AZ");
+    EXPECT_EQ(decimal_a_letras("282", 3), "Z");  // 282 = 256 + 26
+    EXPECT_EQ(decimal_a_letras("027028255256", 3), "@@@ ");
+    EXPECT_EQ(decimal_a_letras("", 3), "");
+    EXPECT_THROW(decimal_a_letras("1(", 2), std::invalid_argument);
+}
+
+TEST(Modular, PowerBySquareAndMultiply) {
+    struct Caso {
+        std::int32_t b, e, n, r;
+    };
+    for (const Caso& c : {Caso{4, 13, 497, 445}, Caso{19, 23, 731, 26}, Caso{1000, 1, 731, 269}, Caso{7, 0, 0, 1},
+                          Caso{7, 0, 5, 1}, Caso{2147483647, 2, 2147483646, 1}, Caso{2147483647, 2147483647, 2147483647, 0},
+                          Caso{-3, 3, 7, -6}}) {
+        EXPECT_EQ(potencia_modular(c.b, c.e, c.n), c.r) << c.b << "^" << c.e << " mod " << c.n;
+    }
+    EXPECT_THROW(potencia_modular(2, -1, 7), std::domain_error);
+    EXPECT_THROW(potencia_modular(2, 3, 0), std::domain_error);
+}
+
+TEST(Modular, InverseAndItsVariants) {
+    struct Caso {
+        std::int32_t a, m, inverso;
+    };
+    // Coprime pairs: every variant gives the true inverse.
+    for (const Caso& c : {Caso{23, 672, 263}, Caso{695, 672, 263}, Caso{1, 672, 1}, Caso{1, 0, 1}, Caso{3, 7, 5},
+                          Caso{123, 491, 4}, Caso{65537, 2147483646, 1431677609}}) {
+        EXPECT_EQ(inverso_modular(c.a, c.m), c.inverso) << c.a << " " << c.m;
+        EXPECT_EQ(inverso_extendido(c.a, c.m, true), c.inverso) << c.a << " " << c.m;
+    }
+    // No inverse: common factor, m = 0, a = 0.
+    for (const Caso& c : {Caso{4, 8, 0}, Caso{22, 672, 0}, Caso{5, 0, 0}, Caso{0, 5, 0}}) {
+        EXPECT_THROW(inverso_modular(c.a, c.m), std::domain_error) << c.a << " " << c.m;
+    }
+    // Stopping at a zero remainder returns the coefficient of that step.
+    EXPECT_EQ(inverso_extendido(4, 8, true), 6);    // (8, 4): x = 0 - 2·1 = -2, then + 8
+    EXPECT_EQ(inverso_extendido(22, 672, true), 336);
+    EXPECT_THROW(inverso_extendido(0, 5, true), std::domain_error);
+}
+
+TEST(Key, NumberOfDigitsIsAtLeastTwo) {
+    struct Caso {
+        std::int32_t N;
+        int J;
+    };
+    for (const Caso& c : {Caso{0, 2}, Caso{1, 2}, Caso{10, 2}, Caso{11, 2}, Caso{99, 2}, Caso{100, 3}, Caso{101, 3},
+                          Caso{999, 3}, Caso{1000, 4}, Caso{1000000000, 10}, Caso{1000000001, 10},
+                          Caso{std::numeric_limits<std::int32_t>::max(), 10}, Caso{-5, 2}, Caso{-12345, 5},
+                          Caso{std::numeric_limits<std::int32_t>::min(), 10}}) {
+        EXPECT_EQ(num_digitos(c.N), c.J) << c.N;
+    }
+}
+
+TEST(Key, DerivationAndKeyLine) {
+    const Clave c = derivar_clave(23, 17, 43, false);
+    EXPECT_EQ(c.N, 731);
+    EXPECT_EQ(c.phi, 672);
+    EXPECT_EQ(c.D, 263);
+    EXPECT_EQ(c.J, 3);
+    EXPECT_EQ(c.k, 3);
+    EXPECT_EQ(linea_clave(c), "N = 731   D = 263    \xD8(731) = 672    Clave = (23,731)    J = 3");
+    const Clave c1 = derivar_clave(23, 17, 43, true);
+    EXPECT_EQ(c1.k, 2);
+    EXPECT_EQ(linea_clave(c1), "N = 731   D = 263    \xD8(731) = 672    Clave = (23,731)    J-1 = 2");
+    EXPECT_EQ(derivar_clave(1, 17, 43, false).D, 1);
+}
+
+TEST(Key, RefusedBeforeAnInverseIsSought) {
+    struct Caso {
+        std::int32_t E, P, Q;
+    };
+    for (const Caso& c : {Caso{-23, 17, 43},        // negative exponent
+                          Caso{23, 46341, 46341},   // N = 2147488281
+                          Caso{23, 2, -2147483647},  // N below the range
+                          Caso{23, -1, -2147483647}}) {  // N fits, Ø(N) = 2^32 does not
+        EXPECT_THROW(derivar_clave(c.E, c.P, c.Q, false), std::domain_error) << c.E << " " << c.P << " " << c.Q;
+    }
+    // no inverse: a common factor, Ø(N) = 0, E = 0
+    for (const Caso& c : {Caso{22, 17, 43}, Caso{23, 1, 43}, Caso{0, 17, 43}})
+        EXPECT_THROW(derivar_clave(c.E, c.P, c.Q, false), std::domain_error);
+    // the largest N that fits is accepted
+    EXPECT_EQ(derivar_clave(1, 1, 2147483647, false).N, 2147483647);
+}
+
+TEST(Encipher, RowsLabelsAndOutputs) {
+    Ejecucion run;
+    const Salida s = cifrar("SEGURO QUE LLUEVE", derivar_clave(23, 17, 43, true), run.pasos());
+    EXPECT_EQ(run.linea_decimal,
+              "Texto en decimal : 19 05 07 21 18 15 00 17 21 05 00 12 12 21 05 22 05   (17)");
+    ASSERT_EQ(run.filas.size(), 17u);
+    EXPECT_EQ(run.filas[0], (Fila{"1", "19", "19^23 (mod 731) = 026"}));
+    EXPECT_EQ(run.filas[1], (Fila{"2", "05", "05^23 (mod 731) = 061"}));
+    EXPECT_EQ(run.filas[16][0], "17");
+    EXPECT_EQ(s.decimal, "026 061 080 183 579 569 000 289 183 061 000 415 415 183 061 333 061   (17)");
+    ASSERT_EQ(s.ascii.size(), 17u);
+    EXPECT_EQ(s.ascii.substr(0, 3), "\x1A=P");  // 26, 61, 80
+    EXPECT_EQ(s.ascii[4], static_cast<char>(579 % 256));
+}
+
+TEST(Encipher, TheEmptyTextGivesNoBlocks) {
+    Ejecucion run;
+    const Salida s = cifrar("", derivar_clave(23, 17, 43, false), run.pasos());
+    EXPECT_EQ(run.linea_decimal, "Texto en decimal :    (1)");
+    EXPECT_TRUE(run.filas.empty());
+    EXPECT_EQ(s.ascii, "");
+    EXPECT_EQ(s.decimal, "   (1)");
+}
+
+TEST(Encipher, FailingBlocksStopAfterTheEarlierRows) {
+    // N = 0 with an invertible key: the first reduction divides by zero.
+    Ejecucion run;
+    EXPECT_THROW(cifrar("AB", derivar_clave(1, 0, 2, false), run.pasos()), std::domain_error);
+    EXPECT_FALSE(run.linea_clave.empty());
+    EXPECT_TRUE(run.filas.empty());
+}
