@@ -16,7 +16,7 @@ TForm05_Vigenere::TForm05_Vigenere(QWidget* parent)
     campos_ = {ui->clave, ui->text_ini, ui->text_cifrad, ui->Label6, ui->Label7};
     for (QWidget* campo : {static_cast<QWidget*>(ui->clave), static_cast<QWidget*>(ui->text_ini),
                            static_cast<QWidget*>(ui->text_cifrad)})
-        alSalir(campo, [this] { campos_.al_salir(this); });
+        alSalir(campo, [this] { campos_.mayusculas(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
     alPulsar(ui->Menu_principal, [this] { close(); });
