@@ -1,0 +1,75 @@
+// Berlekamp-Massey on long random sequences: the whole step table, computed
+// and with the text of every cell produced, alone and through the window.
+// Peak memory is the process's high-water mark; run one benchmark at a time
+// (--benchmark_filter) for a figure of that benchmark alone.
+#include "secuencias_comun.h"
+#include "sequences/Form07_Massey.h"
+#include "sequences/P07_Massey.h"
+#include "shell/StringGrid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+void BM_TablaCompleta(benchmark::State& estado) {
+    const std::string s = bench_secuencias::bits_aleatorios(static_cast<std::size_t>(estado.range(0)), 1);
+    std::size_t caracteres = 0;
+    for (auto _ : estado) {
+        const P07_Massey::Tabla t = P07_Massey::algoritmo_massey(s);
+        caracteres = 0;
+        for (std::int32_t f = 1; f <= t.filas(); ++f)
+            for (int c = 0; c < P07_Massey::Tabla::kColumnas; ++c) caracteres += t.celda(c, f, true).size();
+        benchmark::DoNotOptimize(caracteres);
+    }
+    estado.counters["caracteres_tabla"] = static_cast<double>(caracteres);
+    estado.counters["memoria_max_MB"] = bench_secuencias::memoria_maxima_mb();
+}
+BENCHMARK(BM_TablaCompleta)->Arg(4096)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A click of "Calcular" with Num empty (the continuation is as long as the
+// sequence), then the window painted at the top and at the bottom of the
+// table, where the polynomials are longest.
+StringGrid* calcular_y_pintar(TForm07_Massey& w, const QString& s) {
+    w.show();
+    w.findChild<QLineEdit*>("Sec")->setText(s);
+    w.findChild<QPushButton*>("Calcular")->click();
+    QApplication::processEvents();
+    auto* grid = w.findChild<StringGrid*>("Rejilla");
+    benchmark::DoNotOptimize(w.grab());
+    grid->scrollToBottom();
+    benchmark::DoNotOptimize(w.grab());
+    return grid;
+}
+
+// ... and every cell read back with cell().
+void BM_VentanaCompleta(benchmark::State& estado) {
+    const QString s = QString::fromStdString(bench_secuencias::bits_aleatorios(static_cast<std::size_t>(estado.range(0)), 2));
+    qint64 caracteres = 0;
+    for (auto _ : estado) {
+        TForm07_Massey w;
+        StringGrid* grid = calcular_y_pintar(w, s);
+        caracteres = 0;
+        for (int f = 0; f < grid->rowCount(); ++f)
+            for (int c = 0; c < grid->columnCount(); ++c) caracteres += grid->cell(c, f).size();
+        benchmark::DoNotOptimize(caracteres);
+    }
+    estado.counters["caracteres_tabla"] = static_cast<double>(caracteres);
+    estado.counters["memoria_max_MB"] = bench_secuencias::memoria_maxima_mb();
+}
+BENCHMARK(BM_VentanaCompleta)->Arg(4096)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The longest sequence the window takes; cells are produced only as shown.
+void BM_VentanaPintada(benchmark::State& estado) {
+    const QString s = QString::fromStdString(bench_secuencias::bits_aleatorios(static_cast<std::size_t>(estado.range(0)), 3));
+    for (auto _ : estado) {
+        TForm07_Massey w;
+        calcular_y_pintar(w, s);
+    }
+    estado.counters["memoria_max_MB"] = bench_secuencias::memoria_maxima_mb();
+}
+BENCHMARK(BM_VentanaPintada)->Arg(P07_Massey::kMaxSecuencia)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) { return bench_secuencias::ejecutar(argc, argv); }

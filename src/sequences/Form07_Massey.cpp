@@ -1,0 +1,107 @@
+#include "sequences/Form07_Massey.h"
+
+#include "sequences/P07_Massey.h"
+#include "shell/Catalogo.h"
+#include "shell/Texto.h"
+#include "ui_Form07_Massey.h"
+
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Lays out only as much of a cell's text as its width can show: the
+// polynomials of a long sequence run to hundreds of thousands of characters.
+class DelegadoRecortado : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
+        QStyledItemDelegate::initStyleOption(opcion, indice);
+        const qsizetype visibles = std::max(0, opcion->rect.width()) + 1;  // no character is narrower than a pixel
+        if (opcion->text.size() > visibles) opcion->text.truncate(visibles);
+    }
+};
+
+} // namespace
+
+TForm07_Massey::TForm07_Massey(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm07_Massey>()) {
+    montar(*ui);
+    alCambiar(ui->Sec, [this] { RellenarRejillaClick(); });
+    ui->Sec->installEventFilter(this);  // OnClick
+    ui->Rejilla->setItemDelegate(new DelegadoRecortado(ui->Rejilla));
+    alPulsar(ui->Calcular, [this] { CalcularClick(); });
+    alPulsar(ui->Menu_principal, [this] { close(); });
+}
+
+TForm07_Massey::~TForm07_Massey() = default;
+
+void TForm07_Massey::activar() { RellenarRejillaClick(); }
+
+bool TForm07_Massey::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == ui->Sec && evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton)
+        proteger([this] { RellenarRejillaClick(); });
+    return VentanaPractica::eventFilter(objeto, evento);
+}
+
+void TForm07_Massey::iniciar_rejilla() {
+    StringGrid* r = ui->Rejilla;
+    r->setCellProvider({});
+    tabla_.reset();
+    r->setRowCount(2);
+    r->setColumnCount(8);
+    r->clearRows(0, 1);
+    const int anchos[] = {17, 17, 25, 150, 175, 17, 120, 17};
+    const char* cabeceras[] = {"n", "Sn", "Delta", "T(D)", "C(D)", "L", "C*(D)", "x"};
+    for (int c = 0; c < 8; ++c) {
+        r->setColumnWidthPx(c, anchos[c]);
+        r->setCell(c, 0, QString::fromLatin1(cabeceras[c]));
+    }
+}
+
+void TForm07_Massey::RellenarRejillaClick() {
+    iniciar_rejilla();
+    ui->Val_N->hide();
+    ui->LFSR->hide();
+    ui->SecCD->hide();
+}
+
+void TForm07_Massey::mostrar_tabla(bool final) {
+    std::shared_ptr<const P07_Massey::Tabla> tabla = tabla_;
+    ui->Rejilla->setCellProvider([tabla, final](int col, int fila) {
+        return fila >= 2 ? texto::aQt(tabla->celda(col, fila, final)) : QString();
+    });
+}
+
+void TForm07_Massey::CalcularClick() {
+    if (hayCampoVacio({ui->Sec})) return;
+    RellenarRejillaClick();
+    const std::string sec = textoDe(ui->Sec);
+    auto tabla = std::make_shared<const P07_Massey::Tabla>(P07_Massey::algoritmo_massey(sec));
+    if (ui->Num->text().isEmpty()) ui->Num->setText(QString::number(sec.size()));
+
+    // Row 1 was emptied by the reset, so it is written; the rows below come
+    // from the table whenever the grid shows or reads them.
+    tabla_ = tabla;
+    ui->Rejilla->setRowCount(tabla->filas() + 1);
+    for (int c = 0; c < P07_Massey::Tabla::kColumnas; ++c) ui->Rejilla->setCell(c, 1, texto::aQt(tabla->celda(c, 1, false)));
+    mostrar_tabla(false);
+
+    ui->Val_N->setText(QStringLiteral("N = ") + QString::number(sec.size()));
+    ui->Val_N->show();
+    const std::string C = tabla->conexion();
+    QFont fuente = ui->LFSR->font();
+    fuente.setPointSize(C.size() > 45 ? 7 : 10);
+    ui->LFSR->setFont(fuente);
+    ui->LFSR->setText(QStringLiteral("CD(D) ->  ") + texto::aQt(C));
+    ui->LFSR->show();
+
+    const std::int32_t k = enteroDe(ui->Num);
+    ui->SecCD->setTexto(P07_Massey::continuar_secuencia(sec, C, tabla->complejidad(), k));
+    ui->SecCD->show();
+    mostrar_tabla(true);
+}
+
+REGISTRAR_PRACTICA("RegistrosRealimentacindeMasseyBerlekamp", TForm07_Massey)

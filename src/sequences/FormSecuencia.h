@@ -1,0 +1,35 @@
+#pragma once
+// A one-line label for bit sequences of any length: it lays out only the part
+// that fits (the rest is cut at the right edge) and copies the whole text to
+// the clipboard from its context menu or with Ctrl+C.
+#include <QFrame>
+#include <QString>
+
+#include <string>
+
+class QAction;
+
+class EtiquetaSecuencia : public QFrame {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+public:
+    explicit EtiquetaSecuencia(QWidget* parent = nullptr);
+
+    // The text as Windows-1252 bytes, kept as it is (no copy into a QString).
+    void setTexto(std::string texto);
+    const std::string& texto() const { return texto_; }
+
+    void setText(const QString& text);
+    QString text() const;
+
+    // Puts the whole text on the clipboard.
+    void copiar() const;
+    QAction* accionCopiar() const { return copiar_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::string texto_;
+    QAction* copiar_;
+};

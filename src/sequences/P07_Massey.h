@@ -1,0 +1,131 @@
+#pragma once
+// The Berlekamp-Massey algorithm over a binary sequence: the linear complexity
+// L, the connection polynomial C(D) of the shortest LFSR that generates the
+// sequence, every step of the run as a row of the step table, and the
+// continuation of the sequence by that register.
+//
+// Also the polynomial text form over GF(2) ("1+D1+D3": the constant "1", then
+// "+D" and the decimal exponent of every other term, in increasing order) and
+// the bit routines that the Geffe generator shares.
+#include <cstdint>
+#include <forward_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace P07_Massey {
+
+// ---------------------------------------------------------------------------
+// Polynomials over GF(2) as lists of terms, highest exponent first, each
+// exponent at most once; the empty list is the zero polynomial.
+// ---------------------------------------------------------------------------
+struct termino {
+    std::int32_t exponente;
+    std::int32_t coeficiente;  // 1 in every stored term
+};
+using polinomio = std::forward_list<termino>;
+
+// P + D^e over GF(2): a term D^e already present is removed instead.
+void insertar_termino(polinomio& p, std::int32_t e);
+polinomio sumar_polinomios(const polinomio& a, const polinomio& b);
+// Throws std::domain_error when an exponent of the product leaves 32 bits.
+polinomio multiplicar_polinomios(const polinomio& a, const polinomio& b);
+std::string escribir_polinomio(const polinomio& p);
+
+// Reads the next exponent of a polynomial text from position p (1-based, in
+// and out): characters are skipped up to a "D" or a "1"; "1" is the constant
+// term (0). After "D" the exponent is its run of digits; a single character
+// followed by anything other than "+" is taken together with that character,
+// so "D1x" and "D+" fail (std::invalid_argument, from the conversion).
+// Returns nothing, with p past the end, when no "D" or "1" is left.
+std::optional<std::int32_t> leer_exponente(std::string_view texto, std::size_t& p);
+polinomio leer_polinomio(std::string_view texto);
+
+// "1" when exactly one of the two characters is "1", otherwise "0".
+char xor_bits(char a, char b);
+
+// Refuses a text holding characters other than "0" and "1": throws
+// std::invalid_argument naming the first such character and its position
+// (from 1). `que` starts the message, e.g. "La secuencia".
+void comprobar_bits(std::string_view texto, std::string_view que);
+
+// The largest count of bits a continuation or a generator produces.
+inline constexpr std::int64_t kMaxBits = 100'000'000;
+// The longest sequence the algorithm takes.
+inline constexpr std::int64_t kMaxSecuencia = 100'000;
+
+// The discrepancy of step n: s_n plus s_(n-k) for every term D^k of C other
+// than the constant. Throws std::out_of_range when a term reaches outside the
+// sequence.
+char discrepancia(std::string_view sec, std::string_view C, std::int32_t n);
+
+// The text of C(D) + D^x * C*(D).
+std::string nueva_conexion(std::string_view C, std::string_view Cs, std::int32_t x);
+
+// ---------------------------------------------------------------------------
+// The step table. Row 1 holds the initial state, row n + 2 step n, so a
+// sequence of N bits gives rows 1 ... N + 1. Polynomials are kept once each,
+// in a compact form, and the rows refer to them; celda() writes any cell's
+// text when it is asked for.
+// ---------------------------------------------------------------------------
+class Tabla {
+public:
+    static constexpr int kColumnas = 8;  // n, Sn, Delta, T(D), C(D), L, C*(D), x
+
+    std::int32_t filas() const { return static_cast<std::int32_t>(filas_.size()); }
+
+    // The text of a cell (column 0 ... 7, row 1 ... filas()). With `final`
+    // the cells that merely repeat the state before their step are empty, as
+    // the finished table shows them.
+    std::string celda(int col, std::int32_t fila, bool final) const;
+
+    std::string conexion() const;  // the final C(D)
+    std::int32_t complejidad() const { return filas_.back().L; }
+
+private:
+    friend Tabla algoritmo_massey(std::string_view sec);
+
+    enum class Paso : std::uint8_t { inicial, sin_cambio, mismo_L, cambio_L };
+    struct Fila {
+        std::int32_t n;
+        std::int32_t L;
+        std::int32_t x;
+        std::uint32_t T, C, Cs;  // indexes into polinomios_
+        char sn;
+        char delta;
+        Paso paso;
+    };
+    using Bits = std::vector<std::uint64_t>;  // bit e = coefficient of D^e
+
+    std::string texto(std::uint32_t polinomio) const;
+
+    std::vector<Fila> filas_;
+    std::vector<Bits> polinomios_;
+};
+
+// Runs the algorithm; the sequence must be a non-empty text of "0" and "1" of
+// at most kMaxSecuencia bits (std::invalid_argument otherwise).
+Tabla algoritmo_massey(std::string_view sec);
+
+// The next k bits the register of connection polynomial C and length L
+// produces from the last L bits of the sequence; empty when k <= 0.
+// Throws std::domain_error when k exceeds kMaxBits, and std::invalid_argument
+// when C has a term beyond L or L exceeds the sequence.
+std::string continuar_secuencia(std::string_view sec, std::string_view C, std::int32_t L, std::int32_t k);
+
+// ---------------------------------------------------------------------------
+// Shared with the Geffe generator: a linear recurrence over GF(2).
+// ---------------------------------------------------------------------------
+
+// Bits s_0 ... s_(total-1), packed from bit 0 of word 0 on, of the sequence
+// whose first bits are the characters of `inicio` ("0"/"1") and which goes on
+// by s_j = sum of s_(j-e) over the exponents e (1 <= e <= inicio.size(); an
+// exponent given twice cancels).
+std::vector<std::uint64_t> extender_recurrencia(std::string_view inicio, const std::vector<std::int32_t>& exponentes,
+                                                std::int64_t total);
+
+// The characters "0"/"1" of bits first ... first + count - 1 of a packed array.
+std::string bits_a_texto(const std::vector<std::uint64_t>& bits, std::int64_t first, std::int64_t count);
+
+} // namespace P07_Massey

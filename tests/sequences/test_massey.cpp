@@ -1,0 +1,223 @@
+// The Berlekamp-Massey computation: polynomial text form, step table,
+// continuation, and the linear recurrence shared with the Geffe generator.
+#include "sequences/P07_Massey.h"
+
+#include <gtest/gtest.h>
+
+#include <bitset>
+#include <random>
+#include <stdexcept>
+
+using namespace P07_Massey;
+
+namespace {
+
+std::vector<std::int32_t> exponentes(std::string_view texto) {
+    std::vector<std::int32_t> r;
+    std::size_t p = 1;
+    while (p <= texto.size())
+        if (auto e = leer_exponente(texto, p)) r.push_back(*e);
+    return r;
+}
+
+std::string aleatoria(std::mt19937& g, std::size_t n) {
+    std::string s(n, '0');
+    for (char& c : s) c = static_cast<char>('0' + g() % 2);
+    return s;
+}
+
+// The step rows built the slow way, from the texts of the previous row, with
+// the text routines: the reference for the compact table.
+std::vector<std::array<std::string, 8>> filas_por_textos(const std::string& s) {
+    std::vector<std::array<std::string, 8>> filas;
+    filas.push_back({"0", s.substr(0, 1), std::string(1, discrepancia(s, "1", 0)), "1", "1", "0", "1", "1"});
+    for (std::int32_t n = 0; n < static_cast<std::int32_t>(s.size()); ++n) {
+        const auto prev = filas.back();
+        std::array<std::string, 8> f = prev;
+        f[0] = std::to_string(n);
+        f[1] = s.substr(static_cast<std::size_t>(n), 1);
+        f[2] = std::string(1, discrepancia(s, prev[4], n));
+        const int x = std::stoi(prev[7]), Lp = std::stoi(prev[5]);
+        f[7] = std::to_string(x + 1);
+        if (f[2] != "0") {
+            f[3] = prev[4];
+            f[4] = nueva_conexion(prev[4], prev[6], x);
+            if (n >= 2 * Lp) {
+                f[5] = std::to_string(n - Lp + 1);
+                f[6] = f[3];
+                f[7] = "1";
+            }
+        }
+        filas.push_back(f);
+    }
+    return filas;
+}
+
+// Linear complexity by brute force: the least l for which the linear system
+// s_j = c_1 s_(j-1) + ... + c_l s_(j-l), j = l ... N-1, has a solution over
+// GF(2), decided by Gaussian elimination.
+int complejidad_gauss(const std::string& s) {
+    const int N = static_cast<int>(s.size());
+    for (int l = 0; l <= N; ++l) {
+        std::vector<std::bitset<256>> ecs;  // bits 0 ... l-1: coefficients, bit l: right-hand side
+        for (int j = l; j < N; ++j) {
+            std::bitset<256> e;
+            for (int i = 1; i <= l; ++i) e[static_cast<std::size_t>(i - 1)] = s[static_cast<std::size_t>(j - i)] == '1';
+            e[static_cast<std::size_t>(l)] = s[static_cast<std::size_t>(j)] == '1';
+            ecs.push_back(e);
+        }
+        std::size_t fila = 0;
+        for (int c = 0; c < l && fila < ecs.size(); ++c) {
+            std::size_t p = fila;
+            while (p < ecs.size() && !ecs[p][static_cast<std::size_t>(c)]) ++p;
+            if (p == ecs.size()) continue;
+            std::swap(ecs[p], ecs[fila]);
+            for (std::size_t r = 0; r < ecs.size(); ++r)
+                if (r != fila && ecs[r][static_cast<std::size_t>(c)]) ecs[r] ^= ecs[fila];
+            ++fila;
+        }
+        bool consistente = true;
+        for (std::size_t r = fila; r < ecs.size(); ++r) consistente = consistente && !ecs[r][static_cast<std::size_t>(l)];
+        if (consistente) return l;
+    }
+    return N;
+}
+
+} // namespace
+
+TEST(PolinomioMassey, TextoYAritmetica) {
+    EXPECT_EQ(exponentes("1+D1+D12"), (std::vector<std::int32_t>{0, 1, 12}));
+    EXPECT_EQ(exponentes("1+D1+D123+D4567"), (std::vector<std::int32_t>{0, 1, 123, 4567}));
+    EXPECT_EQ(exponentes("1+D12 "), (std::vector<std::int32_t>{0, 12}));  // no term after the last one
+    for (const char* malo : {"1+D1x", "1+D3 ", "1+D+D1", "1+D", "D99999999999"}) EXPECT_THROW(exponentes(malo), std::invalid_argument) << malo;
+
+    struct Caso {
+        const char *a, *b, *suma;
+    };
+    for (const Caso& c : {Caso{"1+D1+D3", "1+D2", "+D1+D2+D3"}, Caso{"1+D1", "1+D1", ""}, Caso{"", "1+D7", "1+D7"},
+                          Caso{"1+D100", "D1+D100+D200", "1+D1+D200"}})
+        EXPECT_EQ(escribir_polinomio(sumar_polinomios(leer_polinomio(c.a), leer_polinomio(c.b))), c.suma) << c.a << " + " << c.b;
+
+    // A repeated term cancels as it is read; the list is kept highest first.
+    EXPECT_EQ(escribir_polinomio(leer_polinomio("D5+1+D2+D5+D9")), "1+D2+D9");
+    EXPECT_EQ(escribir_polinomio(multiplicar_polinomios(leer_polinomio("1+D1+D3"), leer_polinomio("1+D1"))), "1+D2+D3+D4");
+    EXPECT_EQ(nueva_conexion("1+D1", "1", 2), "1+D1+D2");
+    EXPECT_EQ(nueva_conexion("1+D1+D2", "1+D1", 2), "1+D1+D3");
+    EXPECT_THROW(multiplicar_polinomios(leer_polinomio("D2147483647"), leer_polinomio("D1")), std::domain_error);
+}
+
+TEST(PolinomioMassey, XorYComprobacionDeBits) {
+    EXPECT_EQ(xor_bits('0', '0'), '0');
+    EXPECT_EQ(xor_bits('0', '1'), '1');
+    EXPECT_EQ(xor_bits('1', '0'), '1');
+    EXPECT_EQ(xor_bits('1', '1'), '0');
+    EXPECT_EQ(xor_bits('x', '1'), '1');
+    EXPECT_NO_THROW(comprobar_bits("0110", "La secuencia"));
+    try {
+        comprobar_bits("0110 1\xF1", "La secuencia");  // \xF1: n with tilde
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(),
+                     "ERROR : La secuencia contiene el carácter ' ' en la posición 5; solo se admiten los caracteres 0 y 1.");
+    }
+    try {
+        comprobar_bits("01\xF1", "La semilla 2");
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(),
+                     "ERROR : La semilla 2 contiene el carácter 'ñ' en la posición 3; solo se admiten los caracteres 0 y 1.");
+    }
+}
+
+TEST(AlgoritmoMassey, EjemplosResueltos) {
+    struct Caso {
+        std::string sec;
+        const char* C;
+        std::int32_t L;
+        std::int32_t k;
+        const char* continuacion;
+    };
+    const std::string trece = std::string(10, '0') + "100";
+    for (const Caso& c : {Caso{"1101001", "1+D1+D3", 3, 7, "1101001"}, Caso{"1", "1+D1", 1, 1, "1"},
+                          Caso{"10", "1", 1, 5, "00000"}, Caso{trece, "1+D11", 11, 3, "000"},
+                          Caso{"0000", "1", 0, 3, "000"}, Caso{"1101001", "1+D1+D3", 3, 0, ""},
+                          Caso{"1101001", "1+D1+D3", 3, -4, ""}}) {
+        const Tabla t = algoritmo_massey(c.sec);
+        EXPECT_EQ(t.filas(), static_cast<std::int32_t>(c.sec.size()) + 1) << c.sec;
+        EXPECT_EQ(t.conexion(), c.C) << c.sec;
+        EXPECT_EQ(t.complejidad(), c.L) << c.sec;
+        EXPECT_EQ(continuar_secuencia(c.sec, t.conexion(), t.complejidad(), c.k), c.continuacion) << c.sec;
+    }
+    // "10": step 1 changes C(D) back to 1 and leaves L alone.
+    const Tabla diez = algoritmo_massey("10");
+    EXPECT_EQ(diez.celda(4, 3, false), "1");
+    EXPECT_EQ(diez.celda(5, 3, false), "1");
+    EXPECT_EQ(diez.celda(5, 3, true), "");
+    // 13 bits: the exponent 11 is read whole, so s11 and s12 meet s0 and s1.
+    const Tabla t = algoritmo_massey(trece);
+    EXPECT_EQ(t.celda(4, 12, false), "1+D11");
+    EXPECT_EQ(t.celda(2, 13, false), "0");
+    EXPECT_EQ(t.celda(2, 14, false), "0");
+    EXPECT_EQ(t.celda(7, 14, false), "3");
+}
+
+TEST(AlgoritmoMassey, LaTablaCompactaCoincideConLasRutinasDeTexto) {
+    std::mt19937 g(7);
+    std::vector<std::string> secuencias{"1101001", "0", "1", "01", "0001", std::string(10, '0') + "100"};
+    for (int i = 0; i < 120; ++i) secuencias.push_back(aleatoria(g, 1 + g() % 70));
+    for (const std::string& s : secuencias) {
+        const Tabla t = algoritmo_massey(s);
+        const auto ref = filas_por_textos(s);
+        ASSERT_EQ(t.filas(), static_cast<std::int32_t>(ref.size()));
+        for (std::int32_t f = 1; f <= t.filas(); ++f)
+            for (int c = 0; c < 8; ++c) ASSERT_EQ(t.celda(c, f, false), ref[static_cast<std::size_t>(f - 1)][static_cast<std::size_t>(c)]) << s << " fila " << f << " col " << c;
+    }
+}
+
+TEST(AlgoritmoMassey, ComplejidadLinealYRegistroQueGeneraLaSecuencia) {
+    std::mt19937 g(2024);
+    for (int i = 0; i < 150; ++i) {
+        std::string s = aleatoria(g, 1 + g() % 200);
+        if (i % 3 == 0) {  // a sequence of low complexity, from a random register
+            const std::size_t l = 1 + g() % 12;
+            const bool dos_tomas = g() % 2;
+            for (std::size_t j = l; j < s.size(); ++j) s[j] = xor_bits(s[j - l], dos_tomas ? s[j - 1] : '0');
+        }
+        const Tabla t = algoritmo_massey(s);
+        ASSERT_EQ(t.complejidad(), complejidad_gauss(s)) << s;
+        // The register found, started from the first L bits, gives back the rest.
+        const auto L = static_cast<std::size_t>(t.complejidad());
+        EXPECT_EQ(continuar_secuencia(s.substr(0, L), t.conexion(), t.complejidad(), static_cast<std::int32_t>(s.size() - L)),
+                  s.substr(L))
+            << s;
+    }
+}
+
+TEST(AlgoritmoMassey, ErroresYLimites) {
+    EXPECT_THROW(algoritmo_massey(""), std::invalid_argument);
+    EXPECT_THROW(algoritmo_massey("1021"), std::invalid_argument);
+    EXPECT_THROW(algoritmo_massey(std::string(static_cast<std::size_t>(kMaxSecuencia) + 1, '1')), std::invalid_argument);
+    EXPECT_THROW(continuar_secuencia("1101001", "1+D1+D3", 3, static_cast<std::int32_t>(kMaxBits) + 1), std::domain_error);
+    EXPECT_THROW(continuar_secuencia("1101001", "1+D1+D9", 3, 5), std::invalid_argument);  // a term beyond L
+    EXPECT_THROW(continuar_secuencia("11", "1+D1", 3, 5), std::invalid_argument);           // L beyond the sequence
+    EXPECT_THROW(discrepancia("101", "1+D3", 2), std::out_of_range);
+}
+
+TEST(Recurrencia, PalabraAPalabraIgualQueBitABit) {
+    // Crosses the point (64 L bits) where the computation goes word by word.
+    std::mt19937 g(99);
+    for (int i = 0; i < 60; ++i) {
+        const std::size_t L = 1 + g() % 40;
+        const std::string inicio = aleatoria(g, L);
+        std::vector<std::int32_t> exps;
+        for (int j = 0; j < 1 + static_cast<int>(g() % 5); ++j) exps.push_back(static_cast<std::int32_t>(1 + g() % L));
+        const std::int64_t total = static_cast<std::int64_t>(g() % (200 * L));
+        std::string esperado = inicio.substr(0, static_cast<std::size_t>(std::min<std::int64_t>(total, static_cast<std::int64_t>(L))));
+        for (std::int64_t j = static_cast<std::int64_t>(L); j < total; ++j) {
+            char b = '0';
+            for (std::int32_t e : exps) b = xor_bits(b, esperado[static_cast<std::size_t>(j - e)]);
+            esperado += b;
+        }
+        ASSERT_EQ(bits_a_texto(extender_recurrencia(inicio, exps, total), 0, total), esperado) << inicio;
+    }
+}
