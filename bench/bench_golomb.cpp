@@ -1,7 +1,8 @@
 // Golomb's postulates on long sequences: one period of the 17-stage maximal
 // register (131,071 bits, for which G3 holds, so every shift is computed),
-// through the computation alone and through the window; and a million random
-// bits pasted into the window.
+// through the computation alone and through the window; the same for the
+// 20-stage register (1,048,575 bits); a million random bits (G3 fails at
+// once) and a paste of a million characters into the window.
 #include "sequences/Form06_Golom.h"
 #include "sequences/P06_Golom.h"
 #include "shell/StringGrid.h"
@@ -19,9 +20,9 @@
 
 namespace {
 
-// One period of x^17 + x^3 + 1 from all ones: s[i + 17] = s[i + 3] xor s[i].
-std::string m_secuencia_17() {
-    constexpr std::size_t k = 17;
+// One period of x^k + x^3 + 1 (primitive for k = 17 and 20) from all ones:
+// s[i + k] = s[i + 3] xor s[i].
+std::string m_secuencia(std::size_t k) {
     std::vector<char> s(k, 1);
     while (s.size() < (std::size_t{1} << k) - 1) s.push_back(s[s.size() - k] ^ s[s.size() - k + 3]);
     std::string texto;
@@ -36,8 +37,8 @@ std::string aleatoria(std::size_t n) {
     return s;
 }
 
-void Calculo_MSecuencia131071(benchmark::State& state) {
-    const std::string s = m_secuencia_17();
+void Calculo_MSecuencia(benchmark::State& state) {
+    const std::string s = m_secuencia(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         using namespace P06_Golom;
         const Bits bits = contar_bits(s);
@@ -47,7 +48,7 @@ void Calculo_MSecuencia131071(benchmark::State& state) {
         benchmark::DoNotOptimize(g3);
     }
 }
-BENCHMARK(Calculo_MSecuencia131071)->Unit(benchmark::kMillisecond);
+BENCHMARK(Calculo_MSecuencia)->Arg(17)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // A click of "Comprobar postulados" with the sequence already in `Sec`.
 void comprobar(benchmark::State& state, const std::string& s, const char* g3_esperado) {
@@ -63,10 +64,10 @@ void comprobar(benchmark::State& state, const std::string& s, const char* g3_esp
     }
 }
 
-void Ventana_MSecuencia131071(benchmark::State& state) {
-    comprobar(state, m_secuencia_17(), "Se cumple el postulado G3.");
+void Ventana_MSecuencia(benchmark::State& state) {
+    comprobar(state, m_secuencia(static_cast<std::size_t>(state.range(0))), "Se cumple el postulado G3.");
 }
-BENCHMARK(Ventana_MSecuencia131071)->Unit(benchmark::kMillisecond);
+BENCHMARK(Ventana_MSecuencia)->Arg(17)->Arg(20)->Unit(benchmark::kMillisecond);
 
 void Ventana_MillonAleatorio(benchmark::State& state) {
     comprobar(state, aleatoria(1'000'000), "No se cumple el postulado G3.");

@@ -4,9 +4,8 @@
 #include "classical/Form04_Playfair.h"
 #include "classical/P04_Playfair.h"
 
-#include <QApplication>
-#include <QPlainTextEdit>
-#include <QPushButton>
+#include "VentanaBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -43,24 +42,10 @@ BENCHMARK(BM_descifrar_playfair)->Unit(benchmark::kMillisecond);
 
 void BM_ventana_cifrar(benchmark::State& estado) {
     TForm04_Playfair ventana;
-    ventana.show();
-    auto* ini = ventana.findChild<QPlainTextEdit*>("text_ini");
-    auto* cifrar = ventana.findChild<QPushButton*>("Cifrar");
-    ini->setPlainText(QString::fromLatin1(texto_largo()));
-    for (auto _ : estado) {
-        cifrar->click();
-        QApplication::processEvents();
-    }
+    pulsar_en_bucle(estado, ventana, "text_ini", QString::fromLatin1(texto_largo()), "Cifrar");
 }
 BENCHMARK(BM_ventana_cifrar)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QApplication aplicacion(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN_QT()

@@ -18,10 +18,11 @@ TForm04_Playfair::TForm04_Playfair(QWidget* parent)
     montar(*ui);
     campos_ = {ui->clave, ui->text_ini, ui->text_cifrad, ui->Label6, ui->Label7};
     ui->rejilla->verticalHeader()->setDefaultSectionSize(kLadoCelda);
-    ui->rejilla->setDefaultColumnWidth(kLadoCelda);
+    ui->rejilla->horizontalHeader()->setMinimumSectionSize(1);
+    for (int col = 0; col < P04_Playfair::kColumnas; ++col) ui->rejilla->setColumnWidthPx(col, kLadoCelda);
     for (QWidget* campo : {static_cast<QWidget*>(ui->clave), static_cast<QWidget*>(ui->text_ini),
                            static_cast<QWidget*>(ui->text_cifrad)})
-        alSalir(campo, [this] { campos_.al_salir(this); });
+        alSalir(campo, [this] { campos_.mayusculas(); });
     alPulsar(ui->Button1, [this] { crear_matriz(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });

@@ -17,16 +17,7 @@
 namespace memo {
 namespace {
 
-// The memo's characters, every one kept (the plain-text form would turn a
-// no-break space into a blank), with its line breaks as '\n'.
-QString texto_crudo(const QPlainTextEdit* memo) {
-    QString texto = memo->document()->toRawText();
-    for (QChar& c : texto)
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
-    return texto;
-}
-
-std::string bytes(const QPlainTextEdit* memo) { return texto::aAnsi(texto_crudo(memo)); }
+std::string bytes(const QPlainTextEdit* memo) { return texto::aAnsi(memo); }
 
 } // namespace
 
@@ -75,10 +66,6 @@ void CamposCifrado::mayusculas() const {
     memo::a_mayusculas(text_ini);
     memo::a_mayusculas(text_cifrad);
     contar_lineas();
-}
-
-void CamposCifrado::al_salir(const QWidget* ventana) const {
-    if (ventana->isActiveWindow() && !QApplication::activePopupWidget()) mayusculas();
 }
 
 bool CamposCifrado::falta_campo(QWidget* ventana, const QPlainTextEdit* entrada) const {

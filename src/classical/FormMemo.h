@@ -44,11 +44,6 @@ struct CamposCifrado {
     // text_cifrad, then refreshes both counters.
     void mayusculas() const;
 
-    // The focus-leave handler of the three fields: mayusculas() when the user
-    // moved on inside the window; nothing when the field lost the focus only
-    // because a message box, a context menu or another application came up.
-    void al_salir(const QWidget* ventana) const;
-
     // The required-field check of an operation: true, after the fixed message,
     // when the key or the operation's input memo holds no character.
     bool falta_campo(QWidget* ventana, const QPlainTextEdit* entrada) const;

@@ -27,6 +27,13 @@ std::uint16_t paso(std::uint16_t valor, int cuenta, int direccion) {
     return static_cast<std::uint16_t>(valor == 0 ? cuenta - 1 : valor - 1);
 }
 
+bool esta_en(const Matriz& matriz, char c) {
+    for (const auto& fila : matriz)
+        for (char celda : fila)
+            if (celda == c) return true;
+    return false;
+}
+
 std::size_t primera_no_blanco(std::string_view texto) {
     std::size_t p = 1;
     while (p <= texto.size() && texto[p - 1] == ' ') ++p;
@@ -122,6 +129,9 @@ std::string transformar_texto(const Matriz& matriz, std::string_view texto, int 
             throw std::domain_error(
                 "ERROR : El texto cifrado tiene un número impar de letras: su última letra no forma pareja.");
         par.letra2 = segunda.value_or('Q');  // a lone last letter is completed with "Q"
+        if (!segunda && !esta_en(matriz, 'Q'))
+            throw std::domain_error(
+                "ERROR : La última letra queda sola y la 'Q' que debe completarla no está en la matriz.");
         localizar_par(matriz, par);
         transformar_par(matriz, par, direccion);
         const bool ultimo = p > texto.size();

@@ -1,5 +1,6 @@
 #include "publickey/P11_RSA.h"
 
+#include "numtheory/Unit_FuncionesComunes.h"
 #include "platform/Conversion.h"
 
 #include <limits>
@@ -188,20 +189,37 @@ std::string linea_clave(const Clave& c) {
            std::to_string(c.k);
 }
 
+namespace {
+
+// Raises every block of k digits (the last may be shorter) to `exponente`
+// modulo N, handing out one row per block; the results, J digits each, run
+// together.
+std::string elevar_bloques(std::string_view digitos, const Clave& clave, std::int32_t exponente, const Pasos& pasos) {
+    const std::string sufijo = "^" + std::to_string(exponente) + " (mod " + std::to_string(clave.N) + ") = ";
+    std::string out;
+    std::size_t posicion = 1;
+    for (int i = 1; posicion <= digitos.size(); ++i) {
+        const std::string B = siguiente_bloque(digitos, posicion, clave.k);
+        const std::string R = rellenar_ceros(potencia_modular(conversion::texto_a_entero(B), exponente, clave.N), clave.J);
+        out += R;
+        pasos.fila({std::to_string(i), B, B + sufijo + R});
+    }
+    return out;
+}
+
+} // namespace
+
 Salida cifrar(std::string_view T, const Clave& clave, const Pasos& pasos) {
     const Decimal dec = texto_a_decimal(T, clave.k);
     pasos.etiquetas(linea_clave(clave), "Texto en decimal : " + con_cuenta(agrupar(dec.digitos, 2)));
-    const std::string sufijo = "^" + std::to_string(clave.E) + " (mod " + std::to_string(clave.N) + ") = ";
-    std::string out;
-    std::size_t posicion = 1;
-    for (int i = 1; i <= dec.bloques; ++i) {
-        const std::string B = siguiente_bloque(dec.digitos, posicion, clave.k);
-        const std::int32_t m = conversion::texto_a_entero(B);
-        const std::string C = rellenar_ceros(potencia_modular(m, clave.E, clave.N), clave.J);
-        out += C;
-        pasos.fila({std::to_string(i), B, B + sufijo + C});
-    }
+    const std::string out = elevar_bloques(dec.digitos, clave, clave.E, pasos);
     return {decimal_a_ascii(out, clave.J), con_cuenta(agrupar(out, clave.J))};
+}
+
+Salida descifrar(std::string_view T, const Clave& clave, const Pasos& pasos) {
+    pasos.etiquetas(linea_clave(clave), "Texto en decimal : " + std::string(T));
+    const std::string out = elevar_bloques(Unit_FuncionesComunes::quitar_espacios(T), clave, clave.D, pasos);
+    return {decimal_a_letras(out, clave.k), con_cuenta(agrupar(out, clave.J))};
 }
 
 } // namespace P11_RSA

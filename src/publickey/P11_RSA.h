@@ -119,4 +119,7 @@ struct Salida {
 // after the rows before it were handed out.
 Salida cifrar(std::string_view T, const Clave& clave, const Pasos& pasos);
 
+// Deciphers the digit sequence T (its blanks are dropped first).
+Salida descifrar(std::string_view T, const Clave& clave, const Pasos& pasos);
+
 } // namespace P11_RSA

@@ -70,6 +70,121 @@ private:
     std::uint64_t mascara_final_ = 0;
 };
 
+// Every A(k) - D(k) at once, as the cyclic correlation of the sequence
+// written as +1 and -1: sum over i of x[i] x[i + k mod N]. The correlation is
+// a convolution with the reversed sequence, done by number-theoretic
+// transforms modulo the prime 119 * 2^23 + 1, so every sum is exact (it lies
+// in -N ... N and the prime exceeds 2N). Transforms up to 2^23 points, which
+// covers sequences up to 2^22 bits.
+constexpr std::uint32_t kPrimo = 998244353;  // 119 * 2^23 + 1, primitive root 3
+constexpr std::size_t kPuntosMaximos = std::size_t{1} << 23;
+
+// Residues in Montgomery form (x * 2^32 mod p), multiplied without division.
+namespace montgomery {
+constexpr std::uint32_t inverso_negado() {  // -1/p mod 2^32, by Newton's iteration
+    std::uint32_t inv = kPrimo;
+    for (int i = 0; i < 5; ++i) inv *= 2 - kPrimo * inv;
+    return 0u - inv;
+}
+constexpr std::uint32_t kMenosInverso = inverso_negado();
+constexpr std::uint64_t kR = (std::uint64_t{1} << 32) % kPrimo;
+constexpr std::uint32_t kR2 = static_cast<std::uint32_t>(kR * kR % kPrimo);
+
+// t / 2^32 mod p, for t < p * 2^32.
+inline std::uint32_t reducir(std::uint64_t t) {
+    const std::uint32_t m = static_cast<std::uint32_t>(t) * kMenosInverso;
+    const auto u = static_cast<std::uint32_t>((t + std::uint64_t{m} * kPrimo) >> 32);
+    return std::min(u, u - kPrimo);  // u < 2p: u - p wraps round when u < p
+}
+inline std::uint32_t por(std::uint32_t a, std::uint32_t b) { return reducir(std::uint64_t{a} * b); }
+inline std::uint32_t mas(std::uint32_t a, std::uint32_t b) { return std::min(a + b, a + b - kPrimo); }
+inline std::uint32_t menos(std::uint32_t a, std::uint32_t b) { return std::min(a - b, a - b + kPrimo); }
+inline std::uint32_t desde(std::uint32_t x) { return por(x, kR2); }  // into Montgomery form
+inline std::uint32_t potencia(std::uint32_t base, std::uint64_t exponente) {  // both in Montgomery form
+    std::uint32_t r = desde(1);
+    for (; exponente != 0; exponente /= 2) {
+        if (exponente % 2 != 0) r = por(r, base);
+        base = por(base, base);
+    }
+    return r;
+}
+} // namespace montgomery
+
+// The forward transform of `a` (Montgomery form, a power-of-two size) in
+// place; `raices` holds, from index h on, the h powers of the primitive
+// (2h)-th root of unity, for every stage half-length h.
+__attribute__((target_clones("avx2", "default"))) void transformar(std::vector<std::uint32_t>& a,
+                                                                    const std::vector<std::uint32_t>& raices) {
+    using namespace montgomery;
+    const std::size_t n = a.size();
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; (j & bit) != 0; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(a[i], a[j]);
+    }
+    std::uint32_t* x = a.data();
+    for (std::size_t h = 1; h < n; h *= 2) {
+        const std::uint32_t* w = raices.data() + h;
+        for (std::size_t i = 0; i < n; i += 2 * h) {
+            for (std::size_t j = 0; j < h; ++j) {
+                const std::uint32_t u = x[i + j];
+                const std::uint32_t v = por(x[i + j + h], w[j]);
+                x[i + j] = mas(u, v);
+                x[i + j + h] = menos(u, v);
+            }
+        }
+    }
+}
+
+// A(k) - D(k) for k = 0 ... N - 1; 0 < N <= kPuntosMaximos / 2.
+std::vector<std::int64_t> correlacion_ciclica(std::string_view s) {
+    using namespace montgomery;
+    const std::size_t n = s.size();
+    std::size_t puntos = 1;
+    while (puntos < 2 * n) puntos *= 2;
+    const std::uint32_t raiz = potencia(desde(3), (kPrimo - 1) / puntos);  // of order `puntos`
+    std::vector<std::uint32_t> raices(puntos);
+    for (std::size_t h = puntos / 2; h >= 1; h /= 2) {
+        // The (2h)-th root is raiz^(puntos / 2h).
+        if (h == puntos / 2) {
+            raices[h] = desde(1);
+            for (std::size_t j = 1; j < h; ++j) raices[h + j] = por(raices[h + j - 1], raiz);
+        } else {
+            for (std::size_t j = 0; j < h; ++j) raices[h + j] = raices[2 * h + 2 * j];
+        }
+    }
+    std::vector<std::uint32_t> a(puntos, 0);
+    const std::uint32_t uno = desde(1), menos_uno = desde(kPrimo - 1);
+    for (std::size_t i = 0; i < n; ++i) a[i] = s[i] == '1' ? uno : menos_uno;
+    transformar(a, raices);
+    // The reversed sequence b[i] = x[N - 1 - i] needs no transform of its own:
+    // B(k) = w^((N - 1) k) A(-k), w the root of order `puntos`. The product
+    // A(k) B(k) is written into `c` in place of a second array.
+    std::vector<std::uint32_t> c(puntos);
+    const std::uint32_t paso = potencia(raiz, n - 1);
+    std::uint32_t giro = uno;
+    for (std::size_t k = 0; k < puntos; ++k) {
+        c[k] = por(por(a[k], a[(puntos - k) % puntos]), giro);
+        giro = por(giro, paso);
+    }
+    // The inverse transform: the forward one, read backwards, divided by the size.
+    transformar(c, raices);
+    const std::uint32_t inverso_puntos = potencia(desde(static_cast<std::uint32_t>(puntos)), kPrimo - 2);
+    auto coeficiente = [&](std::size_t m) {  // entry m of the linear correlation, reduced
+        return reducir(por(c[(puntos - m) % puntos], inverso_puntos));
+    };
+    // It holds the pairs (i, i + k) at N - 1 - k and the pairs that wrap round
+    // the end at 2N - 1 - k.
+    std::vector<std::int64_t> r(n);
+    r[0] = static_cast<std::int64_t>(n);
+    for (std::size_t k = 1; k < n; ++k) {
+        const std::uint32_t v = mas(coeficiente(n - 1 - k), coeficiente(2 * n - 1 - k));
+        r[k] = v > kPrimo / 2 ? std::int64_t{v} - kPrimo : std::int64_t{v};
+    }
+    return r;
+}
+
 } // namespace
 
 void validar_secuencia(std::string_view s) {
@@ -155,12 +270,39 @@ double autocorrelacion(std::string_view s, std::size_t k) {
     return Autocorrelador(s).ac(k % s.size());
 }
 
+std::vector<double> autocorrelaciones(std::string_view s) {
+    validar_secuencia(s);
+    const std::size_t n = s.size();
+    std::vector<double> ac(n);
+    if (n == 0) return ac;
+    if (n <= kPuntosMaximos / 2) {
+        const std::vector<std::int64_t> c = correlacion_ciclica(s);
+        for (std::size_t k = 0; k < n; ++k) ac[k] = static_cast<double>(c[k]) / static_cast<double>(n);
+    } else {
+        const Autocorrelador directo(s);
+        for (std::size_t k = 0; k < n; ++k) ac[k] = directo.ac(k);
+    }
+    return ac;
+}
+
 ResultadoG3 postulado_g3(std::string_view s) {
-    const Autocorrelador ac(s);
-    if (s.size() < 3) return {true, 0, 0.0, 0.0};
-    double anterior = ac.ac(1);
-    for (std::size_t k = 2; k < s.size(); ++k) {
-        const double actual = ac.ac(k);
+    const std::size_t n = s.size();
+    const Autocorrelador directo(s);
+    if (n < 3) return {true, 0, 0.0, 0.0};
+    // Most sequences show two different shifts at once, and each shift costs
+    // N / 64 words. Once a few hundred have agreed the sequence may well hold
+    // G3, and all the shifts left are found together by the transform.
+    constexpr std::size_t kDirectos = 256;
+    double anterior = directo.ac(1);
+    std::vector<double> todos;
+    for (std::size_t k = 2; k < n; ++k) {
+        double actual = 0;
+        if (k <= kDirectos || n > kPuntosMaximos / 2) {
+            actual = directo.ac(k);
+        } else {
+            if (todos.empty()) todos = autocorrelaciones(s);
+            actual = todos[k];
+        }
         if (actual != anterior) return {false, k, anterior, actual};
         anterior = actual;
     }

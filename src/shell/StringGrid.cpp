@@ -141,7 +141,12 @@ int StringGrid::columnWidthPx(int col) const {
     return columnWidth(col);
 }
 
-void StringGrid::setDefaultColumnWidth(int pixels) { horizontalHeader()->setDefaultSectionSize(pixels); }
+void StringGrid::setDefaultColumnWidth(int pixels) {
+    horizontalHeader()->setDefaultSectionSize(pixels);
+    // Columns that already exist and were given no width of their own follow.
+    for (int c = 0; c < model_->shownColumns; ++c)
+        if (static_cast<std::size_t>(c) >= widths_.size() || widths_[static_cast<std::size_t>(c)] < 0) setColumnWidth(c, pixels);
+}
 
 int StringGrid::defaultColumnWidth() const { return horizontalHeader()->defaultSectionSize(); }
 
@@ -151,6 +156,7 @@ void aplicarFuente(StringGrid* grid, const QFont& f) {
     grid->setFont(f);
     grid->horizontalHeader()->setFont(f);
     grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->horizontalHeader()->setMinimumSectionSize(1);
     grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 6);
 }
 

@@ -3,6 +3,8 @@
 #include "platform/CodePage1252.h"
 
 #include <QList>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace texto {
 
@@ -20,6 +22,13 @@ std::string aAnsi(const QString& texto) {
     // Plane (a surrogate pair) becomes a single '?'.
     for (const uint cp : texto.toUcs4()) salida += cp1252::desde_unicode(cp);
     return salida;
+}
+
+std::string aAnsi(const QPlainTextEdit* memo) {
+    QString crudo = memo->document()->toRawText();
+    for (QChar& c : crudo)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
+    return aAnsi(crudo);
 }
 
 QString desdeUtf8(const char* utf8) { return QString::fromUtf8(utf8); }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <string>
 
+class QPlainTextEdit;
+
 namespace texto {
 
 // Windows-1252 bytes to a QString, every byte kept (see CodePage1252.h).
@@ -11,6 +13,10 @@ QString aQt(const std::string& bytes);
 
 // A QString to Windows-1252 bytes; a character outside the code page becomes '?'.
 std::string aAnsi(const QString& texto);
+
+// A memo's text as Windows-1252 bytes, every character kept (the plain-text
+// form would turn a no-break space into a blank), line breaks as '\n'.
+std::string aAnsi(const QPlainTextEdit* memo);
 
 // A UTF-8 message (the what() of an exception) to a QString.
 QString desdeUtf8(const char* utf8);

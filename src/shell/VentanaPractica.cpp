@@ -50,6 +50,14 @@ void VentanaPractica::alSalir(QWidget* control, std::function<void()> f) {
 }
 
 bool VentanaPractica::eventFilter(QObject* objeto, QEvent* evento) {
+    // A field loses the focus for a moment while a message box, a context menu
+    // or another application is in front, and gets it back afterwards: that is
+    // not the student entering or leaving the field, so no handler runs.
+    if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) {
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason)
+            return QDialog::eventFilter(objeto, evento);
+    }
     if (evento->type() == QEvent::FocusIn) {
         if (auto it = alEntrar_.find(objeto); it != alEntrar_.end()) {
             auto f = it->second;
@@ -76,7 +84,7 @@ bool VentanaPractica::hayCampoVacio(std::initializer_list<const QLineEdit*> camp
 
 std::string VentanaPractica::textoDe(const QLineEdit* campo) { return texto::aAnsi(campo->text()); }
 
-std::string VentanaPractica::textoDe(const QPlainTextEdit* memo) { return texto::aAnsi(memo->toPlainText()); }
+std::string VentanaPractica::textoDe(const QPlainTextEdit* memo) { return texto::aAnsi(memo); }
 
 std::int32_t VentanaPractica::enteroDe(const QLineEdit* campo) { return conversion::texto_a_entero(textoDe(campo)); }
 

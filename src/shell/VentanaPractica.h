@@ -57,7 +57,9 @@ protected:
     void alCambiar(QLineEdit* campo, F f) {
         connect(campo, &QLineEdit::textChanged, this, [this, f] { proteger(f); });
     }
-    // Focus-enter and focus-leave handlers of any control.
+    // Focus-enter and focus-leave handlers of any control. They run when the
+    // student moves the focus within the window, not when a message box, a
+    // popup or another application takes it for a while.
     void alEntrar(QWidget* control, std::function<void()> f);
     void alSalir(QWidget* control, std::function<void()> f);
 

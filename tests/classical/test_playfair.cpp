@@ -139,7 +139,10 @@ TEST(PlayfairTexto, SimboloFueraDeLaMatrizRechazado) {
     }
 }
 
-TEST(PlayfairTexto, CifradoImparRechazado) {
+TEST(PlayfairTexto, UltimaLetraSinPareja) {
+    // The plain side: a lone last letter whose completing Q was pushed out of the matrix.
+    EXPECT_THROW(cifrar_playfair(construir_matriz("0123456789"), "ABC"), std::domain_error);
+    EXPECT_EQ(cifrar_playfair(construir_matriz("0123456789"), "ABCD"), "BC DE ");
     EXPECT_THROW(descifrar_playfair(kClave, "LA E"), std::domain_error);
     EXPECT_THROW(descifrar_playfair(kClave, "L"), std::domain_error);
 }

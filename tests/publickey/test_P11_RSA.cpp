@@ -211,3 +211,61 @@ TEST(Encipher, FailingBlocksStopAfterTheEarlierRows) {
     EXPECT_FALSE(run.linea_clave.empty());
     EXPECT_TRUE(run.filas.empty());
 }
+
+TEST(Decipher, RoundTripOfAThreeDigitModulus) {
+    // Enciphered with k = J - 1 (one letter per block), deciphered with k = J:
+    // every three-digit result holds one letter code.
+    for (const char* texto : {"SEGURO QUE LLUEVE", "Z", "A B"}) {
+        Ejecucion cif;
+        const Salida s = cifrar(texto, derivar_clave(23, 17, 43, true), cif.pasos());
+        Ejecucion des;
+        const Salida d = descifrar(s.decimal.substr(0, s.decimal.find("   (")), derivar_clave(23, 17, 43, false), des.pasos());
+        EXPECT_EQ(d.ascii, texto);
+        EXPECT_EQ(des.filas.size(), cif.filas.size());
+    }
+}
+
+TEST(Decipher, RowsLabelsAndOutputs) {
+    Ejecucion run;
+    const Salida d = descifrar("026 061  080", derivar_clave(23, 17, 43, false), run.pasos());
+    EXPECT_EQ(run.linea_decimal, "Texto en decimal : 026 061  080");  // as typed
+    ASSERT_EQ(run.filas.size(), 3u);
+    EXPECT_EQ(run.filas[0], (Fila{"1", "026", "026^263 (mod 731) = 019"}));
+    EXPECT_EQ(d.decimal, "019 005 007   (3)");
+    EXPECT_EQ(d.ascii, "SEG");
+    // A last block shorter than k is deciphered like the others.
+    Ejecucion corto;
+    const Salida c = descifrar("02606", derivar_clave(23, 17, 43, false), corto.pasos());
+    ASSERT_EQ(corto.filas.size(), 2u);
+    EXPECT_EQ(corto.filas[1][1], "06");
+    EXPECT_EQ(c.decimal.substr(0, 7), "019 " + rellenar_ceros(potencia_modular(6, 263, 731), 3));
+}
+
+TEST(Decipher, ExponentOneGivesTheBlocksBackPadded) {
+    const Clave uno = derivar_clave(1, 17, 43, true);
+    Ejecucion cif;
+    const Salida s = cifrar("HOLA", uno, cif.pasos());
+    EXPECT_EQ(s.decimal, "008 015 012 001   (4)");
+    Ejecucion des;
+    EXPECT_EQ(descifrar("08151201", uno, des.pasos()).decimal, "008 015 012 001   (4)");
+}
+
+TEST(Decipher, CodeTwentyEightAndOtherGroupsGiveAt) {
+    // "Ñ" (code 28) comes back as "@"; so does any group above 26.
+    Ejecucion cif;
+    const Salida s = cifrar("A\xD1", derivar_clave(23, 17, 43, true), cif.pasos());
+    Ejecucion des;
+    EXPECT_EQ(descifrar(s.decimal.substr(0, 7), derivar_clave(23, 17, 43, false), des.pasos()).ascii, "A@");
+}
+
+TEST(Decipher, TheGroupCountSuffixFailsAtItsBlock) {
+    Ejecucion cif;
+    const Salida s = cifrar("SEG", derivar_clave(23, 17, 43, true), cif.pasos());
+    ASSERT_EQ(s.decimal, "026 061 080   (3)");
+    Ejecucion des;
+    EXPECT_THROW(descifrar(s.decimal, derivar_clave(23, 17, 43, false), des.pasos()), std::invalid_argument);
+    EXPECT_EQ(des.filas.size(), 3u);  // "026", "061", "080", then "(3)" fails
+    // A block of ten digits above the 32-bit range fails the same way.
+    Ejecucion grande;
+    EXPECT_THROW(descifrar("9999999999", derivar_clave(1, 46337, 46337, false), grande.pasos()), std::invalid_argument);
+}

@@ -201,12 +201,40 @@ TEST(Golom, AutocorrelacionComoLaDefinicion) {
     }
 }
 
+// All the shifts at once (by transform) against the word-at-a-time count.
+TEST(Golom, AutocorrelacionesJuntasComoUnaAUna) {
+    std::mt19937 gen(7);
+    for (std::size_t n : {1, 2, 3, 64, 65, 1000, 1023, 1024, 1025}) {
+        const std::string s = aleatoria(gen, n);
+        const std::vector<double> todas = autocorrelaciones(s);
+        ASSERT_EQ(todas.size(), n);
+        for (std::size_t k = 0; k < n; ++k) ASSERT_EQ(todas[k], autocorrelacion(s, k)) << n << " k=" << k;
+    }
+    EXPECT_TRUE(autocorrelaciones("").empty());
+}
+
+// Two ones d places apart in N = 5000: every shift gives (N - 8) / N except
+// d and N - d, where the ones meet, so G3 fails first at the pair (d - 1, d),
+// however many shifts agreed before it.
+TEST(Golom, G3FallaTarde) {
+    constexpr std::size_t n = 5000;
+    for (std::size_t d : {3, 255, 256, 257, 258, 2000, 2500}) {
+        std::string s(n, '0');
+        s[0] = s[d] = '1';
+        const ResultadoG3 g3 = postulado_g3(s);
+        EXPECT_FALSE(g3.cumple) << d;
+        EXPECT_EQ(g3.k, d);
+        EXPECT_EQ(g3.ac_anterior, (n - 8.0) / n) << d;
+        EXPECT_EQ(g3.ac, d == n / 2 ? 1.0 : (n - 4.0) / n) << d;
+    }
+}
+
 // One period of a maximal-length register sequence satisfies all three
 // postulates: G2 with every count at its expected value or half a run off,
 // and every out-of-phase autocorrelation equal to -1/N.
 TEST(Golom, MSecuenciasCumplenLosTresPostulados) {
     const std::vector<std::pair<int, std::vector<int>>> registros = {
-        {2, {1}}, {3, {1}}, {4, {1}}, {5, {2}}, {6, {1}}, {7, {1}}, {9, {4}}, {10, {3}}, {11, {2}}, {12, {1, 4, 6}},
+        {2, {1}}, {3, {1}}, {4, {1}}, {5, {2}}, {6, {1}}, {7, {1}}, {9, {4}}, {10, {3}}, {11, {2}}, {12, {1, 4, 6}}, {15, {1}},
     };
     for (const auto& [k, tomas] : registros) {
         const std::string s = m_secuencia(k, tomas);

@@ -1,0 +1,48 @@
+#include "classical/Form05_Vigenere.h"
+
+#include "classical/FormTraza.h"
+#include "shell/Catalogo.h"
+#include "shell/Texto.h"
+#include "ui_Form05_Vigenere.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+TForm05_Vigenere::TForm05_Vigenere(QWidget* parent)
+    : VentanaPractica(parent), ui(std::make_unique<Ui::TForm05_Vigenere>()) {
+    montar(*ui);
+    ui->rejilla->setItemDelegate(new DelegadoTraza(ui->rejilla));
+    campos_ = {ui->clave, ui->text_ini, ui->text_cifrad, ui->Label6, ui->Label7};
+    for (QWidget* campo : {static_cast<QWidget*>(ui->clave), static_cast<QWidget*>(ui->text_ini),
+                           static_cast<QWidget*>(ui->text_cifrad)})
+        alSalir(campo, [this] { campos_.mayusculas(); });
+    alPulsar(ui->Cifrar, [this] { CifrarClick(); });
+    alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
+    alPulsar(ui->Menu_principal, [this] { close(); });
+}
+
+TForm05_Vigenere::~TForm05_Vigenere() = default;
+
+void TForm05_Vigenere::CifrarClick() { operar(ui->text_ini, ui->text_cifrad, P05_Vigenere::cifrar_vigenere); }
+
+void TForm05_Vigenere::DescifrarClick() { operar(ui->text_cifrad, ui->text_ini, P05_Vigenere::descifrar_vigenere); }
+
+// The key is used as the field holds it: only leaving a field upper-cases it.
+void TForm05_Vigenere::operar(QPlainTextEdit* entrada, QPlainTextEdit* salida, Operacion operacion) {
+    if (campos_.falta_campo(this, entrada)) return;
+    memo::a_mayusculas(entrada);
+    auto* rejilla = ui->rejilla;
+    rejilla->clearRows(0, rejilla->rowCount() - 1);
+    salida->clear();
+    const auto r = operacion(memo::lineas_unidas(entrada), textoDe(ui->clave));
+    memo::escribir(salida, r.salida);
+    for (int fila = 0; fila < 3; ++fila) rejilla->setCell(0, fila, texto::aQt(r.filas[static_cast<std::size_t>(fila)]));
+    // One column as wide as the trace rows, so that they scroll sideways together.
+    const int ancho = std::max(rejilla->viewport()->width(), DelegadoTraza::ancho_celda(rejilla->font(), r.salida.size()));
+    rejilla->horizontalHeader()->setMaximumSectionSize(std::max(ancho, rejilla->horizontalHeader()->maximumSectionSize()));
+    rejilla->setColumnWidthPx(0, ancho);
+    campos_.contar_lineas();
+}
+
+REGISTRAR_PRACTICA("Vigenere", TForm05_Vigenere)

@@ -1,0 +1,27 @@
+#pragma once
+// Pract 05: Vigenere cipher.
+#include "classical/FormMemo.h"
+#include "classical/P05_Vigenere.h"
+#include "shell/VentanaPractica.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm05_Vigenere;
+}
+
+class TForm05_Vigenere : public VentanaPractica {
+    Q_OBJECT
+public:
+    explicit TForm05_Vigenere(QWidget* parent = nullptr);
+    ~TForm05_Vigenere() override;
+
+private:
+    void CifrarClick();
+    void DescifrarClick();
+    using Operacion = P05_Vigenere::Resultado (*)(std::string_view, std::string_view);
+    void operar(QPlainTextEdit* entrada, QPlainTextEdit* salida, Operacion operacion);
+
+    std::unique_ptr<Ui::TForm05_Vigenere> ui;
+    CamposCifrado campos_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// Vigenere cipher over the 27-letter Spanish alphabet (with the enye), with
+// the three trace rows that put each text letter above the key letter applied
+// to it and the letter that results.
+//
+// Texts and the key are Windows-1252 bytes.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace P05_Vigenere {
+
+// A to Z with the enye ("\xD1") between N and O.
+inline constexpr std::string_view kAlfabeto = "ABCDEFGHIJKLMN\xD1OPQRSTUVWXYZ";
+
+// 1-based position in kAlfabeto (A = 1, Ñ = 15, Z = 27); 28 for any other character.
+std::uint16_t posicion_letra(char x);
+
+// Text letter t shifted on by the key letter k (A shifts by 0). A character
+// outside the alphabet counts as A, in the text as in the key.
+char cifrar_letra(char t, char k);
+char descifrar_letra(char c, char k);
+
+struct Resultado {
+    std::string salida;
+    // Row 0 the input, row 1 the key letters applied, row 2 the output; a
+    // space of the input is a space in all three.
+    std::array<std::string, 3> filas;
+};
+
+// The key repeats over the non-space characters of the text; spaces are
+// copied through without using a key letter. Throws std::domain_error for an
+// empty key.
+Resultado cifrar_vigenere(std::string_view texto, std::string_view clave);
+Resultado descifrar_vigenere(std::string_view texto, std::string_view clave);
+
+} // namespace P05_Vigenere

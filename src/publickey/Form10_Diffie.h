@@ -1,0 +1,22 @@
+#pragma once
+// Pract 10: Diffie-Hellman key agreement.
+#include "shell/VentanaPractica.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm10_Diffie;
+}
+
+class TForm10_Diffie : public VentanaPractica {
+    Q_OBJECT
+public:
+    explicit TForm10_Diffie(QWidget* parent = nullptr);
+    ~TForm10_Diffie() override;
+
+private:
+    void CalcularClick();
+    void Cambio();
+
+    std::unique_ptr<Ui::TForm10_Diffie> ui;
+};

@@ -1,0 +1,47 @@
+#include "publickey/Form10b_Elgamal.h"
+
+#include "publickey/P10b_Elgamal.h"
+#include "shell/Catalogo.h"
+#include "shell/Texto.h"
+#include "ui_Form10b_Elgamal.h"
+
+TForm10b_Elgamal::TForm10b_Elgamal(QWidget* parent)
+    : VentanaPractica(parent), ui(std::make_unique<Ui::TForm10b_Elgamal>()) {
+    montar(*ui);
+    alPulsar(ui->Cifrar, [this] { CifrarClick(); });
+    alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
+    alPulsar(ui->Menu_principal, [this] { close(); });
+    for (QLineEdit* campo : {ui->A, ui->P, ui->M_o_C, ui->ka, ui->kb}) alCambiar(campo, [this] { Cambio(); });
+}
+
+TForm10b_Elgamal::~TForm10b_Elgamal() = default;
+
+void TForm10b_Elgamal::mostrarResultados(bool visibles) {
+    ui->K_txt->setVisible(visibles);
+    ui->Q_txt->setVisible(visibles);
+    ui->CM_txt->setVisible(visibles);
+}
+
+void TForm10b_Elgamal::Cambio() { mostrarResultados(false); }
+
+// Both buttons: show the labels, convert M_o_C, A, P, ka and kb in this order,
+// compute, then write the three lines. A failure leaves the labels as they were.
+template <class Operacion>
+void TForm10b_Elgamal::ejecutar(Operacion operacion) {
+    mostrarResultados(true);
+    const auto MC = enteroDe(ui->M_o_C);
+    const auto A = enteroDe(ui->A);
+    const auto P = enteroDe(ui->P);
+    const auto ka = enteroDe(ui->ka);
+    const auto kb = enteroDe(ui->kb);
+    const P10b_Elgamal::Lineas lineas = operacion(MC, A, P, ka, kb);
+    ui->K_txt->setText(texto::aQt(lineas.K_txt));
+    ui->Q_txt->setText(texto::aQt(lineas.Q_txt));
+    ui->CM_txt->setText(texto::aQt(lineas.CM_txt));
+}
+
+void TForm10b_Elgamal::CifrarClick() { ejecutar(P10b_Elgamal::cifrar); }
+
+void TForm10b_Elgamal::DescifrarClick() { ejecutar(P10b_Elgamal::descifrar); }
+
+REGISTRAR_PRACTICA("CifradodeElgamalPract10b1", TForm10b_Elgamal)

@@ -1,0 +1,27 @@
+#pragma once
+// Pract 10b: ElGamal encryption of one number.
+#include "shell/VentanaPractica.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm10b_Elgamal;
+}
+
+class TForm10b_Elgamal : public VentanaPractica {
+    Q_OBJECT
+public:
+    explicit TForm10b_Elgamal(QWidget* parent = nullptr);
+    ~TForm10b_Elgamal() override;
+
+private:
+    void CifrarClick();
+    void DescifrarClick();
+    void Cambio();
+
+    template <class Operacion>
+    void ejecutar(Operacion operacion);
+    void mostrarResultados(bool visibles);
+
+    std::unique_ptr<Ui::TForm10b_Elgamal> ui;
+};

@@ -1,0 +1,91 @@
+#include "publickey/Form11_RSA.h"
+
+#include "shell/Catalogo.h"
+#include "shell/Texto.h"
+#include "ui_Form11_RSA.h"
+
+TForm11_RSA::TForm11_RSA(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm11_RSA>()) {
+    montar(*ui);
+    for (QWidget* campo : QWidgetList{ui->Txt_cifr_descifr, ui->P, ui->Q, ui->E})
+        alEntrar(campo, [this] { ActualizarRejilla(); });
+    alPulsar(ui->Cifrar, [this] { CifrarClick(); });
+    alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
+    alPulsar(ui->Menu_principal, [this] { close(); });
+}
+
+TForm11_RSA::~TForm11_RSA() = default;
+
+void TForm11_RSA::activar() { ActualizarRejilla(); }
+
+void TForm11_RSA::iniciar_rejilla() {
+    StringGrid* g = ui->Rejilla;
+    g->setRowCount(2);
+    g->clearRows(0, 1);
+    const int anchos[] = {35, 290, 400};
+    for (int col = 0; col < 3; ++col) g->setColumnWidthPx(col, anchos[col]);
+    g->setFontPointSize(10);
+    g->setCell(0, 0, QStringLiteral("i"));
+    g->setCell(1, 0, QStringLiteral("Bloque i"));
+    g->setCell(2, 0, QStringLiteral("Calculo i"));
+}
+
+QWidgetList TForm11_RSA::controlesDeSalida() const {
+    return {ui->Tit, ui->Label6, ui->SalidaASCII, ui->SalidaDecimal, ui->SalidaDecimalText};
+}
+
+void TForm11_RSA::ActualizarRejilla() {
+    ui->Label3->hide();
+    ui->Label4->hide();
+    for (QWidget* w : controlesDeSalida()) w->hide();
+    iniciar_rejilla();
+}
+
+P11_RSA::Clave TForm11_RSA::claveDeLosCampos() {
+    const auto E = enteroDe(ui->E);
+    const auto P = enteroDe(ui->P);
+    const auto Q = enteroDe(ui->Q);
+    return P11_RSA::derivar_clave(E, P, Q, ui->JMenos1->isChecked(), inverso_);
+}
+
+P11_RSA::Clave TForm11_RSA::claveParaCifrar() { return claveDeLosCampos(); }
+
+std::string TForm11_RSA::textoEnMayusculas() {
+    const std::string T = P11_RSA::pasar_a_mayusculas(textoDe(ui->Txt_cifr_descifr));
+    ui->Txt_cifr_descifr->setText(texto::aQt(T));
+    return T;
+}
+
+P11_RSA::Pasos TForm11_RSA::pasos() {
+    return {[this](const std::string& linea_clave, const std::string& linea_decimal) {
+                ui->Label3->show();
+                ui->Label4->show();
+                ui->Label3->setText(texto::aQt(linea_clave));
+                ui->Label4->setText(texto::aQt(linea_decimal));
+            },
+            [this](const P11_RSA::Fila& f) {
+                ui->Rejilla->writeGrowingRow({texto::aQt(f[0]), texto::aQt(f[1]), texto::aQt(f[2])});
+            }};
+}
+
+void TForm11_RSA::mostrarSalida(const P11_RSA::Salida& salida) {
+    ui->Rejilla->finishGrowing();
+    for (QWidget* w : controlesDeSalida()) w->show();
+    ui->SalidaASCII->setText(texto::aQt(salida.ascii));
+    ui->SalidaDecimal->setText(texto::aQt(salida.decimal));
+}
+
+void TForm11_RSA::CifrarClick() {
+    iniciar_rejilla();
+    const std::string T = textoEnMayusculas();
+    const P11_RSA::Clave clave = claveParaCifrar();
+    mostrarSalida(P11_RSA::cifrar(T, clave, pasos()));
+}
+
+void TForm11_RSA::DescifrarClick() {
+    iniciar_rejilla();
+    const std::string T = textoEnMayusculas();
+    const P11_RSA::Clave clave = claveDeLosCampos();
+    mostrarSalida(P11_RSA::descifrar(T, clave, pasos()));
+}
+
+REGISTRAR_PRACTICA("RSA", TForm11_RSA)

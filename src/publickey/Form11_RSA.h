@@ -1,0 +1,41 @@
+#pragma once
+// Pract 11: RSA over text, with the key typed by the student. The random-key
+// window (Pract 11b) is this window with another source of keys.
+#include "publickey/P11_RSA.h"
+#include "shell/VentanaPractica.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm11_RSA;
+}
+
+class TForm11_RSA : public VentanaPractica {
+    Q_OBJECT
+public:
+    explicit TForm11_RSA(QWidget* parent = nullptr);
+    ~TForm11_RSA() override;
+
+protected:
+    void activar() override;  // ActualizarRejilla
+
+    // The key "&Cifrar" uses: here derived from the fields E, P and Q.
+    virtual P11_RSA::Clave claveParaCifrar();
+    // The key derived from the fields, read in the order E, P, Q.
+    P11_RSA::Clave claveDeLosCampos();
+
+    P11_RSA::Inverso inverso_ = P11_RSA::inverso_modular;
+    std::unique_ptr<Ui::TForm11_RSA> ui;
+
+private:
+    void iniciar_rejilla();
+    void ActualizarRejilla();
+    void CifrarClick();
+    void DescifrarClick();
+
+    // Upper-cases the text field and returns its new text.
+    std::string textoEnMayusculas();
+    QWidgetList controlesDeSalida() const;  // Tit, Label6, SalidaASCII, SalidaDecimal, SalidaDecimalText
+    P11_RSA::Pasos pasos();
+    void mostrarSalida(const P11_RSA::Salida& salida);
+};

@@ -1,0 +1,51 @@
+#include "publickey/P10_Diffie.h"
+
+#include <stdexcept>
+
+namespace P10_Diffie {
+namespace {
+
+void exigir_no_negativo(std::int32_t exponente, const char* nombre) {
+    if (exponente < 0)
+        throw std::domain_error(std::string("ERROR : El exponente ") + nombre + " no puede ser negativo.");
+}
+
+} // namespace
+
+std::int32_t producto_modulo_32(std::int32_t a, std::int32_t b, std::int32_t m) {
+    if (m == 0) throw std::domain_error("ERROR : División por cero (P = 0).");
+    return static_cast<std::int32_t>((static_cast<std::int64_t>(a) * b) % m);
+}
+
+std::int32_t potencia_modulo_32(std::int32_t b, std::int64_t e, std::int32_t m) {
+    if (e < 0) throw std::domain_error("ERROR : El exponente no puede ser negativo.");
+    std::int32_t r = 1;
+    while (e != 0) {
+        while (e % 2 == 0) {
+            e /= 2;
+            b = producto_modulo_32(b, b, m);
+        }
+        e -= 1;
+        r = producto_modulo_32(r, b, m);
+    }
+    return r;
+}
+
+Intercambio intercambiar(std::int32_t A, std::int32_t P, std::int32_t Xi, std::int32_t Xj) {
+    exigir_no_negativo(Xi, "Xi");
+    exigir_no_negativo(Xj, "Xj");
+    Intercambio r{};
+    r.yi = potencia_modulo_32(A, Xi, P);
+    r.yj = potencia_modulo_32(A, Xj, P);
+    r.K = potencia_modulo_32(A, static_cast<std::int64_t>(Xi) * Xj, P);
+
+    const auto a = std::to_string(A), p = std::to_string(P), xi = std::to_string(Xi), xj = std::to_string(Xj),
+               k = std::to_string(r.K);
+    r.linea_i = "A ->   " + a + "^" + xi + "(mod " + p + ") = " + std::to_string(r.yi) + "          Clave A  :  " + a +
+                "^(" + xi + "*" + xj + ") (mod " + p + ") = " + k;
+    r.linea_j = "B ->   " + a + "^" + xj + "(mod " + p + ") = " + std::to_string(r.yj) + "          Clave B  :  " + a +
+                "^(" + xj + "*" + xi + ") (mod " + p + ") = " + k;
+    return r;
+}
+
+} // namespace P10_Diffie

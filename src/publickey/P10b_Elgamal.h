@@ -1,0 +1,34 @@
+#pragma once
+// ElGamal encryption of one number over the integers modulo P with public base
+// A: user a (secret ka) sends, user b (secret kb) receives.
+#include <cstdint>
+#include <string>
+
+namespace P10b_Elgamal {
+
+// The inverse of a modulo m by the extended Euclidean algorithm on 64-bit
+// values, with truncating quotients and remainders: the remainders run from
+// (m, a) until one of them is 1; a negative coefficient is raised by m once,
+// and the result is its low 32 bits. a = 1 gives 1.
+// Throws std::domain_error (division by zero) when the remainders reach 0
+// without passing through 1: a and m share a factor, a = 0 included.
+std::int32_t inverso_modular(std::int32_t a, std::int32_t m);
+
+// The three result lines of one click.
+struct Lineas {
+    std::string K_txt;   // the public key line
+    std::string Q_txt;   // the mask line (and its inverse when deciphering)
+    std::string CM_txt;  // the result line
+};
+
+// Enciphering: Kb = A^kb mod P, Q = Kb^ka mod P, C = (Q*M) mod P.
+Lineas cifrar(std::int32_t M, std::int32_t A, std::int32_t P, std::int32_t ka, std::int32_t kb);
+
+// Deciphering: Ka = A^ka mod P, Q = Ka^kb mod P, Q^(-1) mod P, M = (Q^(-1)*C) mod P.
+Lineas descifrar(std::int32_t C, std::int32_t A, std::int32_t P, std::int32_t ka, std::int32_t kb);
+
+// Both throw std::domain_error, before producing any line, for a negative ka
+// or kb, for P = 0 (division by zero) and, when deciphering, for a mask
+// without inverse modulo P. Every product is formed exactly in 64 bits.
+
+} // namespace P10b_Elgamal

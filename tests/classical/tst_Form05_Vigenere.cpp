@@ -1,0 +1,144 @@
+// The Vigenere window driven through its controls.
+#include "MessageCatcher.h"
+#include "classical/Form05_Vigenere.h"
+#include "shell/Mensajes.h"
+#include "shell/StringGrid.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+class TestForm05Vigenere : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm05_Vigenere> w;
+    QLineEdit* clave{};
+    QPlainTextEdit *ini{}, *cifrad{};
+    QLabel *label6{}, *label7{};
+    StringGrid* grid{};
+
+    void pulsar(const char* boton) { w->findChild<QPushButton*>(boton)->click(); }
+    QStringList traza() const { return {grid->cell(0, 0), grid->cell(0, 1), grid->cell(0, 2)}; }
+
+private slots:
+    void init() {
+        w = std::make_unique<TForm05_Vigenere>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        clave = w->findChild<QLineEdit*>("clave");
+        ini = w->findChild<QPlainTextEdit*>("text_ini");
+        cifrad = w->findChild<QPlainTextEdit*>("text_cifrad");
+        label6 = w->findChild<QLabel*>("Label6");
+        label7 = w->findChild<QLabel*>("Label7");
+        grid = w->findChild<StringGrid*>("rejilla");
+        QVERIFY(clave && ini && cifrad && label6 && label7 && grid);
+    }
+    void cleanup() { w.reset(); }
+
+    void alAbrirse() {
+        QCOMPARE(w->objectName(), QString("Form05_Vigenere"));
+        QCOMPARE(w->windowTitle(), QString("CIFRADO DE VIGENERE"));
+        for (const char* nombre : {"Label4", "Label5", "Label8", "Label10", "Label3", "Label1", "Label2", "Menu_principal",
+                                   "Descifrar"})
+            QVERIFY2(w->findChild<QWidget*>(nombre), nombre);
+        QVERIFY(w->findChild<QPushButton*>("Cifrar")->isDefault());
+        QCOMPARE(w->findChild<QLabel*>("Label10")->text(), QString("Texto cifrado/descifrado"));
+        QCOMPARE(clave->text(), QString("CLAVE"));
+        QCOMPARE(ini->toPlainText(), QString("LOS CIELOS"));
+        QCOMPARE(grid->columnCount(), 1);
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(traza(), (QStringList{"", "", ""}));
+        QCOMPARE(label6->text(), QString("N lineas"));  // no activation handler
+        QCOMPARE(label7->text(), QString("N lineas"));
+    }
+
+    void cifraConTrazaYDescifra() {
+        pulsar("Cifrar");
+        QCOMPARE(cifrad->toPlainText(), QString("NZS XMGVOÑ"));
+        QCOMPARE(traza(), (QStringList{"LOS CIELOS", "CLA VECLAV", "NZS XMGVOÑ"}));
+        QCOMPARE(label6->text(), QString("1 lineas"));
+        QCOMPARE(label7->text(), QString("1 lineas"));
+        QVERIFY(grid->columnWidth(0) >= grid->fontMetrics().horizontalAdvance("NZS XMGVOÑ"));
+        ini->setPlainText("otro");
+        cifrad->setPlainText("nzs\nxmgvoÑ");
+        pulsar("Descifrar");
+        QCOMPARE(cifrad->toPlainText(), QString("NZS\nXMGVOÑ"));
+        QCOMPARE(ini->toPlainText(), QString("LOSCIELOS"));  // lines joined without separators
+        QCOMPARE(traza(), (QStringList{"NZSXMGVOÑ", "CLAVECLAV", "LOSCIELOS"}));
+        QCOMPARE(label6->text(), QString("1 lineas"));
+        QCOMPARE(label7->text(), QString("2 lineas"));
+    }
+
+    void cadaOperacionEmpiezaDeCero() {
+        pulsar("Cifrar");
+        ini->setPlainText("z");
+        pulsar("Cifrar");
+        QCOMPARE(cifrad->toPlainText(), QString("B"));
+        QCOMPARE(traza(), (QStringList{"Z", "C", "B"}));
+    }
+
+    void laClaveSeUsaTalCualHastaSalirDelCampo() {
+        clave->setFocus();
+        clave->setText("b");  // lower case: no letter of the alphabet, it acts as A
+        ini->setPlainText("ab");
+        pulsar("Cifrar");
+        QCOMPARE(clave->text(), QString("b"));
+        QCOMPARE(cifrad->toPlainText(), QString("AB"));
+        QCOMPARE(traza(), (QStringList{"AB", "bb", "AB"}));
+        ini->setFocus();
+        QCOMPARE(clave->text(), QString("B"));
+        pulsar("Cifrar");
+        QCOMPARE(cifrad->toPlainText(), QString("BC"));
+    }
+
+    void alSalirPoneMayusculasYCuentaLineas() {
+        ini->setFocus();
+        ini->setPlainText("ñu\nla\n\n");
+        cifrad->setPlainText(QString("abc ").repeated(300));
+        clave->setFocus();
+        QCOMPARE(ini->toPlainText(), QString("ñU\nLA\n\n"));
+        QCOMPARE(cifrad->toPlainText(), QString("ABC ").repeated(300));
+        QCOMPARE(label6->text(), QString("3 lineas"));
+        QVERIFY2(label7->text().section(' ', 0, 0).toInt() > 5, qPrintable(label7->text()));  // wrapped lines count
+    }
+
+    void camposVacios_data() {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("cifrar sin clave") << "Cifrar" << "" << "ab";
+        QTest::newRow("cifrar sin texto") << "Cifrar" << "k" << "";
+        QTest::newRow("descifrar sin clave") << "Descifrar" << "" << "ab";
+        QTest::newRow("descifrar sin texto") << "Descifrar" << "k" << "";
+    }
+    void camposVacios() {
+        QFETCH(QString, boton);
+        QFETCH(QString, clave);
+        QFETCH(QString, texto);
+        pulsar("Cifrar");
+        QPlainTextEdit* entrada = boton == "Cifrar" ? ini : cifrad;
+        QPlainTextEdit* salida = boton == "Cifrar" ? cifrad : ini;
+        const QString antes = salida->toPlainText();
+        this->clave->setFocus();
+        this->clave->setText(clave);
+        entrada->setPlainText(texto);
+        MessageCatcher mensajes;
+        pulsar(boton.toLatin1());
+        QCOMPARE(mensajes.texts, QStringList{mensajes::kCampoVacio});
+        QCOMPARE(salida->toPlainText(), antes);
+        QCOMPARE(entrada->toPlainText(), texto);  // not upper-cased, not even by the focus the box took
+        QCOMPARE(this->clave->text(), clave);
+        QCOMPARE(traza(), (QStringList{"LOS CIELOS", "CLA VECLAV", "NZS XMGVOÑ"}));
+    }
+
+    void menuPrincipalCierra() {
+        pulsar("Menu_principal");
+        QVERIFY(!w->isVisible());
+    }
+};
+
+QTEST_MAIN(TestForm05Vigenere)
+#include "tst_Form05_Vigenere.moc"
