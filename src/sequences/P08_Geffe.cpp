@@ -68,6 +68,10 @@ char combinar_geffe(char x1, char x2, char x3) {
 }
 
 std::int32_t potencia_entera(std::int32_t a, std::int32_t n) {
+    if (n <= 0) return 1;
+    if (a == 0 || a == 1) return a;
+    if (a == -1) return n % 2 ? -1 : 1;
+    // |a| >= 2: the loop leaves 32 bits within 32 rounds.
     std::int64_t r = 1;
     for (std::int32_t i = 0; i < n; ++i) {
         r *= a;

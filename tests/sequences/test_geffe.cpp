@@ -64,6 +64,8 @@ TEST(Geffe, CombinacionYAritmetica) {
     EXPECT_EQ(potencia_entera(7, 0), 1);
     EXPECT_EQ(potencia_entera(7, -3), 1);
     EXPECT_EQ(potencia_entera(-2, 31), -2147483647 - 1);
+    EXPECT_EQ(potencia_entera(-1, 2147483647), -1);  // at once, not after 2^31 rounds
+    EXPECT_EQ(potencia_entera(0, 2147483647), 0);
     EXPECT_THROW(potencia_entera(2, 31), std::domain_error);
 
     EXPECT_EQ(criba_primos(30), (std::vector<std::int32_t>{2, 3, 5, 7, 11, 13, 17, 19, 23, 29}));
