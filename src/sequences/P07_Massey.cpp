@@ -30,18 +30,6 @@ std::uint64_t palabra_desde(const std::vector<std::uint64_t>& w, std::int64_t j)
     return v;
 }
 
-// Every exponent of a polynomial text, in text order.
-std::vector<std::int32_t> exponentes_de(std::string_view texto) {
-    std::vector<std::int32_t> exps;
-    std::size_t p = 1;
-    while (p <= texto.size()) {
-        const auto e = leer_exponente(texto, p);
-        if (!e) break;
-        exps.push_back(*e);
-    }
-    return exps;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -129,6 +117,17 @@ std::optional<std::int32_t> leer_exponente(std::string_view texto, std::size_t& 
     } else largo = 2;
     p = primero + largo;
     return conversion::texto_a_entero(texto.substr(std::min(primero - 1, n), largo));
+}
+
+std::vector<std::int32_t> exponentes_de(std::string_view texto) {
+    std::vector<std::int32_t> exps;
+    std::size_t p = 1;
+    while (p <= texto.size()) {
+        const auto e = leer_exponente(texto, p);
+        if (!e) break;
+        exps.push_back(*e);
+    }
+    return exps;
 }
 
 polinomio leer_polinomio(std::string_view texto) {
@@ -315,10 +314,19 @@ std::vector<std::uint64_t> extender_recurrencia(std::string_view inicio, const s
     return w;
 }
 
+void comprobar_cuenta(std::int64_t k) {
+    if (k > kMaxBits)
+        throw std::domain_error("ERROR : No se pueden generar más de " + std::to_string(kMaxBits) + " bits (se pidieron " +
+                                std::to_string(k) + ").");
+}
+
 std::string bits_a_texto(const std::vector<std::uint64_t>& bits, std::int64_t first, std::int64_t count) {
     std::string t(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)), '0');
-    for (std::int64_t i = 0; i < count; ++i)
-        if (bit(bits, first + i)) t[static_cast<std::size_t>(i)] = '1';
+    for (std::int64_t i = 0; i < count; i += 64) {
+        const std::uint64_t w = palabra_desde(bits, first + i);
+        const std::int64_t n = std::min<std::int64_t>(64, count - i);
+        for (std::int64_t b = 0; b < n; ++b) t[static_cast<std::size_t>(i + b)] = static_cast<char>('0' + ((w >> b) & 1u));
+    }
     return t;
 }
 
@@ -329,9 +337,7 @@ std::string continuar_secuencia(std::string_view sec, std::string_view C, std::i
     for (std::int32_t e : exponentes_de(C))
         if (e != 0) tomas.push_back(e);
     if (k <= 0) return {};
-    if (k > kMaxBits)
-        throw std::domain_error("ERROR : No se pueden generar más de " + std::to_string(kMaxBits) + " bits (se pidieron " +
-                                std::to_string(k) + ").");
+    comprobar_cuenta(k);
     const std::string_view estado = sec.substr(sec.size() - static_cast<std::size_t>(L));
     return bits_a_texto(extender_recurrencia(estado, tomas, std::int64_t{L} + k), L, k);
 }

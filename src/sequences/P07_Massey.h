@@ -41,6 +41,8 @@ std::string escribir_polinomio(const polinomio& p);
 // Returns nothing, with p past the end, when no "D" or "1" is left.
 std::optional<std::int32_t> leer_exponente(std::string_view texto, std::size_t& p);
 polinomio leer_polinomio(std::string_view texto);
+// Every exponent of a polynomial text, in text order (repeats included).
+std::vector<std::int32_t> exponentes_de(std::string_view texto);
 
 // "1" when exactly one of the two characters is "1", otherwise "0".
 char xor_bits(char a, char b);
@@ -50,8 +52,10 @@ char xor_bits(char a, char b);
 // (from 1). `que` starts the message, e.g. "La secuencia".
 void comprobar_bits(std::string_view texto, std::string_view que);
 
-// The largest count of bits a continuation or a generator produces.
+// The largest count of bits a continuation or a generator produces;
+// comprobar_cuenta throws std::domain_error, naming it, for a larger k.
 inline constexpr std::int64_t kMaxBits = 100'000'000;
+void comprobar_cuenta(std::int64_t k);
 // The longest sequence the algorithm takes.
 inline constexpr std::int64_t kMaxSecuencia = 100'000;
 
@@ -110,7 +114,7 @@ Tabla algoritmo_massey(std::string_view sec);
 
 // The next k bits the register of connection polynomial C and length L
 // produces from the last L bits of the sequence; empty when k <= 0.
-// Throws std::domain_error when k exceeds kMaxBits, and std::invalid_argument
+// Throws for k beyond kMaxBits (comprobar_cuenta), and std::invalid_argument
 // when C has a term beyond L or L exceeds the sequence.
 std::string continuar_secuencia(std::string_view sec, std::string_view C, std::int32_t L, std::int32_t k);
 

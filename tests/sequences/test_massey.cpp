@@ -12,14 +12,6 @@ using namespace P07_Massey;
 
 namespace {
 
-std::vector<std::int32_t> exponentes(std::string_view texto) {
-    std::vector<std::int32_t> r;
-    std::size_t p = 1;
-    while (p <= texto.size())
-        if (auto e = leer_exponente(texto, p)) r.push_back(*e);
-    return r;
-}
-
 std::string aleatoria(std::mt19937& g, std::size_t n) {
     std::string s(n, '0');
     for (char& c : s) c = static_cast<char>('0' + g() % 2);
@@ -86,10 +78,10 @@ int complejidad_gauss(const std::string& s) {
 } // namespace
 
 TEST(PolinomioMassey, TextoYAritmetica) {
-    EXPECT_EQ(exponentes("1+D1+D12"), (std::vector<std::int32_t>{0, 1, 12}));
-    EXPECT_EQ(exponentes("1+D1+D123+D4567"), (std::vector<std::int32_t>{0, 1, 123, 4567}));
-    EXPECT_EQ(exponentes("1+D12 "), (std::vector<std::int32_t>{0, 12}));  // no term after the last one
-    for (const char* malo : {"1+D1x", "1+D3 ", "1+D+D1", "1+D", "D99999999999"}) EXPECT_THROW(exponentes(malo), std::invalid_argument) << malo;
+    EXPECT_EQ(exponentes_de("1+D1+D12"), (std::vector<std::int32_t>{0, 1, 12}));
+    EXPECT_EQ(exponentes_de("1+D1+D123+D4567"), (std::vector<std::int32_t>{0, 1, 123, 4567}));
+    EXPECT_EQ(exponentes_de("1+D12 "), (std::vector<std::int32_t>{0, 12}));  // no term after the last one
+    for (const char* malo : {"1+D1x", "1+D3 ", "1+D+D1", "1+D", "D99999999999"}) EXPECT_THROW(exponentes_de(malo), std::invalid_argument) << malo;
 
     struct Caso {
         const char *a, *b, *suma;

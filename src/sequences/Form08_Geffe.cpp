@@ -1,0 +1,51 @@
+#include "sequences/Form08_Geffe.h"
+
+#include "sequences/P08_Geffe.h"
+#include "shell/Catalogo.h"
+#include "shell/Texto.h"
+#include "ui_Form08_Geffe.h"
+
+#include <array>
+
+TForm08_Geffe::TForm08_Geffe(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm08_Geffe>()) {
+    montar(*ui);
+    for (QLineEdit* campo : {ui->Pol1, ui->Pol2, ui->Pol3, ui->semilla1, ui->semilla2, ui->semilla3})
+        alCambiar(campo, [this] { Cambio(); });
+    alPulsar(ui->Calcular, [this] { CalcularClick(); });
+    alPulsar(ui->Menu_ant, [this] { close(); });
+}
+
+TForm08_Geffe::~TForm08_Geffe() = default;
+
+void TForm08_Geffe::Cambio() {
+    ui->NumBits->setText(QStringLiteral("0"));
+    ui->Tit->hide();
+    ui->SecGenerada->hide();
+}
+
+void TForm08_Geffe::CalcularClick() {
+    const std::array<QLineEdit*, 3> polinomios{ui->Pol1, ui->Pol2, ui->Pol3};
+    const std::array<QLineEdit*, 3> semillas{ui->semilla1, ui->semilla2, ui->semilla3};
+    for (QLineEdit* campo : polinomios) {
+        std::string texto = textoDe(campo);
+        for (char& c : texto)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (texto != textoDe(campo)) campo->setText(texto::aQt(texto));  // runs Cambio
+    }
+    std::array<P08_Geffe::registro_lfsr, 3> registros;
+    for (int i = 0; i < 3; ++i) registros[i] = P08_Geffe::preparar_registro(textoDe(polinomios[i]), i + 1);
+    std::array<std::string, 3> estados;
+    for (int i = 0; i < 3; ++i) estados[i] = P08_Geffe::estado_inicial(textoDe(semillas[i]), registros[i], i + 1);
+
+    const std::int64_t k = ui->NumBits->text() == QStringLiteral("0")
+                               ? P08_Geffe::periodo_geffe(registros[0].L, registros[1].L, registros[2].L)
+                               : enteroDe(ui->NumBits);
+    std::string salida = P08_Geffe::generar_geffe(estados, registros, k);
+
+    ui->NumBits->setText(QString::number(k));
+    ui->Tit->show();
+    ui->SecGenerada->setTexto(std::move(salida));
+    ui->SecGenerada->show();
+}
+
+REGISTRAR_PRACTICA("GeneradorGeffe", TForm08_Geffe)
