@@ -195,7 +195,8 @@ namespace {
 // modulo N, handing out one row per block; the results, J digits each, run
 // together.
 std::string elevar_bloques(std::string_view digitos, const Clave& clave, std::int32_t exponente, const Pasos& pasos) {
-    const std::string sufijo = "^" + std::to_string(exponente) + " (mod " + std::to_string(clave.N) + ") = ";
+    std::string sufijo = "^";
+    sufijo += std::to_string(exponente) + " (mod " + std::to_string(clave.N) + ") = ";
     std::string out;
     std::size_t posicion = 1;
     for (int i = 1; posicion <= digitos.size(); ++i) {

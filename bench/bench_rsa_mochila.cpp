@@ -1,0 +1,150 @@
+// RSA and the knapsack on a 10,000-character text: the computation alone and
+// whole clicks of the windows, grid (10,000 rows), labels and outputs
+// included, each click followed by the repaint it causes.
+#include "publickey/Form11_RSA.h"
+#include "publickey/Form11b_RSA_Aleat.h"
+#include "publickey/Form12_Mochila.h"
+#include "publickey/P11_RSA.h"
+#include "publickey/P12_Mochila.h"
+#include "shell/StringGrid.h"
+
+#include "VentanaBench.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kLongitud = 10'000;
+
+// Letters and spaces, as a student would type them.
+std::string texto_largo() {
+    std::mt19937 gen(11);
+    std::string s;
+    for (std::size_t i = 0; i < kLongitud; ++i) s += P11_RSA::alfabeto[gen() % P11_RSA::alfabeto.size()];
+    return s;
+}
+
+QString qtexto(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Clicks `boton` once per iteration with `entrada` in the text field, and
+// checks that the grid holds one row per block.
+void pulsar(benchmark::State& estado, QDialog& w, const QString& entrada, const char* boton, int filas) {
+    w.show();
+    auto* campo = w.findChild<QLineEdit*>("Txt_cifr_descifr");
+    auto* pulsador = w.findChild<QPushButton*>(boton);
+    auto* rejilla = w.findChild<StringGrid*>("Rejilla");
+    for (auto _ : estado) {
+        campo->setText(entrada);
+        pulsador->click();
+        QApplication::processEvents();
+        w.repaint();
+        if (rejilla->rowCount() != filas + 1) estado.SkipWithError("filas inesperadas");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// RSA, N = 731: enciphered two digits (one letter) per block, deciphered
+// three digits per block.
+
+void Calculo_RSA_Cifrar(benchmark::State& estado) {
+    const std::string t = texto_largo();
+    const P11_RSA::Clave clave = P11_RSA::derivar_clave(23, 17, 43, true);
+    for (auto _ : estado) {
+        std::vector<P11_RSA::Fila> filas;
+        const auto s = P11_RSA::cifrar(t, clave, {[](const std::string&, const std::string&) {},
+                                                  [&filas](const P11_RSA::Fila& f) { filas.push_back(f); }});
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(Calculo_RSA_Cifrar)->Unit(benchmark::kMillisecond);
+
+void preparar_rsa(QDialog& w, bool jMenos1) {
+    w.findChild<QLineEdit*>("P")->setText("17");
+    w.findChild<QLineEdit*>("Q")->setText("43");
+    w.findChild<QLineEdit*>("E")->setText("23");
+    w.findChild<QCheckBox*>("JMenos1")->setChecked(jMenos1);
+}
+
+void Ventana_RSA_Cifrar(benchmark::State& estado) {
+    TForm11_RSA w;
+    preparar_rsa(w, true);
+    pulsar(estado, w, qtexto(texto_largo()), "Cifrar", static_cast<int>(kLongitud));
+}
+BENCHMARK(Ventana_RSA_Cifrar)->Unit(benchmark::kMillisecond);
+
+void Ventana_RSA_Descifrar(benchmark::State& estado) {
+    TForm11_RSA w;
+    w.show();
+    preparar_rsa(w, true);
+    w.findChild<QLineEdit*>("Txt_cifr_descifr")->setText(qtexto(texto_largo()));
+    w.findChild<QPushButton*>("Cifrar")->click();
+    const QString salida = w.findChild<QLineEdit*>("SalidaDecimal")->text();
+    preparar_rsa(w, false);
+    pulsar(estado, w, salida.left(salida.indexOf("   (")), "Descifrar", static_cast<int>(kLongitud));
+    if (w.findChild<QLineEdit*>("SalidaASCII")->text() != qtexto(texto_largo())) estado.SkipWithError("no vuelve");
+}
+BENCHMARK(Ventana_RSA_Descifrar)->Unit(benchmark::kMillisecond);
+
+// A new random key every click: the block count depends on it.
+void Ventana_RSA_Aleat_Cifrar(benchmark::State& estado) {
+    TForm11b_RSA_Aleat w;
+    w.show();
+    auto* campo = w.findChild<QLineEdit*>("Txt_cifr_descifr");
+    auto* cifrar = w.findChild<QPushButton*>("Cifrar");
+    const QString t = qtexto(texto_largo());
+    for (auto _ : estado) {
+        campo->setText(t);
+        cifrar->click();
+        QApplication::processEvents();
+        w.repaint();
+    }
+}
+BENCHMARK(Ventana_RSA_Aleat_Cifrar)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------
+// Knapsack with 8 elements: one character per block.
+
+void preparar_mochila(QDialog& w) {
+    w.findChild<QLineEdit*>("Mochila")->setText("2 3 7 14 30 57 120 251");
+    w.findChild<QLineEdit*>("N")->setText("491");
+    w.findChild<QLineEdit*>("W")->setText("123");
+}
+
+void Calculo_Mochila_Cifrar(benchmark::State& estado) {
+    const std::string t = texto_largo();
+    const P12_Mochila::vector_mochila A = P12_Mochila::vector_publico({2, 3, 7, 14, 30, 57, 120, 251}, 123, 491).A;
+    for (auto _ : estado) {
+        std::vector<P12_Mochila::Fila> filas;
+        const auto s = P12_Mochila::cifrar(t, A, 491, [&filas](const P12_Mochila::Fila& f) { filas.push_back(f); });
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(Calculo_Mochila_Cifrar)->Unit(benchmark::kMillisecond);
+
+void Ventana_Mochila_Cifrar(benchmark::State& estado) {
+    TForm12_Mochila w;
+    preparar_mochila(w);
+    pulsar(estado, w, qtexto(texto_largo()), "Cifrar", static_cast<int>(kLongitud));
+}
+BENCHMARK(Ventana_Mochila_Cifrar)->Unit(benchmark::kMillisecond);
+
+void Ventana_Mochila_Descifrar(benchmark::State& estado) {
+    TForm12_Mochila w;
+    w.show();
+    preparar_mochila(w);
+    w.findChild<QLineEdit*>("Txt_cifr_descifr")->setText(qtexto(texto_largo()));
+    w.findChild<QPushButton*>("Cifrar")->click();
+    const QString salida = w.findChild<QLineEdit*>("SalidaDecimal")->text();
+    pulsar(estado, w, salida, "Descifrar", static_cast<int>(kLongitud));
+    if (w.findChild<QLineEdit*>("SalidaASCII")->text() != qtexto(texto_largo())) estado.SkipWithError("no vuelve");
+}
+BENCHMARK(Ventana_Mochila_Descifrar)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN_QT()
