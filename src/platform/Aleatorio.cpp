@@ -28,7 +28,7 @@ void sembrar(std::uint64_t semilla) { motor().seed(semilla); }
 
 void sembrar_reloj() {
     if (reloj_fijo()) {
-        sembrar(*reloj_fijo());
+        sembrar((*reloj_fijo())++);
         return;
     }
     const auto ahora = std::chrono::high_resolution_clock::now().time_since_epoch().count();

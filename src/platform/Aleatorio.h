@@ -17,8 +17,10 @@ void sembrar_reloj();
 // Reseeds with the given seed.
 void sembrar(std::uint64_t semilla);
 
-// Tests: make sembrar_reloj() use this seed instead of the clock (nullopt
-// gives the clock back).
+// Tests: replace the clock by a counter that starts at this value and, like a
+// real clock, moves on at every reading, so that code which reseeds itself
+// often (one prime test after another) still draws new numbers, repeatably.
+// nullopt gives the clock back.
 void fijar_reloj(std::optional<std::uint64_t> semilla);
 
 } // namespace aleatorio

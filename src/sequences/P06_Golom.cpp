@@ -1,6 +1,7 @@
 #include "sequences/P06_Golom.h"
 
-#include "platform/CodePage1252.h"
+#include "sequences/P07_Massey.h"
+
 
 #include <algorithm>
 #include <bit>
@@ -187,15 +188,7 @@ std::vector<std::int64_t> correlacion_ciclica(std::string_view s) {
 
 } // namespace
 
-void validar_secuencia(std::string_view s) {
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '0' && s[i] != '1') {
-            throw std::invalid_argument("ERROR : La secuencia solo puede contener los caracteres 0 y 1; el carácter '" +
-                                        cp1252::a_utf8(s.substr(i, 1)) + "' de la posición " + std::to_string(i + 1) +
-                                        " no lo es.");
-        }
-    }
-}
+void validar_secuencia(std::string_view s) { P07_Massey::comprobar_bits(s, "La secuencia"); }
 
 Bits contar_bits(std::string_view s) {
     std::int64_t ceros = 0;

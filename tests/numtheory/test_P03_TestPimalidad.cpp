@@ -88,7 +88,9 @@ TEST_F(TestLehman, UnCompuestoParaEnLaPrimeraBaseQueFalla) {
 }
 
 TEST_F(TestLehman, ElRelojFijadoRepiteLasBases) {
+    aleatorio::fijar_reloj(2024);
     const auto primera = test_lehman(1009, 25);
+    aleatorio::fijar_reloj(2024);
     const auto segunda = test_lehman(1009, 25);
     EXPECT_EQ(primera.lineas, segunda.lineas);
     aleatorio::fijar_reloj(7);

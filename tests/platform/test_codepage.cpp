@@ -41,8 +41,14 @@ TEST(Aleatorio, UniformeEnRangoYRepetibleConRelojFijo) {
         ASSERT_LT(v, 7);
         primera.push_back(v);
     }
+    aleatorio::fijar_reloj(42);
     aleatorio::sembrar_reloj();
     for (int i = 0; i < 200; ++i) ASSERT_EQ(aleatorio::uniforme(7), primera[static_cast<std::size_t>(i)]);
+    // The fixed clock moves on: the next reseed starts another sequence.
+    aleatorio::sembrar_reloj();
+    std::vector<std::int64_t> segunda;
+    for (int i = 0; i < 200; ++i) segunda.push_back(aleatorio::uniforme(7));
+    EXPECT_NE(segunda, primera);
     aleatorio::fijar_reloj(std::nullopt);
     EXPECT_EQ(aleatorio::uniforme(0), 0);
     EXPECT_EQ(aleatorio::uniforme(-5), 0);

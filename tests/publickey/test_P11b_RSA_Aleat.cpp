@@ -1,10 +1,12 @@
 // RSA with a random key: the inverse variant and the drawn keys.
 #include "numtheory/Unit_FuncionesComunes.h"
+#include "platform/Aleatorio.h"
 #include "publickey/P11b_RSA_Aleat.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -61,4 +63,17 @@ TEST(RandomKey, RoundTripWithTheKeyJustDrawn) {
         return;
     }
     FAIL() << "no three-digit N in 200 draws";
+}
+
+TEST(RandomKey, RepeatableWithAFixedClock) {
+    // Every prime test reseeds from the clock; a fixed clock that moves on at
+    // each reading makes the whole draw repeatable and still lets it finish.
+    for (std::uint64_t semilla : {1u, 99u, 12345u}) {
+        aleatorio::fijar_reloj(semilla);
+        const P11_RSA::Clave a = P11b_RSA_Aleat::clave_aleatoria(false);
+        aleatorio::fijar_reloj(semilla);
+        const P11_RSA::Clave b = P11b_RSA_Aleat::clave_aleatoria(false);
+        EXPECT_EQ(std::tie(a.P, a.Q, a.E), std::tie(b.P, b.Q, b.E)) << semilla;
+    }
+    aleatorio::fijar_reloj(std::nullopt);
 }

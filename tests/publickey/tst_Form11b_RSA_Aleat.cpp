@@ -77,7 +77,8 @@ private slots:
             texto->setText("SEGURO QUE LLUEVE");
             jMenos1->setChecked(true);
             pulsar("Cifrar");
-            if (valor(P) * valor(Q) >= 1000) continue;
+            const int n = valor(P) * valor(Q);
+            if (n < 100 || n >= 1000) continue;
             const QString c = decimal->text();
             texto->setText(c.left(c.indexOf("   (")));
             jMenos1->setChecked(false);

@@ -251,10 +251,10 @@ TEST(Golom, MSecuenciasCumplenLosTresPostulados) {
 
 TEST(Golom, SoloCerosYUnos) {
     const std::vector<std::pair<std::string, std::string>> casos = {
-        {"0120", "'2' de la posición 3"},
-        {"01 1", "' ' de la posición 3"},
-        {"x", "'x' de la posición 1"},
-        {"0001\xD1", "'Ñ' de la posición 5"},  // Ñ in Windows-1252, named in UTF-8
+        {"0120", "'2' en la posición 3"},
+        {"01 1", "' ' en la posición 3"},
+        {"x", "'x' en la posición 1"},
+        {"0001\xD1", "'Ñ' en la posición 5"},  // Ñ in Windows-1252, named in UTF-8
     };
     for (const auto& [s, nombra] : casos) {
         try {

@@ -170,9 +170,9 @@ private slots:
         QTest::addColumn<QString>("s");
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("vacia") << "" << QString::fromUtf8(mensajes::kCampoVacio);
-        QTest::newRow("un dos") << "01021" << "'2' de la posición 4";
-        QTest::newRow("un blanco") << " 0101" << "' ' de la posición 1";
-        QTest::newRow("una letra acentuada") << "0110Ñ" << "'Ñ' de la posición 5";
+        QTest::newRow("un dos") << "01021" << "'2' en la posición 4";
+        QTest::newRow("un blanco") << " 0101" << "' ' en la posición 1";
+        QTest::newRow("una letra acentuada") << "0110Ñ" << "'Ñ' en la posición 5";
     }
     void secuenciaRechazada() {
         QFETCH(QString, s);
