@@ -1,5 +1,6 @@
 // The knapsack window driven through its controls.
 #include "MessageCatcher.h"
+#include "VentanaDePrueba.h"
 #include "publickey/Form12_Mochila.h"
 #include "shell/StringGrid.h"
 
@@ -85,6 +86,10 @@ private slots:
         QCOMPARE(w->findChild<QPushButton*>("Cifrar")->text(), QString("&Cifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Descifrar")->text(), QString("&Descifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
+        QCOMPARE(ordenDeTabulacion(texto), (QStringList{"Txt_cifr_descifr", "Mochila", "N", "W", "Vect_Ai", "Rejilla",
+                                                        "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar",
+                                                        "SalidaDecimal"}));
+        QVERIFY(seAbreDesdeElMenu<TForm12_Mochila>("MochilaMerkleHellman"));
     }
 
     void cifrarYDescifrar() {
