@@ -194,6 +194,8 @@ private slots:
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("P no numerico") << "Cifrar" << "1x" << "43" << "23" << "'1x'";
         QTest::newRow("E con blanco detras") << "Descifrar" << "17" << "43" << "23 " << "'23 '";
+        QTest::newRow("E se lee antes que P") << "Cifrar" << "1x" << "4y" << "2z" << "'2z'";
+        QTest::newRow("P se lee antes que Q") << "Descifrar" << "1x" << "4y" << "23" << "'1x'";
         QTest::newRow("E sin inverso") << "Cifrar" << "17" << "43" << "22" << "no tiene inverso";
         QTest::newRow("P igual a 1") << "Descifrar" << "1" << "43" << "23" << "no tiene inverso";
         QTest::newRow("E cero") << "Cifrar" << "17" << "43" << "0" << "no tiene inverso";

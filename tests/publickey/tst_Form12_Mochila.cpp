@@ -163,6 +163,8 @@ private slots:
         const QString E = "2 3 7 14 30 57 120 251";
         QTest::newRow("N no numerico") << "Cifrar" << "LUNA" << E << "49x" << "123" << "49x" << "" << 2;
         QTest::newRow("W no numerico") << "Descifrar" << "268" << E << "491" << "" << "''" << "" << 2;
+        QTest::newRow("N se lee antes que W") << "Cifrar" << "LUNA" << "2 x" << "4y" << "1z" << "'4y'" << "" << 2;
+        QTest::newRow("W se lee antes que la mochila") << "Cifrar" << "LUNA" << "2 x" << "491" << "1z" << "'1z'" << "" << 2;
         QTest::newRow("N cero") << "Cifrar" << "LUNA" << E << "0" << "123" << "División por cero" << "" << 2;
         QTest::newRow("W cero") << "Descifrar" << "268" << E << "491" << "0" << "inverso" << "" << 2;
         QTest::newRow("mochila con blanco delante") << "Descifrar" << "268" << " 2 3" << "491" << "123" << "''"
