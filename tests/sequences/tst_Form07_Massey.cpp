@@ -72,6 +72,12 @@ private slots:
         QVERIFY(calcular->isDefault());
         QCOMPARE(calcular->text(), QString("&Calcular"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
+        const QStringList orden{"Sec", "Num", "Rejilla", "Menu_principal", "Calcular"};
+        for (int i = 0; i + 1 < orden.size(); ++i) {  // the next named control in the focus chain
+            QWidget* siguiente = w->findChild<QWidget*>(orden[i])->nextInFocusChain();
+            while (!orden.contains(siguiente->objectName())) siguiente = siguiente->nextInFocusChain();
+            QCOMPARE(siguiente->objectName(), orden[i + 1]);
+        }
     }
 
     void secuenciaInicialTablaCompleta() {
