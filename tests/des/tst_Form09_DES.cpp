@@ -6,7 +6,6 @@
 #include "shell/StringGrid.h"
 #include "shell/Texto.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -29,7 +28,7 @@ class TestForm09DES : public QObject {
     QLineEdit *texto{}, *clave{}, *ascii{};
     StringGrid* grid{};
 
-    QString etiqueta(const char* nombre) const { return w->findChild<QLabel*>(nombre)->text(); }
+    QString etiqueta(const char* nombre) const { return w->findChild<QWidget*>(nombre)->property("text").toString(); }
     QStringList fila(int r) const { return {grid->cell(0, r), grid->cell(1, r), grid->cell(2, r), grid->cell(3, r)}; }
     void pulsar(const char* boton) { w->findChild<QPushButton*>(boton)->click(); }
     void ejecutar(const QString& t, const QString& k, const char* boton) {
@@ -89,7 +88,7 @@ private slots:
         QWidget* orden = texto;
         for (const char* siguiente : {"Clave", "Rejilla", "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar"}) {
             do orden = orden->nextInFocusChain();
-            while (orden->focusPolicy() == Qt::NoFocus);
+            while (!(orden->focusPolicy() & Qt::TabFocus));
             QCOMPARE(orden->objectName(), QString(siguiente));
         }
     }
@@ -159,6 +158,14 @@ private slots:
         const QString bits = etiqueta("Label3").mid(29);
         QCOMPARE(bits.split(' ').size(), 14);
         QVERIFY(bits.endsWith("01101101 11100001 01110011"));  // m, á (E1), s
+
+        // A pasted text of a million characters: every one shows in binary.
+        ejecutar("DIABOLOS" + QString(999992, QChar(0xF1)), "MARIPOSA", "Cifrar");  // ñ
+        QCOMPARE(resultado(), corto);
+        const QString todos = etiqueta("Label3");
+        QCOMPARE(todos.size(), 29 + 9 * 1000000 - 1);
+        QVERIFY(todos.endsWith(" 11110001 11110001"));
+        w->grab();
     }
 
     void minusculasNoSeConvierten() {
