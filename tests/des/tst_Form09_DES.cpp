@@ -84,6 +84,11 @@ private slots:
         const int anchos[] = {15, 210, 210, 300};
         for (int c = 0; c < 4; ++c) QCOMPARE(grid->columnWidthPx(c), anchos[c]);
         verificarReposo();
+        // The bit lines line up only in a fixed-pitch font.
+        for (const char* nombre : {"Label3", "Label4", "Rejilla"}) {
+            const QFontMetrics m(w->findChild<QWidget*>(nombre)->font());
+            QVERIFY2(m.horizontalAdvance("i ") == m.horizontalAdvance("MW"), nombre);
+        }
 
         QWidget* orden = texto;
         for (const char* siguiente : {"Clave", "Rejilla", "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar"}) {
@@ -166,6 +171,18 @@ private slots:
         QCOMPARE(todos.size(), 29 + 9 * 1000000 - 1);
         QVERIFY(todos.endsWith(" 11110001 11110001"));
         w->grab();
+    }
+
+    void enterCifraDesdeCualquierCampo() {
+        for (QLineEdit* campo : {texto, clave, ascii}) {
+            ejecutar("DIABOLOS", "MARIPOSA", "Descifrar");
+            const QString descifrado = ascii->text();
+            w->activateWindow();
+            campo->setFocus();
+            QTest::keyClick(campo, Qt::Key_Return);
+            QCOMPARE(grid->cell(0, 2), QString("1"));
+            QVERIFY(ascii->text() != descifrado);
+        }
     }
 
     void minusculasNoSeConvierten() {
