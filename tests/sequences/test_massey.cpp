@@ -166,6 +166,17 @@ TEST(AlgoritmoMassey, LaTablaCompactaCoincideConLasRutinasDeTexto) {
     }
 }
 
+// The lengths the window adds up before a copy are those of the texts.
+TEST(AlgoritmoMassey, LargoDeCadaCelda) {
+    std::mt19937 g(8);
+    for (const std::string& s : {std::string("1101001"), std::string(10, '0') + "100", aleatoria(g, 300)}) {
+        const Tabla t = algoritmo_massey(s);
+        for (bool final : {false, true})
+            for (std::int32_t f = 0; f <= t.filas() + 1; ++f)
+                for (int c = 0; c < 8; ++c) ASSERT_EQ(t.largo_celda(c, f, final), t.celda(c, f, final).size()) << s << " " << f << " " << c;
+    }
+}
+
 TEST(AlgoritmoMassey, ComplejidadLinealYRegistroQueGeneraLaSecuencia) {
     std::mt19937 g(2024);
     for (int i = 0; i < 150; ++i) {
