@@ -305,11 +305,24 @@ Tabla algoritmo_massey(std::string_view sec) {
 // Linear recurrences: the continuation and the Geffe registers
 // ---------------------------------------------------------------------------
 
-std::vector<std::uint64_t> extender_recurrencia(std::string_view inicio, const std::vector<std::int32_t>& exponentes,
+std::vector<std::uint64_t> extender_recurrencia(std::string_view inicio, const std::vector<std::int32_t>& dados,
                                                 std::int64_t total) {
     const auto L = static_cast<std::int64_t>(inicio.size());
-    for (std::int32_t e : exponentes)
+    for (std::int32_t e : dados)
         if (e < 1 || e > L) throw std::invalid_argument("ERROR : El exponente D" + std::to_string(e) + " no cabe en el registro.");
+    // An exponent given twice cancels: only those given an odd number of times
+    // are kept, so the work per bit never exceeds the length of the register
+    // however many terms the polynomial repeats.
+    std::vector<std::int32_t> exponentes(dados);
+    std::sort(exponentes.begin(), exponentes.end());
+    std::vector<std::int32_t> impares;
+    for (std::size_t i = 0; i < exponentes.size();) {
+        std::size_t j = i;
+        while (j < exponentes.size() && exponentes[j] == exponentes[i]) ++j;
+        if ((j - i) % 2 != 0) impares.push_back(exponentes[i]);
+        i = j;
+    }
+    exponentes = std::move(impares);
     total = std::max<std::int64_t>(total, 0);
     std::vector<std::uint64_t> w(static_cast<std::size_t>((total + 63) / 64), 0);
 

@@ -207,13 +207,16 @@ TEST(AlgoritmoMassey, ErroresYLimites) {
 }
 
 TEST(Recurrencia, PalabraAPalabraIgualQueBitABit) {
-    // Crosses the point (64 L bits) where the computation goes word by word.
+    // Crosses the point (64 L bits) where the computation goes word by word;
+    // the last rounds repeat terms many times over, odd and even.
     std::mt19937 g(99);
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 70; ++i) {
         const std::size_t L = 1 + g() % 40;
         const std::string inicio = aleatoria(g, L);
         std::vector<std::int32_t> exps;
         for (int j = 0; j < 1 + static_cast<int>(g() % 5); ++j) exps.push_back(static_cast<std::int32_t>(1 + g() % L));
+        if (i >= 60)
+            for (int j = 0; j < 200; ++j) exps.push_back(static_cast<std::int32_t>(1 + g() % 3 % L));
         const std::int64_t total = static_cast<std::int64_t>(g() % (200 * L));
         std::string esperado = inicio.substr(0, static_cast<std::size_t>(std::min<std::int64_t>(total, static_cast<std::int64_t>(L))));
         for (std::int64_t j = static_cast<std::int64_t>(L); j < total; ++j) {
