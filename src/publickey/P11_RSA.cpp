@@ -96,7 +96,9 @@ std::int32_t potencia_modular(std::int32_t b, std::int32_t e, std::int32_t n) {
 
 std::int32_t inverso_extendido(std::int32_t a, std::int32_t m, bool parar_en_cero) {
     std::int64_t r0 = m, r1 = a, t0 = 0, t1 = 1, x = t1;
-    while (r1 != 1) {
+    // With a negative a or m the truncating remainders alternate in sign and
+    // may end at -1 instead of 1; a·t1 = -1 (mod m) then gives the inverse -t1.
+    while (r1 != 1 && r1 != -1) {
         if (r1 == 0)
             throw std::domain_error("ERROR : División por cero: " + std::to_string(a) + " no tiene inverso módulo " +
                                     std::to_string(m) + ".");
@@ -108,7 +110,10 @@ std::int32_t inverso_extendido(std::int32_t a, std::int32_t m, bool parar_en_cer
         t1 = x;
         if (parar_en_cero && r1 == 0) break;
     }
-    if (x < 0) x += m;
+    if (r1 == -1) x = -t1;
+    // Raised once by m when negative, unless a negative m would take it out
+    // of 32 bits (it is an inverse either way).
+    if (x < 0 && x + m >= std::numeric_limits<std::int32_t>::min()) x += m;
     return static_cast<std::int32_t>(x);
 }
 

@@ -44,7 +44,8 @@ std::int32_t potencia_modular(std::int32_t b, std::int32_t e, std::int32_t n);
 
 // Extended Euclid on 64-bit values from (m, a); the running coefficient is
 // increased once by m when negative and returned as 32 bits. The loop ends when
-// the remainder becomes 1; with parar_en_cero it also ends, after the step that
+// the remainder becomes 1 (or -1, reached with a negative a or m, whose
+// coefficient is negated); with parar_en_cero it also ends, after the step that
 // produced it, when the remainder becomes 0 (a and m share a factor) and that
 // step's coefficient is returned. A step that would divide by a zero remainder
 // throws std::domain_error (there is no inverse).

@@ -126,6 +126,12 @@ TEST(Modular, InverseAndItsVariants) {
         EXPECT_EQ(inverso_modular(c.a, c.m), c.inverso) << c.a << " " << c.m;
         EXPECT_EQ(inverso_extendido(c.a, c.m, true), c.inverso) << c.a << " " << c.m;
     }
+    // Negative a or m: the remainders may end at -1, which still gives an inverse.
+    for (const auto& [a, m] : {std::pair{-1, 7}, std::pair{3, -7}, std::pair{-3, 7}, std::pair{-5, -12},
+                               std::pair{7, -2147483647}}) {
+        const std::int64_t inv = inverso_modular(a, m), modulo = std::abs(std::int64_t{m});
+        EXPECT_EQ((std::int64_t{a} * inv % modulo + modulo) % modulo, 1) << a << " " << m;
+    }
     // No inverse: common factor, m = 0, a = 0.
     for (const Caso& c : {Caso{4, 8, 0}, Caso{22, 672, 0}, Caso{5, 0, 0}, Caso{0, 5, 0}}) {
         EXPECT_THROW(inverso_modular(c.a, c.m), std::domain_error) << c.a << " " << c.m;
