@@ -1,8 +1,10 @@
 // Golomb's postulates on long sequences: one period of the 17-stage maximal
 // register (131,071 bits, for which G3 holds, so every shift is computed),
 // through the computation alone and through the window; the same for the
-// 20-stage register (1,048,575 bits); a million random bits (G3 fails at
-// once) and a paste of a million characters into the window.
+// 20-stage register (1,048,575 bits) and, computation only, the 23-stage one
+// (8,388,607 bits, the longest the all-shifts transform takes); a million
+// random bits (G3 fails at once) and a paste of a million characters into the
+// window.
 #include "sequences/Form06_Golom.h"
 #include "sequences/P06_Golom.h"
 #include "shell/StringGrid.h"
@@ -20,11 +22,12 @@
 
 namespace {
 
-// One period of x^k + x^3 + 1 (primitive for k = 17 and 20) from all ones:
-// s[i + k] = s[i + 3] xor s[i].
+// One period of x^k + x^t + 1 from all ones, s[i + k] = s[i + t] xor s[i]; t
+// is 3 for k = 17 and 20 and 5 for k = 23, where the trinomial is primitive.
 std::string m_secuencia(std::size_t k) {
+    const std::size_t t = k == 23 ? 5 : 3;
     std::vector<char> s(k, 1);
-    while (s.size() < (std::size_t{1} << k) - 1) s.push_back(s[s.size() - k] ^ s[s.size() - k + 3]);
+    while (s.size() < (std::size_t{1} << k) - 1) s.push_back(s[s.size() - k] ^ s[s.size() - k + t]);
     std::string texto;
     for (char b : s) texto += static_cast<char>('0' + b);
     return texto;
@@ -48,7 +51,7 @@ void Calculo_MSecuencia(benchmark::State& state) {
         benchmark::DoNotOptimize(g3);
     }
 }
-BENCHMARK(Calculo_MSecuencia)->Arg(17)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(Calculo_MSecuencia)->Arg(17)->Arg(20)->Arg(23)->Unit(benchmark::kMillisecond);
 
 // A click of "Comprobar postulados" with the sequence already in `Sec`.
 void comprobar(benchmark::State& state, const std::string& s, const char* g3_esperado) {

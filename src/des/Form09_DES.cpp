@@ -11,8 +11,8 @@ TForm09_DES::TForm09_DES(QWidget* parent) : VentanaPractica(parent), ui(std::mak
     montar(*ui);
     alCambiar(ui->Txt_cifr_descifr, [this] { ActualizarRejilla(); });
     alCambiar(ui->Clave, [this] { ActualizarRejilla(); });
-    alPulsar(ui->Cifrar, [this] { mostrar_bloque(DES_Motor::Sentido::cifrar); });
-    alPulsar(ui->Descifrar, [this] { mostrar_bloque(DES_Motor::Sentido::descifrar); });
+    alPulsar(ui->Cifrar, [this] { CifrarClick(); });
+    alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
     alPulsar(ui->Menu_principal, [this] { close(); });
 }
 
@@ -40,7 +40,7 @@ void TForm09_DES::mostrar_bloque(DES_Motor::Sentido sentido) {
     ui->Label3->setVisible(true);
     ui->Label4->setVisible(true);
     ui->Label6->setVisible(true);
-    ui->Label3->setText(texto::aQt(p.texto_binario));
+    ui->Label3->setTexto(p.texto_binario);  // a long text: only what fits is laid out
     ui->Label4->setText(texto::aQt(p.texto_permutado));
     for (const auto& fila : p.filas)
         ui->Rejilla->writeGrowingRow({texto::aQt(fila[0]), texto::aQt(fila[1]), texto::aQt(fila[2]), texto::aQt(fila[3])});

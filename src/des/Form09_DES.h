@@ -21,7 +21,8 @@ protected:
 private:
     void ActualizarRejilla() { iniciar_rejilla(); }
     void iniciar_rejilla();
-    // CifrarClick and DescifrarClick.
+    void CifrarClick() { mostrar_bloque(DES_Motor::Sentido::cifrar); }
+    void DescifrarClick() { mostrar_bloque(DES_Motor::Sentido::descifrar); }
     void mostrar_bloque(DES_Motor::Sentido sentido);
 
     std::unique_ptr<Ui::TForm09_DES> ui;

@@ -74,6 +74,9 @@ std::int64_t iteraciones_lehman(std::int32_t n, std::int32_t pct) {
 bool iterar_lehman(std::int64_t n, std::int64_t t,
                    const std::function<void(std::int64_t a, std::int64_t e)>& iteracion) {
     if (t > 0 && n < 4) throw std::domain_error("ERROR : El test necesita un número mayor que 3.");
+    // Below 75 iterations every base must be new: with fewer candidates than
+    // iterations the draw would never end.
+    if (t > 0 && t < 75 && t > n - 2) throw std::domain_error("ERROR : Hay menos bases posibles que iteraciones.");
     lista_bases lista;
     bool sin_fallo = true;
     bool visto_uno = false;

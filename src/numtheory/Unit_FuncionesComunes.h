@@ -50,7 +50,8 @@ bool primo_lehman(std::int32_t n, std::int32_t pct);
 // hands (a, e) to `iteracion` and stops at the first e other than 1 and -1.
 // The caller reseeds the generator. True when no iteration failed and both
 // 1 and -1 came up; with t <= 0 nothing is drawn and the result is false.
-// Needs n >= 4 when t > 0.
+// Needs n >= 4 when t > 0, and t <= n - 2 when t < 75 (throws
+// std::domain_error otherwise).
 bool iterar_lehman(std::int64_t n, std::int64_t t,
                    const std::function<void(std::int64_t a, std::int64_t e)>& iteracion);
 

@@ -9,8 +9,15 @@
 namespace conversion {
 namespace {
 
+// Longest text quoted whole in a conversion message; a longer one (a pasted
+// sequence, say) is quoted by its beginning, so the message stays readable.
+constexpr std::size_t kCitaMaxima = 40;
+
 [[noreturn]] void fallo(std::string_view texto, const char* tipo) {
-    throw std::invalid_argument("'" + cp1252::a_utf8(texto) + "' no es un valor " + tipo + " válido.");
+    const std::string cita = texto.size() <= kCitaMaxima
+                                 ? cp1252::a_utf8(texto)
+                                 : cp1252::a_utf8(texto.substr(0, kCitaMaxima)) + "…";
+    throw std::invalid_argument("'" + cita + "' no es un valor " + tipo + " válido.");
 }
 
 bool es_digito(char c) { return c >= '0' && c <= '9'; }

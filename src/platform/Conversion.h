@@ -3,7 +3,8 @@
 //
 // Texts are Windows-1252 byte strings. A failed conversion throws
 // std::invalid_argument whose message (UTF-8) names the text, for example
-// "'12 ' no es un valor entero válido.".
+// "'12 ' no es un valor entero válido." (a text longer than 40 characters is
+// quoted by its first 40 followed by "…").
 #include <cstdint>
 #include <string>
 #include <string_view>

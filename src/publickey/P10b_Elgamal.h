@@ -8,10 +8,11 @@ namespace P10b_Elgamal {
 
 // The inverse of a modulo m by the extended Euclidean algorithm on 64-bit
 // values, with truncating quotients and remainders: the remainders run from
-// (m, a) until one of them is 1; a negative coefficient is raised by m once,
-// and the result is its low 32 bits. a = 1 gives 1.
+// (m, a) until one of them is 1 (or -1, which a negative a or m can give; the
+// coefficient then changes sign); a negative coefficient is raised by m once
+// (unless a negative m would take it out of 32 bits). a = 1 gives 1.
 // Throws std::domain_error (division by zero) when the remainders reach 0
-// without passing through 1: a and m share a factor, a = 0 included.
+// without passing through 1 or -1: a and m share a factor, a = 0 included.
 std::int32_t inverso_modular(std::int32_t a, std::int32_t m);
 
 // The three result lines of one click.

@@ -74,11 +74,13 @@ private:
 // Every A(k) - D(k) at once, as the cyclic correlation of the sequence
 // written as +1 and -1: sum over i of x[i] x[i + k mod N]. The correlation is
 // a convolution with the reversed sequence, done by number-theoretic
-// transforms modulo the prime 119 * 2^23 + 1, so every sum is exact (it lies
-// in -N ... N and the prime exceeds 2N). Transforms up to 2^23 points, which
-// covers sequences up to 2^22 bits.
-constexpr std::uint32_t kPrimo = 998244353;  // 119 * 2^23 + 1, primitive root 3
-constexpr std::size_t kPuntosMaximos = std::size_t{1} << 23;
+// transforms modulo the prime 15 * 2^27 + 1, so every sum is exact (it lies
+// in -N ... N and the prime exceeds 2N). Transforms up to 2^24 points (three
+// arrays of 64 MB), which covers sequences up to 2^23 bits: one period of a
+// 23-stage maximal register, which the Geffe window can produce, included.
+constexpr std::uint32_t kPrimo = 2013265921;  // 15 * 2^27 + 1, primitive root 31
+constexpr std::uint32_t kRaizPrimitiva = 31;
+constexpr std::size_t kPuntosMaximos = std::size_t{1} << 24;
 
 // Residues in Montgomery form (x * 2^32 mod p), multiplied without division.
 namespace montgomery {
@@ -144,7 +146,7 @@ std::vector<std::int64_t> correlacion_ciclica(std::string_view s) {
     const std::size_t n = s.size();
     std::size_t puntos = 1;
     while (puntos < 2 * n) puntos *= 2;
-    const std::uint32_t raiz = potencia(desde(3), (kPrimo - 1) / puntos);  // of order `puntos`
+    const std::uint32_t raiz = potencia(desde(kRaizPrimitiva), (kPrimo - 1) / puntos);  // of order `puntos`
     std::vector<std::uint32_t> raices(puntos);
     for (std::size_t h = puntos / 2; h >= 1; h /= 2) {
         // The (2h)-th root is raiz^(puntos / 2h).

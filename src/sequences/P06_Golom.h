@@ -66,7 +66,7 @@ ResultadoG2 postulado_g2(const TablaRachas& tabla, double tolerancia);
 double autocorrelacion(std::string_view s, std::size_t k);
 
 // AC(k) for every k = 0 ... N - 1, all found together (in N log N steps for
-// sequences up to 2^22 bits). S must hold only "0" and "1".
+// sequences up to 2^23 bits). S must hold only "0" and "1".
 std::vector<double> autocorrelaciones(std::string_view s);
 
 // G3: AC(1), AC(2), ... AC(N - 1) in order, stopping at the first k whose

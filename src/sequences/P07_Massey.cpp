@@ -188,17 +188,49 @@ std::string Tabla::texto(std::uint32_t indice) const {
     return t;
 }
 
+std::size_t Tabla::largo_texto(std::uint32_t indice) const {
+    // "1" for the constant, "+D" and the digits of the exponent for every other term.
+    std::size_t largo = 0;
+    const Bits& b = polinomios_[indice];
+    for (std::size_t w = 0; w < b.size(); ++w)
+        for (std::uint64_t resto = b[w]; resto != 0; resto &= resto - 1) {
+            std::size_t e = w * 64 + static_cast<std::size_t>(std::countr_zero(resto));
+            if (e == 0) ++largo;
+            else
+                for (largo += 2; e != 0; e /= 10) ++largo;
+        }
+    return largo;
+}
+
 std::string Tabla::conexion() const { return texto(filas_.back().C); }
 
-std::string Tabla::celda(int col, std::int32_t fila, bool final) const {
-    if (fila < 1 || fila > filas() || col < 0 || col >= kColumnas) return {};
+const Tabla::Fila* Tabla::fila_visible(int col, std::int32_t fila, bool final) const {
+    if (fila < 1 || fila > filas() || col < 0 || col >= kColumnas) return nullptr;
     const Fila& f = filas_[static_cast<std::size_t>(fila - 1)];
     if (final) {
         const bool estado = col >= 3 && col <= 6;  // T(D), C(D), L, C*(D)
-        if (fila >= 2 && f.delta == '0' && estado) return {};
-        if (fila >= 3 && f.paso == Paso::mismo_L && (col == 5 || col == 6)) return {};
-        if (fila == 2 && col <= 3) return {};
+        if (fila >= 2 && f.delta == '0' && estado) return nullptr;
+        if (fila >= 3 && f.paso == Paso::mismo_L && (col == 5 || col == 6)) return nullptr;
+        if (fila == 2 && col <= 3) return nullptr;
     }
+    return &f;
+}
+
+std::size_t Tabla::largo_celda(int col, std::int32_t fila, bool final) const {
+    const Fila* f = fila_visible(col, fila, final);
+    if (!f) return 0;
+    switch (col) {
+    case 3: return largo_texto(f->T);
+    case 4: return largo_texto(f->C);
+    case 6: return largo_texto(f->Cs);
+    default: return celda(col, fila, final).size();  // a number or one character
+    }
+}
+
+std::string Tabla::celda(int col, std::int32_t fila, bool final) const {
+    const Fila* fv = fila_visible(col, fila, final);
+    if (!fv) return {};
+    const Fila& f = *fv;
     switch (col) {
     case 0: return std::to_string(f.n);
     case 1: return std::string(1, f.sn);
@@ -273,11 +305,24 @@ Tabla algoritmo_massey(std::string_view sec) {
 // Linear recurrences: the continuation and the Geffe registers
 // ---------------------------------------------------------------------------
 
-std::vector<std::uint64_t> extender_recurrencia(std::string_view inicio, const std::vector<std::int32_t>& exponentes,
+std::vector<std::uint64_t> extender_recurrencia(std::string_view inicio, const std::vector<std::int32_t>& dados,
                                                 std::int64_t total) {
     const auto L = static_cast<std::int64_t>(inicio.size());
-    for (std::int32_t e : exponentes)
+    for (std::int32_t e : dados)
         if (e < 1 || e > L) throw std::invalid_argument("ERROR : El exponente D" + std::to_string(e) + " no cabe en el registro.");
+    // An exponent given twice cancels: only those given an odd number of times
+    // are kept, so the work per bit never exceeds the length of the register
+    // however many terms the polynomial repeats.
+    std::vector<std::int32_t> exponentes(dados);
+    std::sort(exponentes.begin(), exponentes.end());
+    std::vector<std::int32_t> impares;
+    for (std::size_t i = 0; i < exponentes.size();) {
+        std::size_t j = i;
+        while (j < exponentes.size() && exponentes[j] == exponentes[i]) ++j;
+        if ((j - i) % 2 != 0) impares.push_back(exponentes[i]);
+        i = j;
+    }
+    exponentes = std::move(impares);
     total = std::max<std::int64_t>(total, 0);
     std::vector<std::uint64_t> w(static_cast<std::size_t>((total + 63) / 64), 0);
 

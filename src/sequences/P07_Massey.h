@@ -83,6 +83,8 @@ public:
     // the cells that merely repeat the state before their step are empty, as
     // the finished table shows them.
     std::string celda(int col, std::int32_t fila, bool final) const;
+    // The length of that text, found without writing it.
+    std::size_t largo_celda(int col, std::int32_t fila, bool final) const;
 
     std::string conexion() const;  // the final C(D)
     std::int32_t complejidad() const { return filas_.back().L; }
@@ -103,6 +105,10 @@ private:
     using Bits = std::vector<std::uint64_t>;  // bit e = coefficient of D^e
 
     std::string texto(std::uint32_t polinomio) const;
+    std::size_t largo_texto(std::uint32_t polinomio) const;
+    // The row of a cell that the finished table shows (nullptr for an empty
+    // cell or one outside the table).
+    const Fila* fila_visible(int col, std::int32_t fila, bool final) const;
 
     std::vector<Fila> filas_;
     std::vector<Bits> polinomios_;

@@ -6,7 +6,6 @@
 #include "shell/StringGrid.h"
 #include "shell/Texto.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -29,7 +28,7 @@ class TestForm09DES : public QObject {
     QLineEdit *texto{}, *clave{}, *ascii{};
     StringGrid* grid{};
 
-    QString etiqueta(const char* nombre) const { return w->findChild<QLabel*>(nombre)->text(); }
+    QString etiqueta(const char* nombre) const { return w->findChild<QWidget*>(nombre)->property("text").toString(); }
     QStringList fila(int r) const { return {grid->cell(0, r), grid->cell(1, r), grid->cell(2, r), grid->cell(3, r)}; }
     void pulsar(const char* boton) { w->findChild<QPushButton*>(boton)->click(); }
     void ejecutar(const QString& t, const QString& k, const char* boton) {
@@ -85,11 +84,16 @@ private slots:
         const int anchos[] = {15, 210, 210, 300};
         for (int c = 0; c < 4; ++c) QCOMPARE(grid->columnWidthPx(c), anchos[c]);
         verificarReposo();
+        // The bit lines line up only in a fixed-pitch font.
+        for (const char* nombre : {"Label3", "Label4", "Rejilla"}) {
+            const QFontMetrics m(w->findChild<QWidget*>(nombre)->font());
+            QVERIFY2(m.horizontalAdvance("i ") == m.horizontalAdvance("MW"), nombre);
+        }
 
         QWidget* orden = texto;
         for (const char* siguiente : {"Clave", "Rejilla", "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar"}) {
             do orden = orden->nextInFocusChain();
-            while (orden->focusPolicy() == Qt::NoFocus);
+            while (!(orden->focusPolicy() & Qt::TabFocus));
             QCOMPARE(orden->objectName(), QString(siguiente));
         }
     }
@@ -159,6 +163,26 @@ private slots:
         const QString bits = etiqueta("Label3").mid(29);
         QCOMPARE(bits.split(' ').size(), 14);
         QVERIFY(bits.endsWith("01101101 11100001 01110011"));  // m, á (E1), s
+
+        // A pasted text of a million characters: every one shows in binary.
+        ejecutar("DIABOLOS" + QString(999992, QChar(0xF1)), "MARIPOSA", "Cifrar");  // ñ
+        QCOMPARE(resultado(), corto);
+        const QString todos = etiqueta("Label3");
+        QCOMPARE(todos.size(), 29 + 9 * 1000000 - 1);
+        QVERIFY(todos.endsWith(" 11110001 11110001"));
+        w->grab();
+    }
+
+    void enterCifraDesdeCualquierCampo() {
+        for (QLineEdit* campo : {texto, clave, ascii}) {
+            ejecutar("DIABOLOS", "MARIPOSA", "Descifrar");
+            const QString descifrado = ascii->text();
+            w->activateWindow();
+            campo->setFocus();
+            QTest::keyClick(campo, Qt::Key_Return);
+            QCOMPARE(grid->cell(0, 2), QString("1"));
+            QVERIFY(ascii->text() != descifrado);
+        }
     }
 
     void minusculasNoSeConvierten() {

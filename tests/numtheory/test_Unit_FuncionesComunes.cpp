@@ -170,6 +170,16 @@ TEST_F(Lehman, AlCienPorCienEsExacto) {
     }
 }
 
+// Fewer candidate bases than distinct draws would never end: refused.
+TEST_F(Lehman, IterarRechazaLoQueNoPuedeAcabar) {
+    const auto nada = [](std::int64_t, std::int64_t) {};
+    EXPECT_THROW(iterar_lehman(3, 1, nada), std::domain_error);
+    EXPECT_THROW(iterar_lehman(7, 6, nada), std::domain_error);
+    EXPECT_NO_THROW(iterar_lehman(7, 5, nada));
+    EXPECT_NO_THROW(iterar_lehman(7, 0, nada));
+    EXPECT_NO_THROW(iterar_lehman(7, 80, nada));  // from 75 on bases may repeat
+}
+
 TEST(QuitarEspacios, SoloLosBlancos) {
     struct Caso { std::string entrada, salida; };
     const Caso casos[] = {

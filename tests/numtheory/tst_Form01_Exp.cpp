@@ -1,5 +1,6 @@
 // The fast-exponentiation window driven through its controls.
 #include "MessageCatcher.h"
+#include "VentanaTeoria.h"
 #include "numtheory/Form01_Exp.h"
 #include "shell/Mensajes.h"
 #include "shell/StringGrid.h"
@@ -150,6 +151,28 @@ private slots:
         QCOMPARE(mensajes.texts.size(), 1);
         QVERIFY(mensajes.texts[0].contains("negativo"));
         QCOMPARE(label->text(), QString("3^5 (mod 7)  =  5"));
+    }
+
+    // Tab goes a, m, n; Enter in any of them runs the computation.
+    void teclado() {
+        QCOMPARE(ordenDeTabulacion(w.get(), {"a", "m", "n"}), (QStringList{"a", "m", "n"}));
+        const char* datos[][4] = {{"3", "5", "7", "3^5 (mod 7)  =  5"},
+                                  {"2", "10", "1000", "2^10 (mod 1000)  =  24"},
+                                  {"-2", "3", "5", "-2^3 (mod 5)  =  -3"}};
+        QLineEdit* campos[] = {a, m, n};
+        for (int k = 0; k < 3; ++k) {
+            a->setText(datos[k][0]);
+            m->setText(datos[k][1]);
+            n->setText(datos[k][2]);
+            QTest::keyClick(campos[k], Qt::Key_Return);
+            QCOMPARE(label->text(), QString(datos[k][3]));
+        }
+    }
+
+    void laFraseMasLargaSeVeEntera() {
+        calcular("-2147483647", "2147483647", "-2147483648");
+        QCOMPARE(label->text(), QString("-2147483647^2147483647 (mod -2147483648)  =  -2147483647"));
+        QVERIFY(seVeEntera(label));
     }
 
     void menuPrincipalCierra() {

@@ -1,5 +1,6 @@
 // The greatest-common-divisor window driven through its controls.
 #include "MessageCatcher.h"
+#include "VentanaTeoria.h"
 #include "numtheory/Form02_MCD.h"
 #include "shell/Mensajes.h"
 #include "shell/StringGrid.h"
@@ -128,6 +129,26 @@ private slots:
         QVERIFY(mensajes.texts.isEmpty());
         QCOMPARE(fila(1), (QStringList{"1", "-2147483648", "-1", "0"}));
         QCOMPARE(label->text(), QString("MCD (-2147483648,-1)  =  -1"));
+    }
+
+    // Tab goes a, b; Enter in either runs the computation.
+    void teclado() {
+        QCOMPARE(ordenDeTabulacion(w.get(), {"a", "b"}), (QStringList{"a", "b"}));
+        a->setText("12");
+        b->setText("8");
+        QTest::keyClick(a, Qt::Key_Return);
+        QCOMPARE(label->text(), QString("MCD (12,8)  =  4"));
+        a->setText("17");
+        b->setText("5");
+        QTest::keyClick(b, Qt::Key_Return);
+        QCOMPARE(label->text(), QString("MCD (17,5)  =  1"));
+        QCOMPARE(fila(4), (QStringList{"4", "1", "0", ""}));
+    }
+
+    void laFraseMasLargaSeVeEntera() {
+        calcular("-2147483648", "-2147483648");
+        QCOMPARE(label->text(), QString("MCD (-2147483648,-2147483648)  =  -2147483648"));
+        QVERIFY(seVeEntera(label));
     }
 
     void menuPrincipalCierra() {

@@ -1,5 +1,6 @@
 // The modular-inverse window driven through its controls.
 #include "MessageCatcher.h"
+#include "VentanaTeoria.h"
 #include "numtheory/Form02b_ExpInverso.h"
 #include "shell/Mensajes.h"
 #include "shell/StringGrid.h"
@@ -154,6 +155,25 @@ private slots:
         QCOMPARE(mensajes.texts, (QStringList{kNoPrimos, "ERROR : El número 0 no tiene inverso."}));
         QVERIFY(label->isHidden());
         QCOMPARE(fila(1), celdas({}));
+    }
+
+    // Tab goes a, b; Enter in either runs the computation.
+    void teclado() {
+        QCOMPARE(ordenDeTabulacion(w.get(), {"a", "b"}), (QStringList{"a", "b"}));
+        a->setText("26");
+        b->setText("7");
+        QTest::keyClick(b, Qt::Key_Return);
+        comprobarVeintiseisYSiete();
+        a->setText("7");
+        b->setText("3");
+        QTest::keyClick(a, Qt::Key_Return);
+        QCOMPARE(label->text(), QString("3^(-1) (mod 7)  =  -2"));
+    }
+
+    void laFraseMasLargaSeVeEntera() {
+        calcular("-2147483648", "2147483607");
+        QCOMPARE(label->text(), QString("2147483607^(-1) (mod -2147483648)  =  1047552999"));
+        QVERIFY(seVeEntera(label));
     }
 
     void menuPrincipalCierra() {

@@ -1,6 +1,7 @@
 // The primality-test window driven through its controls, with the random
 // generator fixed so that every run is repeatable.
 #include "MessageCatcher.h"
+#include "VentanaTeoria.h"
 #include "numtheory/Form03_TestPimalidad.h"
 #include "platform/Aleatorio.h"
 #include "shell/Mensajes.h"
@@ -180,6 +181,28 @@ private slots:
         } else {
             comprobarMilNueve();
         }
+    }
+
+    // Tab goes n, fracc; Enter in either runs the test.
+    void teclado() {
+        QCOMPARE(ordenDeTabulacion(w.get(), {"n", "fracc"}), (QStringList{"n", "fracc"}));
+        n->setText("97");
+        QTest::keyClick(n, Qt::Key_Return);
+        QCOMPARE(f->text(), QString("24 nºs aleatorios"));
+        n->setText("15");
+        QTest::keyClick(fracc, Qt::Key_Return);
+        QCOMPARE(frase->text(), QString("15 es compuesto."));
+    }
+
+    void losTextosMasLargosSeVenEnteros() {
+        calcular("2147483647", "-2147483648");
+        QCOMPARE(f->text(), QString("-46116860162799043 nºs aleatorios"));
+        QVERIFY(seVeEntera(f));
+        QVERIFY(seVeEntera(repet));
+        QVERIFY(seVeEntera(frase));
+        calcular("2147483647", "100");
+        QVERIFY(seVeEntera(frase));
+        QVERIFY(seVeEntera(filas));
     }
 
     void menuPrincipalCierra() {

@@ -58,6 +58,12 @@ TEST(TextoAEntero, ElMensajeNombraElTexto) {
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "'Ñ' no es un valor entero válido.");
     }
+    try {
+        conversion::texto_a_entero(std::string(1000000, '1'));  // a huge paste
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()), "'" + std::string(40, '1') + "…' no es un valor entero válido.");
+    }
 }
 
 TEST(EnteroATexto, DecimalConSigno) {

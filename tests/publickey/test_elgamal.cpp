@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 
@@ -27,6 +28,8 @@ TEST(InversoModular, Casos) {
         {3, 7, 5}, {5, 71, 57}, {1, 71, 1}, {1, 0, 1}, {2, 1, 0}, {10, 7, 5},
         {2, 2147483647, 1073741824},  // values beyond 32 bits inside the algorithm
         {-3, 7, 2},                   // a negative coefficient is raised by m
+        {-1, 7, 6},                   // the remainders reach -1, not 1
+        {-6, 71, 59},
     };
     for (const auto& c : casos) EXPECT_EQ(inverso_modular(c.a, c.m), c.esperado) << c.a << " mod " << c.m;
 }
@@ -39,6 +42,18 @@ TEST(InversoModular, ModuloPrimo) {
             EXPECT_GT(inv, 0);
             EXPECT_LT(inv, p);
             EXPECT_EQ(static_cast<std::int64_t>(a) * inv % p, 1) << a << " mod " << p;
+        }
+}
+
+// With a negative a or m the truncating remainders alternate in sign and may
+// end at -1 instead of 1; every a prime to m still has its inverse.
+TEST(InversoModular, ConSignosNegativos) {
+    for (std::int32_t m : {7, -7, 71, -71, 1000, -1000, 2147483647, -2147483647, INT32_MIN})
+        for (std::int32_t a = -300; a <= 300; ++a) {
+            if (std::gcd(static_cast<std::int64_t>(a), static_cast<std::int64_t>(m)) != 1) continue;
+            const std::int64_t modulo = m < 0 ? -static_cast<std::int64_t>(m) : m;
+            const std::int64_t producto = static_cast<std::int64_t>(a) * inverso_modular(a, m) % modulo;
+            ASSERT_EQ((producto + modulo) % modulo, 1) << a << " mod " << m;
         }
 }
 

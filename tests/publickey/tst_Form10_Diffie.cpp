@@ -71,6 +71,13 @@ private slots:
         verLineas(kLineaI, kLineaJ);
     }
 
+    void enterCalcula() {
+        QApplication::setActiveWindow(w.get());
+        Xj->setFocus();
+        QTest::keyClick(Xj, Qt::Key_Return);
+        verLineas(kLineaI, kLineaJ);
+    }
+
     void seEscribenLosValoresConvertidos() {
         calcular("+4", "$D", " 3", "0x5");
         verLineas(kLineaI, kLineaJ);

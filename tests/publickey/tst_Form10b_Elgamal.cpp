@@ -71,6 +71,14 @@ private slots:
                  (QStringList{"A", "P", "ka", "kb", "M_o_C", "Menu_principal", "Descifrar", "Cifrar"}));
     }
 
+    void enterDescifra() {
+        QApplication::setActiveWindow(w.get());
+        M_o_C->setFocus();
+        QTest::keyClick(M_o_C, Qt::Key_Return);
+        QVERIFY(visibles());
+        QCOMPARE(K_txt->text(), QString("Ka = 7^4 (mod 71) = 58"));
+    }
+
     void idaYVueltaConLosCamposIniciales() {
         pulsar("Cifrar");
         QVERIFY(visibles());
@@ -105,6 +113,18 @@ private slots:
         QCOMPARE(lineas(), (QStringList{"Ka = 7^4 (mod 71) = 58",
                                         "Q = 58^0 (mod 71) = 1        Q^(-1) = 1^(-1) (mod 71) = 1",
                                         "M = (1*100) mod 71 = 29"}));
+    }
+
+    // A negative base gives the mask -1, whose inverse 6 is found although the
+    // remainders end at -1.
+    void mascaraMenosUno() {
+        rellenar({"5", "-1", "7", "1", "1"});
+        MessageCatcher mensajes;
+        pulsar("Descifrar");
+        QCOMPARE(mensajes.texts, QStringList{});
+        QCOMPARE(lineas(), (QStringList{"Ka = -1^1 (mod 7) = -1",
+                                        "Q = -1^1 (mod 7) = -1        Q^(-1) = -1^(-1) (mod 7) = 6",
+                                        "M = (6*5) mod 7 = 2"}));
     }
 
     // Failures go to the general error handler; the labels are already shown

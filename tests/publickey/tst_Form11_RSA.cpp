@@ -1,6 +1,8 @@
 // The RSA window driven through its controls.
 #include "MessageCatcher.h"
+#include "VentanaDePrueba.h"
 #include "publickey/Form11_RSA.h"
+#include "publickey/Form11b_RSA_Aleat.h"
 #include "shell/StringGrid.h"
 
 #include <QApplication>
@@ -97,6 +99,14 @@ private slots:
         QCOMPARE(w->findChild<QPushButton*>("Cifrar")->text(), QString("&Cifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Descifrar")->text(), QString("&Descifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
+        QCOMPARE(ordenDeTabulacion(texto), (QStringList{"Txt_cifr_descifr", "P", "Q", "E", "JMenos1", "Rejilla",
+                                                        "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar",
+                                                        "SalidaDecimal"}));
+    }
+
+    void seAbreDesdeSuEntradaDelMenu() {
+        QVERIFY(seAbreDesdeElMenu<TForm11_RSA>("RSA"));
+        QVERIFY(!seAbreDesdeElMenu<TForm11b_RSA_Aleat>("RSA"));  // the typed-key window, not the random one
     }
 
     void cifrarConBloquesDeJCifras() {
@@ -184,6 +194,8 @@ private slots:
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("P no numerico") << "Cifrar" << "1x" << "43" << "23" << "'1x'";
         QTest::newRow("E con blanco detras") << "Descifrar" << "17" << "43" << "23 " << "'23 '";
+        QTest::newRow("E se lee antes que P") << "Cifrar" << "1x" << "4y" << "2z" << "'2z'";
+        QTest::newRow("P se lee antes que Q") << "Descifrar" << "1x" << "4y" << "23" << "'1x'";
         QTest::newRow("E sin inverso") << "Cifrar" << "17" << "43" << "22" << "no tiene inverso";
         QTest::newRow("P igual a 1") << "Descifrar" << "1" << "43" << "23" << "no tiene inverso";
         QTest::newRow("E cero") << "Cifrar" << "17" << "43" << "0" << "no tiene inverso";
@@ -211,7 +223,32 @@ private slots:
         QCOMPARE(label3->text(), antes3);
         QCOMPARE(label4->text(), antes4);
         QCOMPARE(decimal->text(), antesDecimal);
+        QVERIFY(label3->isVisible() && label4->isVisible() && salidasVisibles());  // nothing hidden
         QVERIFY(w->isVisible());
+    }
+
+    // Enter in a field presses "&Cifrar"; when it fails, the message box takes
+    // the focus away and gives it back to the field: that is no entering, so the
+    // previous results stay on screen.
+    void intoEnUnCampoConErrorDejaLosResultados() {
+        clave("17", "43", "23");
+        QApplication::setActiveWindow(w.get());
+        E->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTRY_VERIFY(E->hasFocus());
+        QTest::keyClick(E, Qt::Key_Return);
+        QVERIFY(salidasVisibles());
+        const QString antes = decimal->text();
+        E->setText("22");
+        MessageCatcher mensajes;
+        QTest::keyClick(E, Qt::Key_Return);
+        QCOMPARE(mensajes.texts.size(), 1);
+        QVERIFY(mensajes.texts[0].contains("no tiene inverso"));
+        QApplication::setActiveWindow(w.get());  // what the desktop does when the box closes
+        QTRY_VERIFY(E->hasFocus());
+        QVERIFY(label3->isVisible() && label4->isVisible() && salidasVisibles());
+        QCOMPARE(decimal->text(), antes);
+        QCOMPARE(grid->rowCount(), 2);  // the click reset the grid before failing
     }
 
     void moduloCeroFallaTrasLasEtiquetas() {

@@ -1,5 +1,6 @@
 // The random-key RSA window driven through its controls.
 #include "MessageCatcher.h"
+#include "VentanaDePrueba.h"
 #include "numtheory/Unit_FuncionesComunes.h"
 #include "publickey/Form11b_RSA_Aleat.h"
 #include "shell/StringGrid.h"
@@ -49,6 +50,10 @@ private slots:
         QCOMPARE(texto->text(), QString("SEGURO QUE LLUEVE"));
         QCOMPARE(grid->cell(2, 0), QString("Calculo i"));
         QVERIFY(label3->isHidden());
+        QCOMPARE(ordenDeTabulacion(texto), (QStringList{"Txt_cifr_descifr", "P", "Q", "E", "JMenos1", "Rejilla",
+                                                        "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar",
+                                                        "SalidaDecimal"}));
+        QVERIFY(seAbreDesdeElMenu<TForm11b_RSA_Aleat>("CifradoRSAaleatorioPract11b1"));
     }
 
     void cifrarSorteaYEscribeLaClave() {

@@ -1,5 +1,6 @@
 // The knapsack window driven through its controls.
 #include "MessageCatcher.h"
+#include "VentanaDePrueba.h"
 #include "publickey/Form12_Mochila.h"
 #include "shell/StringGrid.h"
 
@@ -85,6 +86,10 @@ private slots:
         QCOMPARE(w->findChild<QPushButton*>("Cifrar")->text(), QString("&Cifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Descifrar")->text(), QString("&Descifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
+        QCOMPARE(ordenDeTabulacion(texto), (QStringList{"Txt_cifr_descifr", "Mochila", "N", "W", "Vect_Ai", "Rejilla",
+                                                        "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar",
+                                                        "SalidaDecimal"}));
+        QVERIFY(seAbreDesdeElMenu<TForm12_Mochila>("MochilaMerkleHellman"));
     }
 
     void cifrarYDescifrar() {
@@ -158,6 +163,8 @@ private slots:
         const QString E = "2 3 7 14 30 57 120 251";
         QTest::newRow("N no numerico") << "Cifrar" << "LUNA" << E << "49x" << "123" << "49x" << "" << 2;
         QTest::newRow("W no numerico") << "Descifrar" << "268" << E << "491" << "" << "''" << "" << 2;
+        QTest::newRow("N se lee antes que W") << "Cifrar" << "LUNA" << "2 x" << "4y" << "1z" << "'4y'" << "" << 2;
+        QTest::newRow("W se lee antes que la mochila") << "Cifrar" << "LUNA" << "2 x" << "491" << "1z" << "'1z'" << "" << 2;
         QTest::newRow("N cero") << "Cifrar" << "LUNA" << E << "0" << "123" << "División por cero" << "" << 2;
         QTest::newRow("W cero") << "Descifrar" << "268" << E << "491" << "0" << "inverso" << "" << 2;
         QTest::newRow("mochila con blanco delante") << "Descifrar" << "268" << " 2 3" << "491" << "123" << "''"

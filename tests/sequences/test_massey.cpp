@@ -166,6 +166,17 @@ TEST(AlgoritmoMassey, LaTablaCompactaCoincideConLasRutinasDeTexto) {
     }
 }
 
+// The lengths the window adds up before a copy are those of the texts.
+TEST(AlgoritmoMassey, LargoDeCadaCelda) {
+    std::mt19937 g(8);
+    for (const std::string& s : {std::string("1101001"), std::string(10, '0') + "100", aleatoria(g, 300)}) {
+        const Tabla t = algoritmo_massey(s);
+        for (bool final : {false, true})
+            for (std::int32_t f = 0; f <= t.filas() + 1; ++f)
+                for (int c = 0; c < 8; ++c) ASSERT_EQ(t.largo_celda(c, f, final), t.celda(c, f, final).size()) << s << " " << f << " " << c;
+    }
+}
+
 TEST(AlgoritmoMassey, ComplejidadLinealYRegistroQueGeneraLaSecuencia) {
     std::mt19937 g(2024);
     for (int i = 0; i < 150; ++i) {
@@ -196,13 +207,16 @@ TEST(AlgoritmoMassey, ErroresYLimites) {
 }
 
 TEST(Recurrencia, PalabraAPalabraIgualQueBitABit) {
-    // Crosses the point (64 L bits) where the computation goes word by word.
+    // Crosses the point (64 L bits) where the computation goes word by word;
+    // the last rounds repeat terms many times over, odd and even.
     std::mt19937 g(99);
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 70; ++i) {
         const std::size_t L = 1 + g() % 40;
         const std::string inicio = aleatoria(g, L);
         std::vector<std::int32_t> exps;
         for (int j = 0; j < 1 + static_cast<int>(g() % 5); ++j) exps.push_back(static_cast<std::int32_t>(1 + g() % L));
+        if (i >= 60)
+            for (int j = 0; j < 200; ++j) exps.push_back(static_cast<std::int32_t>(1 + g() % 3 % L));
         const std::int64_t total = static_cast<std::int64_t>(g() % (200 * L));
         std::string esperado = inicio.substr(0, static_cast<std::size_t>(std::min<std::int64_t>(total, static_cast<std::int64_t>(L))));
         for (std::int64_t j = static_cast<std::int64_t>(L); j < total; ++j) {

@@ -72,6 +72,12 @@ private slots:
         QVERIFY(calcular->isDefault());
         QCOMPARE(calcular->text(), QString("&Calcular"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
+        const QStringList orden{"Sec", "Num", "Rejilla", "Menu_principal", "Calcular"};
+        for (int i = 0; i + 1 < orden.size(); ++i) {  // the next named control in the focus chain
+            QWidget* siguiente = w->findChild<QWidget*>(orden[i])->nextInFocusChain();
+            while (!orden.contains(siguiente->objectName())) siguiente = siguiente->nextInFocusChain();
+            QCOMPARE(siguiente->objectName(), orden[i + 1]);
+        }
     }
 
     void secuenciaInicialTablaCompleta() {
@@ -188,6 +194,32 @@ private slots:
         QCOMPARE(secCD->text(), QString(5000, '1'));
         secCD->accionCopiar()->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString(5000, '1'));
+    }
+
+    // Ctrl+C copies the selected cells; a selection holding more text than the
+    // clipboard copy may take is refused with a message and copies nothing.
+    void copiaDeLaTabla() {
+        calcular("1101001", "");
+        QApplication::processEvents();  // the view learns the new row count
+        grid->setFocus();
+        grid->selectAll();
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lineas = QGuiApplication::clipboard()->text().split('\n');
+        QCOMPARE(lineas.size(), 8);
+        QCOMPARE(lineas[5], QString("4\t0\t1\t1+D1+D2\t1+D1+D3\t3\t1+D1+D2\t1"));
+
+        std::minstd_rand g(3);
+        QString s;
+        for (int i = 0; i < 12'000; ++i) s += QChar((g() >> 16) & 1 ? '1' : '0');
+        calcular(s, "1");
+        QApplication::processEvents();  // the view learns the new row count
+        grid->setFocus();
+        grid->selectAll();
+        MessageCatcher mensajes;
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(mensajes.texts, QStringList{"ERROR : Las celdas seleccionadas tienen más de 100000000 caracteres; "
+                                             "seleccione menos filas para copiarlas."});
+        QCOMPARE(QGuiApplication::clipboard()->text().split('\n').size(), 8);  // still the last copy
     }
 
     void menuPrincipalCierra() {

@@ -72,6 +72,32 @@ private slots:
         QVERIFY(calcular->isDefault());
         QCOMPARE(calcular->text(), QString("&Calcular"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_ant")->text(), QString("&Menu principal"));
+        const QStringList orden{"Pol1", "semilla1", "Pol2", "semilla2", "Pol3", "semilla3", "NumBits", "Menu_ant", "Calcular"};
+        for (int i = 0; i + 1 < orden.size(); ++i) {  // the next named control in the focus chain
+            QWidget* siguiente = w->findChild<QWidget*>(orden[i])->nextInFocusChain();
+            while (!orden.contains(siguiente->objectName())) siguiente = siguiente->nextInFocusChain();
+            QCOMPARE(siguiente->objectName(), orden[i + 1]);
+        }
+    }
+
+    // One bit: register 1's first bit (the first of the last 6 characters of
+    // its seed) picks the first bit of register 3 on 1, of register 2 on 0.
+    void unBitEligeRegistro_data() {
+        QTest::addColumn<QString>("semilla1");
+        QTest::addColumn<QString>("bit");
+        QTest::newRow("elige el registro 2") << "1011111" << "0";
+        QTest::newRow("elige el registro 3") << "0111111" << "1";
+    }
+    void unBitEligeRegistro() {
+        QFETCH(QString, semilla1);
+        QFETCH(QString, bit);
+        poner("semilla1", semilla1);
+        poner("semilla2", "01010");
+        poner("semilla3", "1000000000");
+        poner("NumBits", "1");
+        calcular();
+        QCOMPARE(sec->text(), bit);
+        QCOMPARE(campo("NumBits")->text(), QString("1"));
     }
 
     void unPeriodoConNumBitsCero() {
