@@ -8,6 +8,11 @@
 namespace P12_Mochila {
 namespace {
 
+// Every deciphered block gives one bit per element of the sequence, so a long
+// sequence together with a long text would fill the memory (and the grid)
+// with blocks times elements bits: that product is bounded.
+constexpr std::uint64_t kMaxBitsDescifrados = std::uint64_t{1} << 24;
+
 std::int64_t modulo(std::int64_t v, std::int32_t N) {
     if (N == 0) throw std::domain_error("ERROR : División por cero (N = 0).");
     return v % N;
@@ -120,6 +125,10 @@ Salida cifrar(std::string_view T, const vector_mochila& A, std::int32_t N, const
 Salida descifrar(std::string_view T, std::int32_t w, std::int32_t N, const vector_mochila& E,
                  const std::function<void(const Fila&)>& fila) {
     const int d = ancho(N);
+    const std::uint64_t bloques = (T.size() + static_cast<std::size_t>(d) - 1) / static_cast<std::size_t>(d);
+    if (bloques * E.size() > kMaxBitsDescifrados)
+        throw std::domain_error("ERROR : Demasiados bits para descifrar: " + std::to_string(bloques) + " bloques de " +
+                                std::to_string(E.size()) + " bits superan " + std::to_string(kMaxBitsDescifrados) + ".");
     const std::string producto = " * " + std::to_string(w) + ") mod " + std::to_string(N) + " = ";
     std::string bits;
     std::size_t posicion = 1;

@@ -90,7 +90,9 @@ Salida cifrar(std::string_view T, const vector_mochila& A, std::int32_t N,
 
 // Deciphers the numbers of d digits of T (spaces after a number are skipped)
 // with w = w^(-1) and the private sequence E. A block the integer conversion
-// rejects stops the run with std::invalid_argument.
+// rejects stops the run with std::invalid_argument. Throws std::domain_error,
+// before the first block, when the blocks of T times the elements of E exceed
+// 2^24 bits.
 Salida descifrar(std::string_view T, std::int32_t w, std::int32_t N, const vector_mochila& E,
                  const std::function<void(const Fila&)>& fila);
 

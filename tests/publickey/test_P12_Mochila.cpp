@@ -185,6 +185,19 @@ TEST(Runs, DecipherRowsSkipsSpacesAfterANumberOnly) {
     EXPECT_EQ(vacia.decimal, "");
 }
 
+TEST(Runs, ALongSequenceWithALongTextIsRefusedBeforeTheFirstBlock) {
+    // Every block gives one bit per element: 257 blocks of 2^16 bits go past 2^24.
+    const vector_mochila largo(std::size_t{1} << 16, 1000);
+    Filas f;
+    try {
+        descifrar(std::string(3 * 257, '1'), kw, kN, largo, f.recoger());
+        FAIL() << "not refused";
+    } catch (const std::domain_error& e) {
+        EXPECT_STREQ(e.what(), "ERROR : Demasiados bits para descifrar: 257 bloques de 65536 bits superan 16777216.");
+    }
+    EXPECT_TRUE(f.filas.empty());
+}
+
 TEST(Runs, WOneAndAWrongKeyDoNotFail) {
     EXPECT_EQ(inverso_modular(1, kN), 1);
     Filas f;
