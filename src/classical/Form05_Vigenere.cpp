@@ -38,9 +38,14 @@ void TForm05_Vigenere::operar(QPlainTextEdit* entrada, QPlainTextEdit* salida, O
     const auto r = operacion(memo::lineas_unidas(entrada), textoDe(ui->clave));
     memo::escribir(salida, r.salida);
     for (int fila = 0; fila < 3; ++fila) rejilla->setCell(0, fila, texto::aQt(r.filas[static_cast<std::size_t>(fila)]));
-    // One column as wide as the trace rows, so that they scroll sideways together.
-    const int ancho = std::max(rejilla->viewport()->width(), DelegadoTraza::ancho_celda(rejilla->font(), r.salida.size()));
-    rejilla->horizontalHeader()->setMaximumSectionSize(std::max(ancho, rejilla->horizontalHeader()->maximumSectionSize()));
+    // One column as wide as the trace rows, so that they scroll sideways
+    // together; a longer trace gets the widest column the header allows and
+    // the delegate spreads its scroll range over the whole trace.
+    auto* cabecera = rejilla->horizontalHeader();
+    cabecera->setMaximumSectionSize(-1);  // the widest a column may be
+    const int ancho = std::max(rejilla->viewport()->width(),
+                               std::min(DelegadoTraza::ancho_celda(rejilla->font(), r.salida.size()),
+                                        cabecera->maximumSectionSize()));
     rejilla->setColumnWidthPx(0, ancho);
     campos_.contar_lineas();
 }

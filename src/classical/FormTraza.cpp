@@ -22,6 +22,13 @@ int DelegadoTraza::ancho_celda(const QFont& fuente, qsizetype letras) {
     return static_cast<int>(std::min(ancho, static_cast<double>(std::numeric_limits<int>::max() / 2)));
 }
 
+double DelegadoTraza::inicio_texto(int izquierda_celda, int ancho_columna, int ancho_vista, int ancho_texto) {
+    if (ancho_texto <= ancho_columna || ancho_columna <= ancho_vista) return izquierda_celda;
+    const int recorrido = ancho_columna - ancho_vista;  // how far the column scrolls
+    const double desplazado = std::clamp(-izquierda_celda, 0, recorrido);
+    return -desplazado * (static_cast<double>(ancho_texto) - ancho_vista) / recorrido;
+}
+
 void DelegadoTraza::paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const {
     QStyleOptionViewItem o = opcion;
     initStyleOption(&o, indice);
@@ -33,11 +40,14 @@ void DelegadoTraza::paint(QPainter* pintor, const QStyleOptionViewItem& opcion, 
     if (texto.isEmpty()) return;
 
     const double paso = paso_letra(o.font);
-    const double x0 = o.rect.left() + kMargen;
+    if (!(paso > 0)) return;
+    double x0 = o.rect.left() + kMargen;
     int izquierda = o.rect.left(), derecha = o.rect.right();
     if (const auto* area = qobject_cast<const QAbstractScrollArea*>(vista)) {
+        const int ancho_vista = area->viewport()->width();
         izquierda = std::max(izquierda, 0);
-        derecha = std::min(derecha, area->viewport()->width());
+        derecha = std::min(derecha, ancho_vista);
+        x0 = inicio_texto(o.rect.left(), o.rect.width(), ancho_vista, ancho_celda(o.font, texto.size())) + kMargen;
     }
     const auto primera = static_cast<qsizetype>(std::max(0.0, std::floor((izquierda - x0) / paso)));
     const auto ultima = std::min(texto.size(), static_cast<qsizetype>(std::ceil((derecha - x0) / paso)) + 1);

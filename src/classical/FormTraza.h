@@ -13,5 +13,11 @@ public:
     // Width in pixels of a cell that holds `letras` characters in `fuente`.
     static int ancho_celda(const QFont& fuente, qsizetype letras);
 
+    // Where the text of a cell starts, in view coordinates. A column can be
+    // only so wide; when the text is wider still, the column's scroll range is
+    // spread over the whole text, so that scrolling to the end of the column
+    // brings the text's end into view.
+    static double inicio_texto(int izquierda_celda, int ancho_columna, int ancho_vista, int ancho_texto);
+
     void paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
 };

@@ -91,10 +91,11 @@ private slots:
         QTest::addColumn<QString>("clave");
         QTest::addColumn<QString>("texto");
         // An empty key gets the empty-field message alone, not the key message too.
-        QTest::newRow("cifrar sin clave") << "Cifrar" << "" << "AB";
-        QTest::newRow("cifrar sin texto") << "Cifrar" << "X.Y" << "";
-        QTest::newRow("descifrar sin clave") << "Descifrar" << "" << "AB";
-        QTest::newRow("descifrar sin texto") << "Descifrar" << "X.Y" << "";
+        // Lower case throughout: the check comes before any upper-casing.
+        QTest::newRow("cifrar sin clave") << "Cifrar" << "" << "ab";
+        QTest::newRow("cifrar sin texto") << "Cifrar" << "x.y" << "";
+        QTest::newRow("descifrar sin clave") << "Descifrar" << "" << "ab";
+        QTest::newRow("descifrar sin texto") << "Descifrar" << "x.y" << "";
     }
     void camposVacios() {
         QFETCH(QString, boton);
@@ -102,6 +103,7 @@ private slots:
         QFETCH(QString, texto);
         QPlainTextEdit* entrada = boton == "Cifrar" ? ini : cifrad;
         QPlainTextEdit* salida = boton == "Cifrar" ? cifrad : ini;
+        entrada->setFocus();  // the message box takes the focus from it
         this->clave->setText(clave);
         entrada->setPlainText(texto);
         salida->setPlainText("previo");
@@ -109,6 +111,7 @@ private slots:
         pulsar(boton.toLatin1());
         QCOMPARE(mensajes.texts, QStringList{mensajes::kCampoVacio});
         QCOMPARE(salida->toPlainText(), QString("previo"));
+        QCOMPARE(entrada->toPlainText(), texto);
         QCOMPARE(this->clave->text(), clave);
         QCOMPARE(matriz(), QString("CIFRASBDEGHKLMNOPQTUVWXYZ"));
         QCOMPARE(label6->text(), QString("1 lineas"));  // counters as the activation left them
@@ -130,10 +133,12 @@ private slots:
         pulsar("Button1");
         QCOMPARE(matriz(), QString("IABCDEFGHKLMNOPQRSTUVWXYZ"));
         clave->setText(";");
+        ini->setPlainText("dos\nlineas");
         MessageCatcher mensajes;
         pulsar("Button1");
         QCOMPARE(mensajes.texts, QStringList{kClaveMal});
         QCOMPARE(matriz(), QString("IABCDEFGHKLMNOPQRSTUVWXYZ"));
+        QCOMPARE(label6->text(), QString("1 lineas"));  // the labels stay as they were too
         clave->clear();
         pulsar("Button1");
         QCOMPARE(mensajes.texts, (QStringList{kClaveMal, kClaveMal}));

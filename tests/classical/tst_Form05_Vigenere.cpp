@@ -1,6 +1,7 @@
 // The Vigenere window driven through its controls.
 #include "MessageCatcher.h"
 #include "classical/Form05_Vigenere.h"
+#include "classical/FormTraza.h"
 #include "shell/Mensajes.h"
 #include "shell/StringGrid.h"
 
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 class TestForm05Vigenere : public QObject {
@@ -92,6 +94,25 @@ private slots:
         QCOMPARE(clave->text(), QString("B"));
         pulsar("Cifrar");
         QCOMPARE(cifrad->toPlainText(), QString("BC"));
+    }
+
+    void unaTrazaMasAnchaQueUnaColumnaSeVeHastaElFinal() {
+        ini->setPlainText(QString("ABCDEFGHI ").repeated(20'000));  // wider than any column may be
+        pulsar("Cifrar");
+        QCOMPARE(grid->cell(0, 2).size(), 200'000);
+        const int vista = grid->viewport()->width();
+        const int columna = grid->columnWidth(0);
+        QVERIFY2(columna > 100 * vista, qPrintable(QString::number(columna)));
+        const int texto = DelegadoTraza::ancho_celda(grid->font(), 200'000);
+        QVERIFY(texto > columna);
+        QCOMPARE(DelegadoTraza::inicio_texto(grid->columnViewportPosition(0), columna, vista, texto), 0.0);
+        // Scrolled to the end, the last letters stand at the right edge of the view.
+        QApplication::processEvents();  // the scroll range follows the new width
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        QCOMPARE(grid->columnViewportPosition(0), vista - columna);
+        QCOMPARE(DelegadoTraza::inicio_texto(grid->columnViewportPosition(0), columna, vista, texto) + texto,
+                 double(vista));
+        grid->viewport()->repaint();  // and drawing that slice is sound
     }
 
     void alSalirPoneMayusculasYCuentaLineas() {
