@@ -7,7 +7,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyledItemDelegate>
 
 #include <stdexcept>
 #include <string>
@@ -19,20 +18,6 @@ namespace {
 // while the copy is built).
 constexpr std::size_t kMaxCopia = 100'000'000;
 
-// Lays out only as much of a cell's text as its width can show: the
-// polynomials of a long sequence run to hundreds of thousands of characters.
-class DelegadoRecortado : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
-        QStyledItemDelegate::initStyleOption(opcion, indice);
-        const qsizetype visibles = std::max(0, opcion->rect.width()) + 1;  // no character is narrower than a pixel
-        if (opcion->text.size() > visibles) opcion->text.truncate(visibles);
-    }
-};
-
 } // namespace
 
 TForm07_Massey::TForm07_Massey(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm07_Massey>()) {
@@ -40,7 +25,6 @@ TForm07_Massey::TForm07_Massey(QWidget* parent) : VentanaPractica(parent), ui(st
     alCambiar(ui->Sec, [this] { RellenarRejillaClick(); });
     ui->Sec->installEventFilter(this);  // OnClick
     ui->Rejilla->installEventFilter(this);  // Ctrl+C
-    ui->Rejilla->setItemDelegate(new DelegadoRecortado(ui->Rejilla));
     alPulsar(ui->Calcular, [this] { CalcularClick(); });
     alPulsar(ui->Menu_principal, [this] { close(); });
 }

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <map>
@@ -83,9 +84,28 @@ public:
     }
 };
 
+namespace {
+
+// Lays out only as much of a cell's text as its width can show, so a cell
+// holding hundreds of thousands of characters paints as fast as a short one.
+class DelegadoRecortado : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
+        QStyledItemDelegate::initStyleOption(opcion, indice);
+        const qsizetype visibles = std::max(0, opcion->rect.width()) + 1;  // no character is narrower than a pixel
+        if (opcion->text.size() > visibles) opcion->text.truncate(visibles);
+    }
+};
+
+} // namespace
+
 StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(new StringGridModel(this)) {
     model_->publishCounts();
     setModel(model_);
+    setItemDelegate(new DelegadoRecortado(this));
     verticalHeader()->hide();
     horizontalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

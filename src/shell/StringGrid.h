@@ -7,6 +7,7 @@
 // (and read back by cell()) without being shown. Changes reach the view once
 // per event-loop pass, so filling thousands of rows costs one relayout.
 // Selected cells copy to the clipboard with Ctrl+C as tab-separated text.
+// A cell paints only the part of its text its width can show.
 #include <QTableView>
 
 #include <functional>
