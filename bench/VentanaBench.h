@@ -22,6 +22,8 @@ inline void pulsar_en_bucle(benchmark::State& estado, QDialog& ventana, const ch
 // main() of a benchmark program that needs a Qt application.
 #define BENCHMARK_MAIN_QT()                                                        \
     int main(int argc, char** argv) {                                             \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                       \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                              \
         QApplication aplicacion(argc, argv);                                      \
         benchmark::Initialize(&argc, argv);                                       \
         if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;         \

@@ -3,6 +3,7 @@
 // through the window (NumBits "0", the output shown), and the largest count
 // the window takes. Peak memory is the process's high-water mark; run one
 // benchmark at a time (--benchmark_filter) for a figure of that one alone.
+#include "VentanaBench.h"
 #include "secuencias_comun.h"
 #include "sequences/Form08_Geffe.h"
 #include "sequences/FormSecuencia.h"
@@ -59,4 +60,4 @@ BENCHMARK_CAPTURE(BM_Ventana, limite, "100000000")->Unit(benchmark::kMillisecond
 
 } // namespace
 
-int main(int argc, char** argv) { return bench_secuencias::ejecutar(argc, argv); }
+BENCHMARK_MAIN_QT()

@@ -5,6 +5,7 @@
 // (8,388,607 bits, the longest the all-shifts transform takes); a million
 // random bits (G3 fails at once) and a paste of a million characters into the
 // window.
+#include "VentanaBench.h"
 #include "sequences/Form06_Golom.h"
 #include "sequences/P06_Golom.h"
 #include "shell/StringGrid.h"
@@ -94,11 +95,4 @@ BENCHMARK(Ventana_PegarMillon)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN_QT()

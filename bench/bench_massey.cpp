@@ -2,6 +2,7 @@
 // and with the text of every cell produced, alone and through the window.
 // Peak memory is the process's high-water mark; run one benchmark at a time
 // (--benchmark_filter) for a figure of that benchmark alone.
+#include "VentanaBench.h"
 #include "secuencias_comun.h"
 #include "sequences/Form07_Massey.h"
 #include "sequences/P07_Massey.h"
@@ -72,4 +73,4 @@ BENCHMARK(BM_VentanaPintada)->Arg(P07_Massey::kMaxSecuencia)->Unit(benchmark::kM
 
 } // namespace
 
-int main(int argc, char** argv) { return bench_secuencias::ejecutar(argc, argv); }
+BENCHMARK_MAIN_QT()

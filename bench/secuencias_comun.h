@@ -1,7 +1,6 @@
 #pragma once
 // What the sequence benchmarks share: a Qt application on the offscreen
 // platform around the benchmark run, and the peak memory of the process.
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -23,15 +22,6 @@ inline std::string bits_aleatorios(std::size_t n, unsigned semilla) {
     std::string s(n, '0');
     for (char& c : s) c = static_cast<char>(((g() >> 16) & 1) ? '1' : '0');
     return s;
-}
-
-inline int ejecutar(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
 
 } // namespace bench_secuencias
