@@ -1,8 +1,8 @@
 #include "numtheory/Form01_Exp.h"
 
+#include "numtheory/FormComun.h"
 #include "numtheory/P01_Exp.h"
 #include "shell/Catalogo.h"
-#include "shell/Texto.h"
 #include "ui_Form01_Exp.h"
 
 TForm01_Exp::TForm01_Exp(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm01_Exp>()) {
@@ -31,9 +31,7 @@ void TForm01_Exp::Calc_expresionClick() {
         ui->Label3->setVisible(true);
         int fila = 0;
         const auto x = P01_Exp::exp_rapida(A, M, N, [this, &fila](const P01_Exp::Fila& celdas) {
-            ++fila;
-            for (int col = 0; col < 3; ++col)
-                if (!celdas[col].empty()) ui->rejilla->setCell(col, fila, texto::aQt(celdas[col]));
+            form_comun::escribir_fila(ui->rejilla, celdas, ++fila);
         });
         ui->Label3->setText(ui->a->text() + "^" + ui->m->text() + " (mod " + ui->n->text() + ")  =  " +
                             QString::number(x));
