@@ -366,7 +366,11 @@ void comprobar_cuenta(std::int64_t k) {
 }
 
 std::string bits_a_texto(const std::vector<std::uint64_t>& bits, std::int64_t first, std::int64_t count) {
-    std::string t(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)), '0');
+    if (count <= 0) return {};
+    const auto disponibles = static_cast<std::int64_t>(bits.size()) * 64;  // a vector never holds 2^57 words
+    if (first < 0 || first > disponibles || count > disponibles - first)
+        throw std::out_of_range("ERROR : Los bits pedidos están fuera de la secuencia.");
+    std::string t(static_cast<std::size_t>(count), '0');
     for (std::int64_t i = 0; i < count; i += 64) {
         const std::uint64_t w = palabra_desde(bits, first + i);
         const std::int64_t n = std::min<std::int64_t>(64, count - i);

@@ -135,7 +135,9 @@ std::string continuar_secuencia(std::string_view sec, std::string_view C, std::i
 std::vector<std::uint64_t> extender_recurrencia(std::string_view inicio, const std::vector<std::int32_t>& exponentes,
                                                 std::int64_t total);
 
-// The characters "0"/"1" of bits first ... first + count - 1 of a packed array.
+// The characters "0"/"1" of bits first ... first + count - 1 of a packed array;
+// empty when count <= 0. Throws std::out_of_range when those bits are not all
+// in the array.
 std::string bits_a_texto(const std::vector<std::uint64_t>& bits, std::int64_t first, std::int64_t count);
 
 } // namespace P07_Massey

@@ -85,6 +85,9 @@ std::int32_t potencia_entera(std::int32_t a, std::int32_t n) {
 std::vector<std::int32_t> criba_primos(std::int32_t n) {
     std::vector<std::int32_t> primos;
     if (n < 2) return primos;
+    if (n > kMaxCriba)
+        throw std::invalid_argument("ERROR : La criba admite como máximo " + std::to_string(kMaxCriba) + " (se pidió " +
+                                    std::to_string(n) + ").");
     std::vector<bool> marca(static_cast<std::size_t>(n) + 1, true);
     for (std::int64_t a = 2; a <= n; ++a) {
         if (!marca[static_cast<std::size_t>(a)]) continue;

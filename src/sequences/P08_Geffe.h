@@ -40,7 +40,11 @@ char combinar_geffe(char x1, char x2, char x3);
 // a^n; 1 when n <= 0. Throws std::domain_error when it leaves 32 bits.
 std::int32_t potencia_entera(std::int32_t a, std::int32_t n);
 
-// The primes from 2 to n, increasing (sieve of Eratosthenes).
+// The primes from 2 to n, increasing (sieve of Eratosthenes). n is bounded
+// by kMaxCriba, enough to factor any 32-bit value by trial division (the
+// period needs primes up to the square root of 2^30 - 1); a larger n throws
+// std::invalid_argument.
+inline constexpr std::int32_t kMaxCriba = 1 << 16;
 std::vector<std::int32_t> criba_primos(std::int32_t n);
 
 // lcm(2^L1 - 1, 2^L2 - 1, 2^L3 - 1), the period of the generator when the
