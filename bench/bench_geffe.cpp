@@ -6,8 +6,7 @@
 #include "VentanaBench.h"
 #include "secuencias_comun.h"
 #include "sequences/Form08_Geffe.h"
-#include "sequences/FormSecuencia.h"
-#include "sequences/P07_Massey.h"
+#include "shell/EtiquetaSecuencia.h"
 #include "sequences/P08_Geffe.h"
 
 #include <QLineEdit>

@@ -19,7 +19,7 @@ set(PRACTICAS_LICENCIA "LicenseRef-proprietary" CACHE STRING "SPDX licence of th
 
 # The identity for the code (application name, version, desktop file name).
 configure_file(cmake/Identidad.h.in "${PROJECT_BINARY_DIR}/generado/Identidad.h" @ONLY)
-target_include_directories(practicas_gui PRIVATE "${PROJECT_BINARY_DIR}/generado")
+target_include_directories(shell PRIVATE "${PROJECT_BINARY_DIR}/generado")
 
 set(escritorio "${PROJECT_SOURCE_DIR}/src/shell/escritorio")
 configure_file("${escritorio}/practicas.desktop.in" "${PROJECT_BINARY_DIR}/${PRACTICAS_ID}.desktop" @ONLY)

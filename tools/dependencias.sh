@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the build and the tests need and
-# the machine lacks. Sourced by run.sh and test.sh.
+# the machine lacks, and the Spanish locale the window tests also run under.
+# Sourced by run.sh and test.sh.
 set -euo pipefail
 
 PAQUETES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-          libgtest-dev libbenchmark-dev libssl-dev fonts-dejavu-core)
+          libgtest-dev libbenchmark-dev libssl-dev fonts-dejavu-core locales)
 # Installing and packaging: the install test's validators, and the tools CPack
 # runs to compute the package's dependencies.
 PAQUETES+=(desktop-file-utils appstream dpkg-dev file)
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 
 faltan=()
 for p in "${PAQUETES[@]}"; do
@@ -15,8 +19,12 @@ for p in "${PAQUETES[@]}"; do
 done
 if [ ${#faltan[@]} -gt 0 ]; then
   echo "Instalando: ${faltan[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -q
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${faltan[@]}"
+fi
+
+# The students' desktops run a Spanish locale.
+if ! locale -a 2>/dev/null | grep -qiE '^es_ES\.utf-?8$'; then
+  echo "Generando el locale es_ES.UTF-8"
+  "${sudo_cmd[@]}" localedef -i es_ES -f UTF-8 es_ES.UTF-8
 fi

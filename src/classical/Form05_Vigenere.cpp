@@ -28,9 +28,12 @@ void TForm05_Vigenere::CifrarClick() { operar(ui->text_ini, ui->text_cifrad, P05
 
 void TForm05_Vigenere::DescifrarClick() { operar(ui->text_cifrad, ui->text_ini, P05_Vigenere::descifrar_vigenere); }
 
-// The key is used as the field holds it: only leaving a field upper-cases it.
+// The key is upper-cased (a-z only) before it is used, also when the button
+// or Enter is pressed without leaving the key field: a lower-case key would
+// otherwise count as a row of A's and give the text back unchanged.
 void TForm05_Vigenere::operar(QPlainTextEdit* entrada, QPlainTextEdit* salida, Operacion operacion) {
     if (campos_.falta_campo(this, entrada)) return;
+    memo::a_mayusculas(ui->clave);
     memo::a_mayusculas(entrada);
     auto* rejilla = ui->rejilla;
     rejilla->clearRows(0, rejilla->rowCount() - 1);

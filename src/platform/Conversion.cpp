@@ -2,9 +2,11 @@
 
 #include "platform/CodePage1252.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
+#include <system_error>
 
 namespace conversion {
 namespace {
@@ -27,6 +29,29 @@ int valor_hex(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
+}
+
+// Whether a real text in C form (digits, optional ".", optional "e" and a
+// signed exponent) that does not fit a double is too small rather than too
+// large: its decimal order, the position of its first non-zero digit
+// relative to the point plus the exponent, is negative.
+bool demasiado_pequeno(std::string_view c) {
+    const std::size_t e = c.find('e');
+    const std::string_view mantisa = c.substr(0, e);
+    const std::size_t punto = std::min(mantisa.find('.'), mantisa.size());
+    const std::size_t primera = mantisa.find_first_of("123456789");
+    if (primera == std::string_view::npos) return true;  // zero
+    std::int64_t orden = primera < punto ? static_cast<std::int64_t>(punto - primera)
+                                         : -static_cast<std::int64_t>(primera - punto) + 1;
+    if (e != std::string_view::npos) {
+        std::size_t i = e + 1;
+        const bool negativo = i < c.size() && c[i] == '-';
+        if (i < c.size() && (c[i] == '-' || c[i] == '+')) ++i;
+        std::int64_t exponente = 0;
+        for (; i < c.size(); ++i) exponente = std::min<std::int64_t>(exponente * 10 + (c[i] - '0'), 1'000'000'000);
+        orden += negativo ? -exponente : exponente;
+    }
+    return orden <= 0;
 }
 
 } // namespace
@@ -97,8 +122,22 @@ double texto_a_real(std::string_view texto) {
     }
     while (i < n && texto[i] == ' ') ++i;
     if (i != n) fallo(texto, "real");
-    const double valor = std::strtod(limpio.c_str(), nullptr);
-    if (!std::isfinite(valor)) fallo(texto, "real");
+    // from_chars reads the C form whatever the process locale (strtod would
+    // follow LC_NUMERIC, which Qt sets from the environment: under a Spanish
+    // locale "1.5" would stop at the point). It takes no "+" sign.
+    const char* inicio = limpio.data();
+    if (*inicio == '+') ++inicio;
+    double valor = 0;
+    const auto [fin, error] = std::from_chars(inicio, limpio.data() + limpio.size(), valor);
+    if (fin != limpio.data() + limpio.size()) fallo(texto, "real");
+    if (error == std::errc::result_out_of_range) {
+        // Too large is refused; too small to represent is zero, as strtod
+        // gives it.
+        if (!demasiado_pequeno(limpio)) fallo(texto, "real");
+        valor = limpio[0] == '-' ? -0.0 : 0.0;
+    } else if (error != std::errc{} || !std::isfinite(valor)) {
+        fallo(texto, "real");
+    }
     return valor;
 }
 

@@ -1,11 +1,11 @@
 #include "sequences/P06_Golom.h"
 
-#include "sequences/P07_Massey.h"
-
+#include "sequences/Unit_Secuencias.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <charconv>
 #include <cstdio>
 #include <stdexcept>
 
@@ -190,7 +190,7 @@ std::vector<std::int64_t> correlacion_ciclica(std::string_view s) {
 
 } // namespace
 
-void validar_secuencia(std::string_view s) { P07_Massey::comprobar_bits(s, "La secuencia"); }
+void validar_secuencia(std::string_view s) { Unit_Secuencias::comprobar_bits(s, "La secuencia"); }
 
 Bits contar_bits(std::string_view s) {
     std::int64_t ceros = 0;
@@ -236,9 +236,22 @@ TablaRachas contar_rachas(std::string_view s) {
     return tabla;
 }
 
+namespace {
+
+// a + b for run counts: refused when a count is negative or the sum leaves
+// 64 bits (a table counted from a sequence never comes near either).
+std::int64_t sumar_cuentas(std::int64_t a, std::int64_t b) {
+    std::int64_t suma = 0;
+    if (a < 0 || b < 0 || __builtin_add_overflow(a, b, &suma))
+        throw std::invalid_argument("ERROR : La tabla de rachas tiene cuentas negativas o demasiado grandes.");
+    return suma;
+}
+
+} // namespace
+
 bool postulado_g2(const TablaRachas& tabla, double tolerancia, const std::function<void(const FilaRachas&)>& fila) {
     std::int64_t total = 0;
-    for (const Rachas& r : tabla) total += r.ceros + r.unos;
+    for (const Rachas& r : tabla) total = sumar_cuentas(total, sumar_cuentas(r.ceros, r.unos));
     bool cumple = true;
     for (std::size_t i = 0; i < tabla.size(); ++i) {
         const Rachas& r = tabla[i];
@@ -308,9 +321,13 @@ std::string formato_real(double x) {
     const double a = std::fabs(x);
     const double entera = std::floor(a);
     const int milesimas = std::isfinite(a) ? std::min(999, static_cast<int>(std::floor((a - entera) * 1000.0))) : 0;
-    char texto[400];
-    std::snprintf(texto, sizeof texto, "%s%.0f.%03d", x < 0 ? "-" : "", entera, milesimas);
-    return texto;
+    // to_chars writes the C form whatever the process locale; the point is
+    // written here, so the text never depends on LC_NUMERIC.
+    char entera_texto[400];
+    const auto fin = std::to_chars(entera_texto, entera_texto + sizeof entera_texto, entera, std::chars_format::fixed, 0).ptr;
+    const char fraccion[] = {'.', static_cast<char>('0' + milesimas / 100), static_cast<char>('0' + milesimas / 10 % 10),
+                             static_cast<char>('0' + milesimas % 10)};
+    return (x < 0 ? "-" : "") + std::string(entera_texto, fin) + std::string(fraccion, sizeof fraccion);
 }
 
 std::string texto_g1(const Bits& bits) {

@@ -51,7 +51,8 @@ using FilaRachas = std::array<std::string, 5>;
 // G2: for every length with runs, in increasing order, hands its row to `fila`
 // and tests it: it fails when its total is farther than `tolerancia` from the
 // expected number (all runs / 2^k) or when its runs of 0 and of 1 differ by
-// more than one. True when no length fails.
+// more than one. True when no length fails. A table with a negative count,
+// or whose counts add up past 64 bits, is refused (std::invalid_argument).
 bool postulado_g2(const TablaRachas& tabla, double tolerancia, const std::function<void(const FilaRachas&)>& fila);
 
 struct ResultadoG2 {

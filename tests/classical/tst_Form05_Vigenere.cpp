@@ -82,18 +82,33 @@ private slots:
         QCOMPARE(traza(), (QStringList{"Z", "C", "B"}));
     }
 
-    void laClaveSeUsaTalCualHastaSalirDelCampo() {
+    // The key is upper-cased before it is used, however it was typed and
+    // whether the button or Enter in the key field runs the operation.
+    void laClaveSeUsaEnMayusculas_data() {
+        QTest::addColumn<QString>("tecleada");
+        QTest::addColumn<bool>("conEnter");
+        for (const char* k : {"llave", "LlAvE", "LLAVE"}) {
+            QTest::newRow(qPrintable(QString("%1, botón").arg(k))) << QString(k) << false;
+            QTest::newRow(qPrintable(QString("%1, Enter").arg(k))) << QString(k) << true;
+        }
+    }
+    void laClaveSeUsaEnMayusculas() {
+        QFETCH(QString, tecleada);
+        QFETCH(bool, conEnter);
+        ini->setPlainText("texto claro");
         clave->setFocus();
-        clave->setText("b");  // lower case: no letter of the alphabet, it acts as A
-        ini->setPlainText("ab");
-        pulsar("Cifrar");
-        QCOMPARE(clave->text(), QString("b"));
-        QCOMPARE(cifrad->toPlainText(), QString("AB"));
-        QCOMPARE(traza(), (QStringList{"AB", "bb", "AB"}));
-        ini->setFocus();
-        QCOMPARE(clave->text(), QString("B"));
-        pulsar("Cifrar");
-        QCOMPARE(cifrad->toPlainText(), QString("BC"));
+        clave->setText(tecleada);
+        if (conEnter) QTest::keyClick(clave, Qt::Key_Return);
+        else pulsar("Cifrar");
+        QVERIFY(clave->hasFocus());
+        QCOMPARE(clave->text(), QString("LLAVE"));
+        QCOMPARE(cifrad->toPlainText(), QString("EOXOS NVANS"));
+        QCOMPARE(traza(), (QStringList{"TEXTO CLARO", "LLAVE LLAVE", "EOXOS NVANS"}));
+        // Deciphering with the key in lower case again gives the text back.
+        clave->setText(tecleada.toLower());
+        pulsar("Descifrar");
+        QCOMPARE(clave->text(), QString("LLAVE"));
+        QCOMPARE(ini->toPlainText(), QString("TEXTO CLARO"));
     }
 
     void unaTrazaMasAnchaQueUnaColumnaSeVeHastaElFinal() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -70,6 +71,24 @@ TEST(EnteroATexto, DecimalConSigno) {
     EXPECT_EQ(conversion::entero_a_texto(0), "0");
     EXPECT_EQ(conversion::entero_a_texto(-2147483648LL), "-2147483648");
     EXPECT_EQ(conversion::entero_a_texto(9007199254740993LL), "9007199254740993");
+}
+
+// The tolerance is read the same whatever the process locale: under a
+// Spanish locale (as Qt sets it from the environment) a C-library parse
+// would stop at "." and read "1.5" as 1.
+TEST(TextoAReal, NoDependeDelLocale) {
+    const char* anterior = std::setlocale(LC_ALL, nullptr);
+    const std::string guardado = anterior ? anterior : "C";
+    ASSERT_NE(std::setlocale(LC_ALL, "es_ES.UTF-8"), nullptr) << "the es_ES.UTF-8 locale is not installed";
+    const struct {
+        const char* texto;
+        double valor;
+    } casos[] = {{"1,5", 1.5}, {"1.5", 1.5}, {"0,5", 0.5}, {"0.5", 0.5}, {" -2,25 ", -2.25}, {"+3.75", 3.75},
+                 {"1,5E2", 150.0}, {"2.5e-1", 0.25}, {",125", 0.125}, {"1.", 1.0}, {"1e-400", 0.0}};
+    for (const auto& c : casos) EXPECT_DOUBLE_EQ(conversion::texto_a_real(c.texto), c.valor) << c.texto;
+    for (const char* malo : {"inf", "nan", "1.5x", "1,5 x", "1e999", "0.0001e400", "1,0.0", "0x10"})
+        EXPECT_THROW(conversion::texto_a_real(malo), std::invalid_argument) << malo;
+    std::setlocale(LC_ALL, guardado.c_str());
 }
 
 TEST(TextoAReal, AceptaComaYPunto) {

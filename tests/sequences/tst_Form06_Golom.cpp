@@ -101,6 +101,9 @@ private slots:
         QTest::newRow("tolerancia 0,5 en el limite") << "111100010011010" << "0,5"
                                                      << "Número de ceros : 7      Número de unos : 8" << true << periodo15
                                                      << true << "";
+        QTest::newRow("tolerancia 0.5 en el limite") << "111100010011010" << "0.5"
+                                                     << "Número de ceros : 7      Número de unos : 8" << true << periodo15
+                                                     << true << "";
         QTest::newRow("tolerancia con punto") << "111100010011010" << "0.4"
                                               << "Número de ceros : 7      Número de unos : 8" << true << periodo15
                                               << false << "";

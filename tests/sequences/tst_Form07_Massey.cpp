@@ -1,7 +1,7 @@
 // The Berlekamp-Massey window driven through its controls.
 #include "MessageCatcher.h"
 #include "sequences/Form07_Massey.h"
-#include "sequences/FormSecuencia.h"
+#include "shell/EtiquetaSecuencia.h"
 #include "shell/Mensajes.h"
 #include "shell/StringGrid.h"
 

@@ -1,7 +1,7 @@
 // The Geffe generator window driven through its controls.
 #include "MessageCatcher.h"
 #include "sequences/Form08_Geffe.h"
-#include "sequences/FormSecuencia.h"
+#include "shell/EtiquetaSecuencia.h"
 #include "sequences/P08_Geffe.h"
 
 #include <QAction>

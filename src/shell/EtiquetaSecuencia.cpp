@@ -1,4 +1,4 @@
-#include "sequences/FormSecuencia.h"
+#include "shell/EtiquetaSecuencia.h"
 
 #include "shell/Texto.h"
 
