@@ -19,7 +19,8 @@ class TestForm07Massey : public QObject {
 
     std::unique_ptr<TForm07_Massey> w;
     QLineEdit *sec{}, *num{};
-    QLabel *valN{}, *lfsr{};
+    QLabel* valN{};
+    EtiquetaSecuencia* lfsr{};
     EtiquetaSecuencia* secCD{};
     StringGrid* grid{};
 
@@ -48,7 +49,7 @@ private slots:
         sec = w->findChild<QLineEdit*>("Sec");
         num = w->findChild<QLineEdit*>("Num");
         valN = w->findChild<QLabel*>("Val_N");
-        lfsr = w->findChild<QLabel*>("LFSR");
+        lfsr = w->findChild<EtiquetaSecuencia*>("LFSR");
         secCD = w->findChild<EtiquetaSecuencia*>("SecCD");
         grid = w->findChild<StringGrid*>("Rejilla");
         QVERIFY(sec && num && valN && lfsr && secCD && grid);
