@@ -66,6 +66,8 @@ private slots:
         QCOMPARE(valN->text(), QString("Val_N"));
         QCOMPARE(lfsr->text(), QString("LFSR"));
         QCOMPARE(secCD->text(), QString("SecCD"));
+        QVERIFY(lfsr->font().bold());
+        QCOMPARE(lfsr->palette().color(QPalette::WindowText), QColor("maroon"));
         verificarReiniciada();
         const int anchos[] = {17, 17, 25, 150, 175, 17, 120, 17};
         for (int c = 0; c < 8; ++c) QCOMPARE(grid->columnWidthPx(c), anchos[c]);
