@@ -4,6 +4,7 @@
 #include "shell/Mensajes.h"
 #include "shell/Texto.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,6 +14,10 @@
 #include <limits>
 
 VentanaPractica::VentanaPractica(QWidget* parent) : QDialog(parent) {}
+
+VentanaPractica::CursorOcupado::CursorOcupado() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+VentanaPractica::CursorOcupado::~CursorOcupado() { QApplication::restoreOverrideCursor(); }
 
 void VentanaPractica::ajustarControles() {
     // QLineEdit keeps 32767 characters by default; students paste long sequences.

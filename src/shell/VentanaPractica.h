@@ -41,10 +41,12 @@ protected:
     // The activation hook (OnActivate): runs once, when the window is first shown.
     virtual void activar() {}
 
-    // Runs f; an escaping std::exception goes to the general error handler.
+    // Runs f under the busy cursor; an escaping std::exception goes to the
+    // general error handler (the cursor is restored before its message shows).
     template <class F>
     void proteger(F&& f) {
         try {
+            CursorOcupado ocupado;
             f();
         } catch (const std::exception& error) {
             informarError(error);
@@ -90,6 +92,16 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // The busy cursor while a handler runs: every handler goes through
+    // proteger(), and any of them may take a while with a long text. Restored
+    // however the handler ends, a message box it shows included.
+    struct CursorOcupado {
+        CursorOcupado();
+        ~CursorOcupado();
+        CursorOcupado(const CursorOcupado&) = delete;
+        CursorOcupado& operator=(const CursorOcupado&) = delete;
+    };
+
     void ajustarControles();
     void informarError(const std::exception& error);
     void mostrarCampoNoNumerico();
