@@ -77,9 +77,9 @@ bool VentanaPractica::eventFilter(QObject* objeto, QEvent* evento) {
     return QDialog::eventFilter(objeto, evento);
 }
 
-bool VentanaPractica::hayCampoVacio(std::initializer_list<const QLineEdit*> campos) {
-    for (const QLineEdit* campo : campos) {
-        if (campo->text().isEmpty()) {
+bool VentanaPractica::hayCampoVacio(std::initializer_list<const QWidget*> campos) {
+    for (const QWidget* campo : campos) {
+        if (campo->property("text").toString().isEmpty()) {
             mensajes::mostrar(QString::fromUtf8(mensajes::kCampoVacio), this);
             return true;
         }
@@ -88,6 +88,8 @@ bool VentanaPractica::hayCampoVacio(std::initializer_list<const QLineEdit*> camp
 }
 
 std::string VentanaPractica::textoDe(const QLineEdit* campo) { return texto::aAnsi(campo->text()); }
+
+std::string VentanaPractica::textoDe(const CampoLargo* campo) { return texto::aAnsi(campo->text()); }
 
 std::string VentanaPractica::textoDe(const QPlainTextEdit* memo) { return texto::aAnsi(memo); }
 
