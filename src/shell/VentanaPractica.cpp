@@ -1,6 +1,7 @@
 #include "shell/VentanaPractica.h"
 
 #include "platform/Conversion.h"
+#include "shell/AyudasPractica.h"
 #include "shell/Mensajes.h"
 #include "shell/Texto.h"
 
@@ -33,6 +34,7 @@ void VentanaPractica::showEvent(QShowEvent* evento) {
         marco.moveCenter(pantalla->availableGeometry().center());
         move(marco.topLeft());
     }
+    ayudas::instalar(this);
     proteger([this] { activar(); });
 }
 
