@@ -7,7 +7,6 @@
 #include "secuencias_comun.h"
 #include "sequences/Form08_Geffe.h"
 #include "shell/EtiquetaSecuencia.h"
-#include "sequences/P07_Massey.h"
 #include "sequences/P08_Geffe.h"
 
 #include <QLineEdit>

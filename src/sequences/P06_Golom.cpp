@@ -1,7 +1,6 @@
 #include "sequences/P06_Golom.h"
 
-#include "sequences/P07_Massey.h"
-
+#include "sequences/Unit_Secuencias.h"
 
 #include <algorithm>
 #include <bit>
@@ -191,7 +190,7 @@ std::vector<std::int64_t> correlacion_ciclica(std::string_view s) {
 
 } // namespace
 
-void validar_secuencia(std::string_view s) { P07_Massey::comprobar_bits(s, "La secuencia"); }
+void validar_secuencia(std::string_view s) { Unit_Secuencias::comprobar_bits(s, "La secuencia"); }
 
 Bits contar_bits(std::string_view s) {
     std::int64_t ceros = 0;

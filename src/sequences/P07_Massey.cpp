@@ -1,7 +1,7 @@
 #include "sequences/P07_Massey.h"
 
-#include "platform/CodePage1252.h"
 #include "platform/Conversion.h"
+#include "sequences/Unit_Secuencias.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,26 +9,10 @@
 #include <stdexcept>
 
 namespace P07_Massey {
+using namespace Unit_Secuencias;
 namespace {
 
 bool es_digito(char c) { return c >= '0' && c <= '9'; }
-
-bool bit(const std::vector<std::uint64_t>& w, std::int64_t j) {
-    return (w[static_cast<std::size_t>(j >> 6)] >> (j & 63)) & 1u;
-}
-
-void poner_bit(std::vector<std::uint64_t>& w, std::int64_t j) {
-    w[static_cast<std::size_t>(j >> 6)] |= std::uint64_t{1} << (j & 63);
-}
-
-// The 64 bits from bit j on (bits past the end read as 0).
-std::uint64_t palabra_desde(const std::vector<std::uint64_t>& w, std::int64_t j) {
-    const auto q = static_cast<std::size_t>(j >> 6);
-    const int b = static_cast<int>(j & 63);
-    std::uint64_t v = q < w.size() ? w[q] >> b : 0;
-    if (b != 0 && q + 1 < w.size()) v |= w[q + 1] << (64 - b);
-    return v;
-}
 
 } // namespace
 
@@ -137,14 +121,6 @@ polinomio leer_polinomio(std::string_view texto) {
 }
 
 char xor_bits(char a, char b) { return (a == '1') != (b == '1') ? '1' : '0'; }
-
-void comprobar_bits(std::string_view texto, std::string_view que) {
-    for (std::size_t i = 0; i < texto.size(); ++i)
-        if (texto[i] != '0' && texto[i] != '1')
-            throw std::invalid_argument("ERROR : " + std::string(que) + " contiene el carácter '" +
-                                        cp1252::a_utf8(texto.substr(i, 1)) + "' en la posición " + std::to_string(i + 1) +
-                                        "; solo se admiten los caracteres 0 y 1.");
-}
 
 char discrepancia(std::string_view sec, std::string_view C, std::int32_t n) {
     if (n < 0 || static_cast<std::size_t>(n) >= sec.size())
@@ -302,82 +278,8 @@ Tabla algoritmo_massey(std::string_view sec) {
 }
 
 // ---------------------------------------------------------------------------
-// Linear recurrences: the continuation and the Geffe registers
+// The continuation
 // ---------------------------------------------------------------------------
-
-std::vector<std::uint64_t> extender_recurrencia(std::string_view inicio, const std::vector<std::int32_t>& dados,
-                                                std::int64_t total) {
-    const auto L = static_cast<std::int64_t>(inicio.size());
-    for (std::int32_t e : dados)
-        if (e < 1 || e > L) throw std::invalid_argument("ERROR : El exponente D" + std::to_string(e) + " no cabe en el registro.");
-    // An exponent given twice cancels: only those given an odd number of times
-    // are kept, so the work per bit never exceeds the length of the register
-    // however many terms the polynomial repeats.
-    std::vector<std::int32_t> exponentes(dados);
-    std::sort(exponentes.begin(), exponentes.end());
-    std::vector<std::int32_t> impares;
-    for (std::size_t i = 0; i < exponentes.size();) {
-        std::size_t j = i;
-        while (j < exponentes.size() && exponentes[j] == exponentes[i]) ++j;
-        if ((j - i) % 2 != 0) impares.push_back(exponentes[i]);
-        i = j;
-    }
-    exponentes = std::move(impares);
-    total = std::max<std::int64_t>(total, 0);
-    std::vector<std::uint64_t> w(static_cast<std::size_t>((total + 63) / 64), 0);
-
-    // Bit by bit over the first L words. From there on each word follows the
-    // recurrence itself: over GF(2), C(D)^64 = C(D^64), so s_j is the sum of
-    // s_(j-64e), and the 64 bits from 64i on are the sum of words i - e.
-    const std::int64_t bit_a_bit = std::min(total, 64 * L);
-    for (std::int64_t j = 0; j < std::min(total, L); ++j)
-        if (inicio[static_cast<std::size_t>(j)] == '1') poner_bit(w, j);
-    const auto palabras_L = static_cast<std::size_t>((L + 63) / 64);
-    if (exponentes.size() <= palabras_L) {
-        for (std::int64_t j = L; j < bit_a_bit; ++j) {
-            bool b = false;
-            for (std::int32_t e : exponentes) b ^= bit(w, j - e);
-            if (b) poner_bit(w, j);
-        }
-    } else {
-        // Many terms: s_j is the parity of the L bits before it under a mask
-        // with bit L - e set for every exponent e.
-        std::vector<std::uint64_t> mascara(palabras_L, 0);
-        for (std::int32_t e : exponentes) mascara[static_cast<std::size_t>((L - e) >> 6)] ^= std::uint64_t{1} << ((L - e) & 63);
-        for (std::int64_t j = L; j < bit_a_bit; ++j) {
-            std::uint64_t paridad = 0;
-            for (std::size_t i = 0; i < palabras_L; ++i)
-                paridad ^= mascara[i] & palabra_desde(w, j - L + static_cast<std::int64_t>(i) * 64);
-            if (std::popcount(paridad) % 2) poner_bit(w, j);
-        }
-    }
-    for (auto i = static_cast<std::size_t>(L); i < w.size(); ++i) {
-        std::uint64_t v = 0;
-        for (std::int32_t e : exponentes) v ^= w[i - static_cast<std::size_t>(e)];
-        w[i] = v;
-    }
-    return w;
-}
-
-void comprobar_cuenta(std::int64_t k) {
-    if (k > kMaxBits)
-        throw std::domain_error("ERROR : No se pueden generar más de " + std::to_string(kMaxBits) + " bits (se pidieron " +
-                                std::to_string(k) + ").");
-}
-
-std::string bits_a_texto(const std::vector<std::uint64_t>& bits, std::int64_t first, std::int64_t count) {
-    if (count <= 0) return {};
-    const auto disponibles = static_cast<std::int64_t>(bits.size()) * 64;  // a vector never holds 2^57 words
-    if (first < 0 || first > disponibles || count > disponibles - first)
-        throw std::out_of_range("ERROR : Los bits pedidos están fuera de la secuencia.");
-    std::string t(static_cast<std::size_t>(count), '0');
-    for (std::int64_t i = 0; i < count; i += 64) {
-        const std::uint64_t w = palabra_desde(bits, first + i);
-        const std::int64_t n = std::min<std::int64_t>(64, count - i);
-        for (std::int64_t b = 0; b < n; ++b) t[static_cast<std::size_t>(i + b)] = static_cast<char>('0' + ((w >> b) & 1u));
-    }
-    return t;
-}
 
 std::string continuar_secuencia(std::string_view sec, std::string_view C, std::int32_t L, std::int32_t k) {
     if (L < 0 || static_cast<std::size_t>(L) > sec.size())

@@ -6,7 +6,7 @@
 //
 // Also the polynomial text form over GF(2) ("1+D1+D3": the constant "1", then
 // "+D" and the decimal exponent of every other term, in increasing order) and
-// the bit routines that the Geffe generator shares.
+// xor_bits, owned here and read by the Geffe generator (P08_Geffe).
 #include <cstdint>
 #include <forward_list>
 #include <optional>
@@ -47,15 +47,6 @@ std::vector<std::int32_t> exponentes_de(std::string_view texto);
 // "1" when exactly one of the two characters is "1", otherwise "0".
 char xor_bits(char a, char b);
 
-// Refuses a text holding characters other than "0" and "1": throws
-// std::invalid_argument naming the first such character and its position
-// (from 1). `que` starts the message, e.g. "La secuencia".
-void comprobar_bits(std::string_view texto, std::string_view que);
-
-// The largest count of bits a continuation or a generator produces;
-// comprobar_cuenta throws std::domain_error, naming it, for a larger k.
-inline constexpr std::int64_t kMaxBits = 100'000'000;
-void comprobar_cuenta(std::int64_t k);
 // The longest sequence the algorithm takes.
 inline constexpr std::int64_t kMaxSecuencia = 100'000;
 
@@ -120,24 +111,8 @@ Tabla algoritmo_massey(std::string_view sec);
 
 // The next k bits the register of connection polynomial C and length L
 // produces from the last L bits of the sequence; empty when k <= 0.
-// Throws for k beyond kMaxBits (comprobar_cuenta), and std::invalid_argument
-// when C has a term beyond L or L exceeds the sequence.
+// Throws for k beyond Unit_Secuencias::kMaxBits (comprobar_cuenta), and
+// std::invalid_argument when C has a term beyond L or L exceeds the sequence.
 std::string continuar_secuencia(std::string_view sec, std::string_view C, std::int32_t L, std::int32_t k);
-
-// ---------------------------------------------------------------------------
-// Shared with the Geffe generator: a linear recurrence over GF(2).
-// ---------------------------------------------------------------------------
-
-// Bits s_0 ... s_(total-1), packed from bit 0 of word 0 on, of the sequence
-// whose first bits are the characters of `inicio` ("0"/"1") and which goes on
-// by s_j = sum of s_(j-e) over the exponents e (1 <= e <= inicio.size(); an
-// exponent given twice cancels).
-std::vector<std::uint64_t> extender_recurrencia(std::string_view inicio, const std::vector<std::int32_t>& exponentes,
-                                                std::int64_t total);
-
-// The characters "0"/"1" of bits first ... first + count - 1 of a packed array;
-// empty when count <= 0. Throws std::out_of_range when those bits are not all
-// in the array.
-std::string bits_a_texto(const std::vector<std::uint64_t>& bits, std::int64_t first, std::int64_t count);
 
 } // namespace P07_Massey

@@ -1,10 +1,24 @@
 #include "shell/Aplicacion.h"
 
+#include "Identidad.h"
 #include "shell/Mensajes.h"
 
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+namespace {
+
+// The padlock at each size it is drawn in (the shell's resources).
+QIcon iconoAplicacion() {
+    QIcon icono;
+    for (const int lado : {16, 32, 48, 64, 128, 256})
+        icono.addFile(QStringLiteral(":/icono/%1.png").arg(lado), QSize(lado, lado));
+    return icono;
+}
+
+} // namespace
 
 bool cargarTraduccionesQt() {
     // The program speaks Spanish on every desktop, so Qt's dialogs do too.
@@ -17,7 +31,12 @@ bool cargarTraduccionesQt() {
 }
 
 Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(QStringLiteral("Prácticas de Criptografía"));
+    // Not the display name: on X11 Qt would append it to every window's caption.
+    setApplicationName(QString::fromUtf8(identidad::nombre));
+    setApplicationVersion(QString::fromLatin1(identidad::version));
+    // Ties the windows to the installed desktop entry (and its icon).
+    setDesktopFileName(QString::fromLatin1(identidad::idAplicacion));
+    setWindowIcon(iconoAplicacion());
     cargarTraduccionesQt();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 #include <QApplication>
 
-// The application object. Its notify() is the general error handler of last
+// The application object: the program's name, version, desktop entry and the
+// icon every window shows. Its notify() is the general error handler of last
 // resort: an exception that escapes an event is shown in the message box and
 // the event is abandoned. (Exercise windows catch their handlers' exceptions
 // themselves, before they cross Qt's own frames; see VentanaPractica.)

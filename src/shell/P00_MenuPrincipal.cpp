@@ -87,6 +87,7 @@ TMenuPrincipal::TMenuPrincipal(QWidget* parent) : QMainWindow(parent), ui(std::m
     ui->Image2->installEventFilter(this);
 
     connect(ui->ButtonSalir, &QPushButton::clicked, this, &TMenuPrincipal::SalirClick);
+    ui->Salir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(ui->Salir, &QAction::triggered, this, &TMenuPrincipal::SalirClick);
     connect(ui->Ayuda, &QAction::triggered, this, &TMenuPrincipal::AyudaClick);
     connect(ui->Autor, &QAction::triggered, this, &TMenuPrincipal::AutorClick);

@@ -1,6 +1,7 @@
-// The Berlekamp-Massey computation: polynomial text form, step table,
-// continuation, and the linear recurrence shared with the Geffe generator.
+// The Berlekamp-Massey computation: polynomial text form, step table and
+// continuation.
 #include "sequences/P07_Massey.h"
+#include "sequences/Unit_Secuencias.h"
 
 #include <gtest/gtest.h>
 
@@ -98,27 +99,12 @@ TEST(PolinomioMassey, TextoYAritmetica) {
     EXPECT_THROW(multiplicar_polinomios(leer_polinomio("D2147483647"), leer_polinomio("D1")), std::domain_error);
 }
 
-TEST(PolinomioMassey, XorYComprobacionDeBits) {
+TEST(PolinomioMassey, XorBits) {
     EXPECT_EQ(xor_bits('0', '0'), '0');
     EXPECT_EQ(xor_bits('0', '1'), '1');
     EXPECT_EQ(xor_bits('1', '0'), '1');
     EXPECT_EQ(xor_bits('1', '1'), '0');
     EXPECT_EQ(xor_bits('x', '1'), '1');
-    EXPECT_NO_THROW(comprobar_bits("0110", "La secuencia"));
-    try {
-        comprobar_bits("0110 1\xF1", "La secuencia");  // \xF1: n with tilde
-        FAIL();
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(),
-                     "ERROR : La secuencia contiene el carácter ' ' en la posición 5; solo se admiten los caracteres 0 y 1.");
-    }
-    try {
-        comprobar_bits("01\xF1", "La semilla 2");
-        FAIL();
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(),
-                     "ERROR : La semilla 2 contiene el carácter 'ñ' en la posición 3; solo se admiten los caracteres 0 y 1.");
-    }
 }
 
 TEST(AlgoritmoMassey, EjemplosResueltos) {
@@ -200,30 +186,8 @@ TEST(AlgoritmoMassey, ErroresYLimites) {
     EXPECT_THROW(algoritmo_massey(""), std::invalid_argument);
     EXPECT_THROW(algoritmo_massey("1021"), std::invalid_argument);
     EXPECT_THROW(algoritmo_massey(std::string(static_cast<std::size_t>(kMaxSecuencia) + 1, '1')), std::invalid_argument);
-    EXPECT_THROW(continuar_secuencia("1101001", "1+D1+D3", 3, static_cast<std::int32_t>(kMaxBits) + 1), std::domain_error);
+    EXPECT_THROW(continuar_secuencia("1101001", "1+D1+D3", 3, static_cast<std::int32_t>(Unit_Secuencias::kMaxBits) + 1), std::domain_error);
     EXPECT_THROW(continuar_secuencia("1101001", "1+D1+D9", 3, 5), std::invalid_argument);  // a term beyond L
     EXPECT_THROW(continuar_secuencia("11", "1+D1", 3, 5), std::invalid_argument);           // L beyond the sequence
     EXPECT_THROW(discrepancia("101", "1+D3", 2), std::out_of_range);
-}
-
-TEST(Recurrencia, PalabraAPalabraIgualQueBitABit) {
-    // Crosses the point (64 L bits) where the computation goes word by word;
-    // the last rounds repeat terms many times over, odd and even.
-    std::mt19937 g(99);
-    for (int i = 0; i < 70; ++i) {
-        const std::size_t L = 1 + g() % 40;
-        const std::string inicio = aleatoria(g, L);
-        std::vector<std::int32_t> exps;
-        for (int j = 0; j < 1 + static_cast<int>(g() % 5); ++j) exps.push_back(static_cast<std::int32_t>(1 + g() % L));
-        if (i >= 60)
-            for (int j = 0; j < 200; ++j) exps.push_back(static_cast<std::int32_t>(1 + g() % 3 % L));
-        const std::int64_t total = static_cast<std::int64_t>(g() % (200 * L));
-        std::string esperado = inicio.substr(0, static_cast<std::size_t>(std::min<std::int64_t>(total, static_cast<std::int64_t>(L))));
-        for (std::int64_t j = static_cast<std::int64_t>(L); j < total; ++j) {
-            char b = '0';
-            for (std::int32_t e : exps) b = xor_bits(b, esperado[static_cast<std::size_t>(j - e)]);
-            esperado += b;
-        }
-        ASSERT_EQ(bits_a_texto(extender_recurrencia(inicio, exps, total), 0, total), esperado) << inicio;
-    }
 }

@@ -131,6 +131,10 @@ private slots:
         menu->show();
         accion("Salir")->trigger();
         QVERIFY(!menu->isVisible());
+        menu->show();
+        QVERIFY(QTest::qWaitForWindowActive(menu.get()));
+        QTest::keyClick(menu.get(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!menu->isVisible());
     }
 };
 

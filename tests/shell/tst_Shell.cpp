@@ -2,11 +2,15 @@
 // window base with its error handling, and the application's error handler.
 #include "MessageCatcher.h"
 #include "shell/Aplicacion.h"
+#include "shell/Catalogo.h"
+#include "shell/P00_MenuPrincipal.h"
 #include "shell/StringGrid.h"
 #include "shell/Texto.h"
 #include "shell/VentanaPractica.h"
 
 #include <QClipboard>
+#include <QDialog>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -185,6 +189,38 @@ private slots:
         QEvent evento(QEvent::User);
         QCOMPARE(app->notify(&objeto, &evento), false);
         QCOMPARE(m.texts, QStringList{"escapó"});
+    }
+
+    // The desktop sees one program: its name, version and desktop entry, and
+    // the padlock icon at every size on the menu and on every exercise window.
+    void aplicacionSeIdentificaYTodaVentanaLlevaSuIcono() {
+        QCOMPARE(QCoreApplication::applicationName(), QString("Prácticas de Criptografía"));
+        QVERIFY(QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(QCoreApplication::applicationVersion()).hasMatch());
+        QVERIFY(QRegularExpression("^[a-z]+(\\.[a-z]+){2}$").match(QGuiApplication::desktopFileName()).hasMatch());
+        // No display name of its own: X11 would append it to every caption.
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+
+        const QIcon icono = QApplication::windowIcon();
+        for (const int lado : {16, 32, 48, 64, 128, 256}) {
+            QVERIFY2(icono.availableSizes().contains(QSize(lado, lado)), qPrintable(QString::number(lado)));
+            const QImage dibujo = icono.pixmap(lado).toImage();
+            QCOMPARE(dibujo.size(), QSize(lado, lado));
+            // Transparent corners around an opaque padlock body.
+            QCOMPARE(qAlpha(dibujo.pixel(0, 0)), 0);
+            QCOMPARE(qAlpha(dibujo.pixel(lado / 2, lado * 3 / 4)), 255);
+        }
+
+        TMenuPrincipal menu;
+        QCOMPARE(menu.windowIcon().cacheKey(), icono.cacheKey());
+        int ventanas = 0;
+        for (const QString& entrada : TMenuPrincipal::entradasDePractica()) {
+            const catalogo::Fabrica crear = catalogo::buscar(entrada);
+            if (!crear) continue;
+            std::unique_ptr<QDialog> ventana(crear(nullptr));
+            QVERIFY2(ventana->windowIcon().cacheKey() == icono.cacheKey(), qPrintable(ventana->objectName()));
+            ++ventanas;
+        }
+        QCOMPARE(ventanas, 15);
     }
 };
 
