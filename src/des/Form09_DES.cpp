@@ -1,9 +1,15 @@
 #include "des/Form09_DES.h"
 
+#include "des/DES_Hex.h"
 #include "des/P09_DES.h"
+#include "shell/AyudasPractica.h"
 #include "shell/Catalogo.h"
 #include "shell/Texto.h"
 #include "ui_Form09_DES.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -14,9 +20,33 @@ TForm09_DES::TForm09_DES(QWidget* parent) : VentanaPractica(parent), ui(std::mak
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
     alPulsar(ui->Menu_principal, [this] { close(); });
+    anadirAyudas();
 }
 
 TForm09_DES::~TForm09_DES() = default;
+
+void TForm09_DES::anadirAyudas() {
+    QVBoxLayout* panel = ayudas::panel(this);
+    auto linea = [&](const char* nombre, const QFont& fuente) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(nombre));
+        l->setFont(fuente);
+        l->hide();
+        panel->addWidget(l);
+        return l;
+    };
+    // The text and key lines in the monospaced font of the bit lines, the
+    // output line in the bold font of the other output lines.
+    TextoHexadecimal_ = linea("TextoHexadecimal", ui->Label4->font());
+    ClaveHexadecimal_ = linea("ClaveHexadecimal", ui->Label4->font());
+    SalidaHexadecimal_ = linea("SalidaHexadecimal", ui->SalidaBinario->font());
+    QPushButton* usar = ayudas::botonIdaVuelta(this, ui->Descifrar, ui->SalidaASCII);
+    // The 8 output characters, unchanged, become the text; its change handler
+    // resets the window as typing would.
+    alPulsar(usar, [this] { ui->Txt_cifr_descifr->setText(ui->SalidaASCII->text()); });
+}
+
+QList<QLabel*> TForm09_DES::lineasHex() const { return {TextoHexadecimal_, ClaveHexadecimal_, SalidaHexadecimal_}; }
 
 void TForm09_DES::iniciar_rejilla() {
     StringGrid* rejilla = ui->Rejilla;
@@ -30,11 +60,15 @@ void TForm09_DES::iniciar_rejilla() {
     for (QWidget* salida : std::initializer_list<QWidget*>{ui->Label3, ui->Label4, ui->Label6, ui->SalidaDecimal, ui->Tit,
                                                           ui->SalidaASCII, ui->SalidaBinario})
         salida->setVisible(false);
+    for (QLabel* l : lineasHex())
+        if (l) l->setVisible(false);
 }
 
 void TForm09_DES::mostrar_bloque(DES_Motor::Sentido sentido) {
     iniciar_rejilla();
-    const auto traza = DES_Motor::des_bloque(textoDe(ui->Txt_cifr_descifr), textoDe(ui->Clave), sentido);
+    const std::string texto = textoDe(ui->Txt_cifr_descifr);
+    const std::string clave = textoDe(ui->Clave);
+    const auto traza = DES_Motor::des_bloque(texto, clave, sentido);
     const auto p = P09_DES::presentar(traza);
 
     ui->Label3->setVisible(true);
@@ -52,6 +86,11 @@ void TForm09_DES::mostrar_bloque(DES_Motor::Sentido sentido) {
     ui->SalidaASCII->setVisible(true);
     ui->SalidaBinario->setText(texto::aQt(p.salida_binario));
     ui->SalidaBinario->setVisible(true);
+    const DES_Hex::Lineas hex = DES_Hex::lineas(texto, clave, traza);
+    TextoHexadecimal_->setText(texto::aQt(hex.texto));
+    ClaveHexadecimal_->setText(texto::aQt(hex.clave));
+    SalidaHexadecimal_->setText(texto::aQt(hex.salida));
+    for (QLabel* l : lineasHex()) l->setVisible(true);
 }
 
 REGISTRAR_PRACTICA("DES", TForm09_DES)

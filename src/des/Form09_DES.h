@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QLabel;
+
 namespace Ui {
 class TForm09_DES;
 }
@@ -24,6 +26,13 @@ private:
     void CifrarClick() { mostrar_bloque(DES_Motor::Sentido::cifrar); }
     void DescifrarClick() { mostrar_bloque(DES_Motor::Sentido::descifrar); }
     void mostrar_bloque(DES_Motor::Sentido sentido);
+    // The hexadecimal lines and the round-trip button, below the form's controls.
+    void anadirAyudas();
+    QList<QLabel*> lineasHex() const;
+
+    QLabel* TextoHexadecimal_ = nullptr;
+    QLabel* ClaveHexadecimal_ = nullptr;
+    QLabel* SalidaHexadecimal_ = nullptr;
 
     std::unique_ptr<Ui::TForm09_DES> ui;
 };

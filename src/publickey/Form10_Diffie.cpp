@@ -1,15 +1,21 @@
 #include "publickey/Form10_Diffie.h"
 
+#include "publickey/NotasClave.h"
 #include "publickey/P10_Diffie.h"
+#include "shell/AyudasPractica.h"
 #include "shell/Catalogo.h"
 #include "shell/Texto.h"
 #include "ui_Form10_Diffie.h"
+
+#include <QVBoxLayout>
 
 TForm10_Diffie::TForm10_Diffie(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm10_Diffie>()) {
     montar(*ui);
     alPulsar(ui->Calcular, [this] { CalcularClick(); });
     alPulsar(ui->Menu_principal, [this] { close(); });
     for (QLineEdit* campo : {ui->A, ui->P, ui->Xi, ui->Xj}) alCambiar(campo, [this] { Cambio(); });
+    nota_ = new ayudas::NotaClave(this);
+    ayudas::panel(this)->addWidget(nota_);
 }
 
 TForm10_Diffie::~TForm10_Diffie() = default;
@@ -17,9 +23,11 @@ TForm10_Diffie::~TForm10_Diffie() = default;
 void TForm10_Diffie::Cambio() {
     ui->AtoB->setVisible(false);
     ui->BtoA->setVisible(false);
+    nota_->hide();
 }
 
 void TForm10_Diffie::CalcularClick() {
+    nota_->hide();
     ui->AtoB->setVisible(true);
     ui->BtoA->setVisible(true);
     const auto A = enteroDe(ui->A);
@@ -29,6 +37,9 @@ void TForm10_Diffie::CalcularClick() {
     const auto r = P10_Diffie::intercambiar(A, P, Xi, Xj);
     ui->AtoB->setText(texto::aQt(r.linea_i));
     ui->BtoA->setText(texto::aQt(r.linea_j));
+    QStringList lineas;
+    for (const std::string& l : NotasClave::no_primos({{"P", P}})) lineas << texto::aQt(l);
+    nota_->mostrar(lineas);
 }
 
 REGISTRAR_PRACTICA("DistribucionClavesDiffieHellman", TForm10_Diffie)

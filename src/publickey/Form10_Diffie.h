@@ -7,6 +7,9 @@
 namespace Ui {
 class TForm10_Diffie;
 }
+namespace ayudas {
+class NotaClave;
+}
 
 class TForm10_Diffie : public VentanaPractica {
     Q_OBJECT
@@ -17,6 +20,8 @@ public:
 private:
     void CalcularClick();
     void Cambio();
+
+    ayudas::NotaClave* nota_ = nullptr;  // P not prime
 
     std::unique_ptr<Ui::TForm10_Diffie> ui;
 };

@@ -1,9 +1,15 @@
 #include "publickey/Form10b_Elgamal.h"
 
+#include "publickey/IdaVuelta.h"
+#include "publickey/NotasClave.h"
 #include "publickey/P10b_Elgamal.h"
+#include "shell/AyudasPractica.h"
 #include "shell/Catalogo.h"
 #include "shell/Texto.h"
 #include "ui_Form10b_Elgamal.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
 
 TForm10b_Elgamal::TForm10b_Elgamal(QWidget* parent)
     : VentanaPractica(parent), ui(std::make_unique<Ui::TForm10b_Elgamal>()) {
@@ -12,14 +18,26 @@ TForm10b_Elgamal::TForm10b_Elgamal(QWidget* parent)
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
     alPulsar(ui->Menu_principal, [this] { close(); });
     for (QLineEdit* campo : {ui->A, ui->P, ui->M_o_C, ui->ka, ui->kb}) alCambiar(campo, [this] { Cambio(); });
+    anadirAyudas();
 }
 
 TForm10b_Elgamal::~TForm10b_Elgamal() = default;
+
+void TForm10b_Elgamal::anadirAyudas() {
+    nota_ = new ayudas::NotaClave(this);
+    ayudas::panel(this)->addWidget(nota_);
+    // The number the result line ends with (C after enciphering, M after
+    // deciphering) goes to M_o_C; its change handler hides the results.
+    alPulsar(ayudas::botonIdaVuelta(this, ui->Cifrar, ui->CM_txt), [this] {
+        ui->M_o_C->setText(texto::aQt(IdaVuelta::ultimo_numero(texto::aAnsi(ui->CM_txt->text()))));
+    });
+}
 
 void TForm10b_Elgamal::mostrarResultados(bool visibles) {
     ui->K_txt->setVisible(visibles);
     ui->Q_txt->setVisible(visibles);
     ui->CM_txt->setVisible(visibles);
+    if (!visibles && nota_) nota_->hide();
 }
 
 void TForm10b_Elgamal::Cambio() { mostrarResultados(false); }
@@ -40,8 +58,21 @@ void TForm10b_Elgamal::ejecutar(Operacion operacion) {
     ui->CM_txt->setText(texto::aQt(lineas.CM_txt));
 }
 
-void TForm10b_Elgamal::CifrarClick() { ejecutar(P10b_Elgamal::cifrar); }
+void TForm10b_Elgamal::CifrarClick() {
+    nota_->hide();
+    ejecutar(P10b_Elgamal::cifrar);
+    // The fields converted above, so they convert again here.
+    QStringList lineas;
+    for (const std::string& l : NotasClave::notas_elgamal(enteroDe(ui->M_o_C), enteroDe(ui->P))) lineas << texto::aQt(l);
+    nota_->mostrar(lineas);
+}
 
-void TForm10b_Elgamal::DescifrarClick() { ejecutar(P10b_Elgamal::descifrar); }
+void TForm10b_Elgamal::DescifrarClick() {
+    nota_->hide();
+    ejecutar(P10b_Elgamal::descifrar);
+    QStringList lineas;
+    for (const std::string& l : NotasClave::no_primos({{"P", enteroDe(ui->P)}})) lineas << texto::aQt(l);
+    nota_->mostrar(lineas);
+}
 
 REGISTRAR_PRACTICA("CifradodeElgamalPract10b1", TForm10b_Elgamal)

@@ -7,6 +7,9 @@
 namespace Ui {
 class TForm10b_Elgamal;
 }
+namespace ayudas {
+class NotaClave;
+}
 
 class TForm10b_Elgamal : public VentanaPractica {
     Q_OBJECT
@@ -22,6 +25,10 @@ private:
     template <class Operacion>
     void ejecutar(Operacion operacion);
     void mostrarResultados(bool visibles);
+    // The key note and the round-trip button, below the form's controls.
+    void anadirAyudas();
+
+    ayudas::NotaClave* nota_ = nullptr;
 
     std::unique_ptr<Ui::TForm10b_Elgamal> ui;
 };

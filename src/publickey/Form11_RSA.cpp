@@ -1,8 +1,14 @@
 #include "publickey/Form11_RSA.h"
 
+#include "publickey/IdaVuelta.h"
+#include "publickey/NotasClave.h"
+#include "shell/AyudasPractica.h"
 #include "shell/Catalogo.h"
 #include "shell/Texto.h"
 #include "ui_Form11_RSA.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
 
 TForm11_RSA::TForm11_RSA(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm11_RSA>()) {
     montar(*ui);
@@ -11,9 +17,40 @@ TForm11_RSA::TForm11_RSA(QWidget* parent) : VentanaPractica(parent), ui(std::mak
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
     alPulsar(ui->Menu_principal, [this] { close(); });
+    anadirAyudas();
 }
 
 TForm11_RSA::~TForm11_RSA() = default;
+
+void TForm11_RSA::anadirAyudas() {
+    nota_ = new ayudas::NotaClave(this);
+    ayudas::panel(this)->addWidget(nota_);
+    alPulsar(ayudas::botonIdaVuelta(this, ui->SalidaDecimal, ui->SalidaDecimal), [this] { UsarSalidaClick(); });
+}
+
+void TForm11_RSA::anotar(const P11_RSA::Clave& clave) {
+    QStringList lineas;
+    for (const std::string& l : NotasClave::no_primos({{"P", clave.P}, {"Q", clave.Q}})) lineas << texto::aQt(l);
+    bool marcadas = false;
+    for (int fila = 1; fila < ui->Rejilla->rowCount(); ++fila) {
+        const bool marca = NotasClave::bloque_no_menor(texto::aAnsi(ui->Rejilla->cell(1, fila)), clave.N);
+        ui->Rejilla->setRowMarked(fila, marca);
+        marcadas |= marca;
+    }
+    if (marcadas) lineas << texto::aQt(NotasClave::nota_bloques(clave.N));
+    nota_->mostrar(lineas);
+}
+
+// Does what the student would do by hand: enter the text field (which hides
+// the results), write the last output there in the form the other button
+// reads, and for the round trip of enciphering with "J - 1" clear it.
+void TForm11_RSA::UsarSalidaClick() {
+    const IdaVuelta::RSA ida = IdaVuelta::rsa(ultimaFueCifrar_, textoDe(ui->SalidaDecimal), textoDe(ui->SalidaASCII),
+                                              ui->JMenos1->isChecked());
+    ActualizarRejilla();
+    ui->Txt_cifr_descifr->setText(texto::aQt(ida.texto));
+    if (ida.quitar_j_menos_1) ui->JMenos1->setChecked(false);
+}
 
 void TForm11_RSA::activar() { ActualizarRejilla(); }
 
@@ -37,6 +74,7 @@ void TForm11_RSA::ActualizarRejilla() {
     ui->Label3->hide();
     ui->Label4->hide();
     for (QWidget* w : controlesDeSalida()) w->hide();
+    if (nota_) nota_->hide();
     iniciar_rejilla();
 }
 
@@ -76,16 +114,22 @@ void TForm11_RSA::mostrarSalida(const P11_RSA::Salida& salida) {
 
 void TForm11_RSA::CifrarClick() {
     iniciar_rejilla();
+    nota_->hide();
     const std::string T = textoEnMayusculas();
     const P11_RSA::Clave clave = claveParaCifrar();
     mostrarSalida(P11_RSA::cifrar(T, clave, pasos()));
+    ultimaFueCifrar_ = true;
+    anotar(clave);
 }
 
 void TForm11_RSA::DescifrarClick() {
     iniciar_rejilla();
+    nota_->hide();
     const std::string T = textoEnMayusculas();
     const P11_RSA::Clave clave = claveDeLosCampos();
     mostrarSalida(P11_RSA::descifrar(T, clave, pasos()));
+    ultimaFueCifrar_ = false;
+    anotar(clave);
 }
 
 REGISTRAR_PRACTICA("RSA", TForm11_RSA)

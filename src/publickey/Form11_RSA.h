@@ -9,6 +9,9 @@
 namespace Ui {
 class TForm11_RSA;
 }
+namespace ayudas {
+class NotaClave;
+}
 
 class TForm11_RSA : public VentanaPractica {
     Q_OBJECT
@@ -38,4 +41,13 @@ private:
     QWidgetList controlesDeSalida() const;  // Tit, Label6, SalidaASCII, SalidaDecimal, SalidaDecimalText
     P11_RSA::Pasos pasos();
     void mostrarSalida(const P11_RSA::Salida& salida);
+
+    // The key note and the round-trip button, below the form's controls.
+    void anadirAyudas();
+    // Marks the rows whose block is not smaller than N and shows the note.
+    void anotar(const P11_RSA::Clave& clave);
+    void UsarSalidaClick();
+
+    ayudas::NotaClave* nota_ = nullptr;
+    bool ultimaFueCifrar_ = true;
 };

@@ -1,8 +1,13 @@
 #include "publickey/Form12_Mochila.h"
 
+#include "publickey/NotasClave.h"
+#include "shell/AyudasPractica.h"
 #include "shell/Catalogo.h"
 #include "shell/Texto.h"
 #include "ui_Form12_Mochila.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
 
 TForm12_Mochila::TForm12_Mochila(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm12_Mochila>()) {
     montar(*ui);
@@ -11,9 +16,26 @@ TForm12_Mochila::TForm12_Mochila(QWidget* parent) : VentanaPractica(parent), ui(
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
     alPulsar(ui->Menu_principal, [this] { close(); });
+    anadirAyudas();
 }
 
 TForm12_Mochila::~TForm12_Mochila() = default;
+
+void TForm12_Mochila::anadirAyudas() {
+    nota_ = new ayudas::NotaClave(this);
+    ayudas::panel(this)->addWidget(nota_);
+    // After enciphering the grouped numbers, after deciphering the characters,
+    // go to the text field; its change handler resets the window as typing would.
+    alPulsar(ayudas::botonIdaVuelta(this, ui->SalidaDecimal, ui->SalidaDecimal), [this] {
+        ui->Txt_cifr_descifr->setText(ultimaFueCifrar_ ? ui->SalidaDecimal->text() : ui->SalidaASCII->text());
+    });
+}
+
+void TForm12_Mochila::anotar(const P12_Mochila::vector_mochila& E, std::int32_t N, std::int32_t W) {
+    QStringList lineas;
+    for (const std::string& l : NotasClave::notas_mochila(E, N, W)) lineas << texto::aQt(l);
+    nota_->mostrar(lineas);
+}
 
 void TForm12_Mochila::activar() { ActualizarRejilla(); }
 
@@ -30,6 +52,7 @@ void TForm12_Mochila::iniciar_rejilla() {
     for (QWidget* w : QWidgetList{ui->Label3, ui->Label6, ui->Label8, ui->SalidaDecimal, ui->Tit, ui->SalidaASCII,
                                   ui->Vect_Ai, ui->SalidaDecimalText})
         w->hide();
+    if (nota_) nota_->hide();
 }
 
 void TForm12_Mochila::ActualizarRejilla() { iniciar_rejilla(); }
@@ -66,8 +89,11 @@ void TForm12_Mochila::CifrarClick() {
     const std::string T = textoDe(ui->Txt_cifr_descifr);
     const auto N = enteroDe(ui->N);
     const auto W = enteroDe(ui->W);
-    const P12_Mochila::Publico publico = vectorPublico(leerMochila(), W, N);
+    const P12_Mochila::vector_mochila E = leerMochila();
+    const P12_Mochila::Publico publico = vectorPublico(E, W, N);
     mostrarSalida(P12_Mochila::cifrar(T, publico.A, N, escribirFila()));
+    ultimaFueCifrar_ = true;
+    anotar(E, N, W);
 }
 
 void TForm12_Mochila::DescifrarClick() {
@@ -83,6 +109,8 @@ void TForm12_Mochila::DescifrarClick() {
     const P12_Mochila::vector_mochila E = leerMochila();
     vectorPublico(E, W, N);
     mostrarSalida(P12_Mochila::descifrar(T, w, N, E, escribirFila()));
+    ultimaFueCifrar_ = false;
+    anotar(E, N, W);
 }
 
 REGISTRAR_PRACTICA("MochilaMerkleHellman", TForm12_Mochila)

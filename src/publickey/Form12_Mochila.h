@@ -8,6 +8,9 @@
 namespace Ui {
 class TForm12_Mochila;
 }
+namespace ayudas {
+class NotaClave;
+}
 
 class TForm12_Mochila : public VentanaPractica {
     Q_OBJECT
@@ -29,6 +32,12 @@ private:
     P12_Mochila::Publico vectorPublico(const P12_Mochila::vector_mochila& E, std::int32_t W, std::int32_t N);
     std::function<void(const P12_Mochila::Fila&)> escribirFila();
     void mostrarSalida(const P12_Mochila::Salida& salida);
+    // The key note and the round-trip button, below the form's controls.
+    void anadirAyudas();
+    void anotar(const P12_Mochila::vector_mochila& E, std::int32_t N, std::int32_t W);
+
+    ayudas::NotaClave* nota_ = nullptr;
+    bool ultimaFueCifrar_ = true;
 
     std::unique_ptr<Ui::TForm12_Mochila> ui;
 };

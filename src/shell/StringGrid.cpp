@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
+#include <QBrush>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontDatabase>
@@ -37,6 +38,8 @@ public:
     std::vector<std::vector<bool>> written;
     std::function<QString(int, int)> provider;
     std::function<qsizetype(int, int)> lengthProvider;
+    std::vector<bool> marked;  // rows drawn on a marking background
+    QBrush markBrush;
 
     int shownRows = 0;
     int shownColumns = 0;
@@ -87,7 +90,10 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : shownRows; }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : shownColumns; }
 
+    bool isMarked(int row) const { return row >= 0 && static_cast<std::size_t>(row) < marked.size() && marked[static_cast<std::size_t>(row)]; }
+
     QVariant data(const QModelIndex& index, int role) const override {
+        if (index.isValid() && role == Qt::BackgroundRole && isMarked(index.row() + bodyOffset())) return markBrush;
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
         return cell(index.column(), index.row() + bodyOffset());
     }
@@ -195,8 +201,25 @@ void StringGrid::setCell(int col, int row, const QString& text) {
 
 void StringGrid::setRowCount(int rows) {
     model_->rows = std::max(0, rows);
+    // A row that leaves the grid loses its mark: a later run writing that row
+    // again starts unmarked.
+    if (model_->marked.size() > static_cast<std::size_t>(model_->rows)) model_->marked.resize(static_cast<std::size_t>(model_->rows));
     scheduleRefresh();
 }
+
+void StringGrid::setRowMarked(int row, bool marked) {
+    if (row < 0) return;
+    const auto r = static_cast<std::size_t>(row);
+    if (model_->marked.size() <= r) {
+        if (!marked) return;
+        model_->marked.resize(r + 1, false);
+    }
+    model_->marked[r] = marked;
+    if (!model_->markBrush.style()) model_->markBrush = QBrush(QColor(255, 214, 153));  // light orange
+    scheduleRefresh();
+}
+
+bool StringGrid::isRowMarked(int row) const { return model_->isMarked(row); }
 
 void StringGrid::setColumnCount(int columns) {
     model_->columns = std::max(0, columns);
@@ -359,8 +382,10 @@ void StringGrid::writeGrowingRow(const QStringList& cells) {
 void StringGrid::finishGrowing() { setRowCount(model_->rows - 1); }
 
 void StringGrid::clearRows(int first, int last) {
-    for (int r = std::max(0, first); r <= last; ++r)
+    for (int r = std::max(0, first); r <= last; ++r) {
+        if (model_->isMarked(r)) model_->marked[static_cast<std::size_t>(r)] = false;
         for (int c = 0; c < model_->columns; ++c) model_->setCell(c, r, QString());
+    }
     scheduleRefresh();
 }
 

@@ -80,8 +80,14 @@ public:
     void writeGrowingRow(const QStringList& cells);
     void finishGrowing();
 
-    // Writes an empty text into every cell of rows first ... last, all columns.
+    // Writes an empty text into every cell of rows first ... last, all columns,
+    // and takes away their marks.
     void clearRows(int first, int last);
+
+    // A marked row is drawn on a light orange background, its texts unchanged.
+    // Rows that leave the grid (a smaller row count) lose their marks.
+    void setRowMarked(int row, bool marked);
+    bool isRowMarked(int row) const;
 
     // Cells never written take their text from this function (for grids whose
     // texts are long and are better produced when they are shown or read).

@@ -1,6 +1,7 @@
 #include "shell/VentanaPractica.h"
 
 #include "platform/Conversion.h"
+#include "shell/AyudasPractica.h"
 #include "shell/Mensajes.h"
 #include "shell/Presentacion.h"
 #include "shell/Texto.h"
@@ -65,6 +66,7 @@ void VentanaPractica::showEvent(QShowEvent* evento) {
         marco.moveCenter(pantalla->availableGeometry().center());
         move(marco.topLeft());
     }
+    ayudas::instalar(this);
     // The first field of the tab order has the focus, its sample text selected
     // so that typing replaces it. The window is not active yet: the field gets
     // the focus as the window's own when it activates, which runs no handler.

@@ -68,7 +68,7 @@ private slots:
         QVERIFY(!w->findChild<QPushButton*>("Cifrar")->isDefault());
 
         QCOMPARE(ordenDeTabulacion(A),
-                 (QStringList{"A", "P", "ka", "kb", "M_o_C", "Menu_principal", "Descifrar", "Cifrar"}));
+                 (QStringList{"A", "P", "ka", "kb", "M_o_C", "Menu_principal", "Descifrar", "Cifrar", "UsarSalida"}));
     }
 
     void enterDescifra() {

@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
         QCOMPARE(ordenDeTabulacion(texto), (QStringList{"Txt_cifr_descifr", "P", "Q", "E", "JMenos1", "Rejilla",
                                                         "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar",
-                                                        "SalidaDecimal"}));
+                                                        "SalidaDecimal", "UsarSalida"}));
     }
 
     void seAbreDesdeSuEntradaDelMenu() {

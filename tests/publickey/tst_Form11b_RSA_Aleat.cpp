@@ -52,7 +52,7 @@ private slots:
         QVERIFY(label3->isHidden());
         QCOMPARE(ordenDeTabulacion(texto), (QStringList{"Txt_cifr_descifr", "P", "Q", "E", "JMenos1", "Rejilla",
                                                         "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar",
-                                                        "SalidaDecimal"}));
+                                                        "SalidaDecimal", "UsarSalida"}));
         QVERIFY(seAbreDesdeElMenu<TForm11b_RSA_Aleat>("CifradoRSAaleatorioPract11b1"));
     }
 

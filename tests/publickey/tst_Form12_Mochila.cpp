@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
         QCOMPARE(ordenDeTabulacion(texto), (QStringList{"Txt_cifr_descifr", "Mochila", "N", "W", "Vect_Ai", "Rejilla",
                                                         "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar",
-                                                        "SalidaDecimal"}));
+                                                        "SalidaDecimal", "UsarSalida"}));
         QVERIFY(seAbreDesdeElMenu<TForm12_Mochila>("MochilaMerkleHellman"));
     }
 

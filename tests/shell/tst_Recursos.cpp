@@ -44,7 +44,7 @@ class TestRecursos : public QObject {
     Q_OBJECT
 private slots:
     void cadaFicheroDeCadaColeccionEstaEnElPrograma() {
-        const QStringList colecciones = QStringLiteral(PRACTICAS_QRC).split(';', Qt::SkipEmptyParts);
+        const QStringList colecciones = QStringLiteral(PRACTICAS_QRC).split('|', Qt::SkipEmptyParts);
         if (colecciones.isEmpty()) QSKIP("no .qrc file under src/ yet");
         for (const QString& qrc : colecciones) {
             const auto entradas = entradasDe(qrc);

@@ -1,0 +1,118 @@
+#include "shell/TablaArchivo.h"
+
+#include "shell/StringGrid.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tabla {
+
+Formato formatoPara(const QString& ruta) {
+    const QString ext = QFileInfo(ruta).suffix().toLower();
+    return ext == QLatin1String("html") || ext == QLatin1String("htm") ? Formato::html : Formato::csv;
+}
+
+int filasConDatos(const StringGrid& rejilla) {
+    const int columnas = rejilla.columnCount();
+    for (int fila = rejilla.rowCount() - 1; fila >= 0; --fila)
+        for (int col = 0; col < columnas; ++col)
+            if (!rejilla.cell(col, fila).isEmpty()) return fila + 1;
+    return 0;
+}
+
+QString campoCsv(const QString& celda) {
+    const bool comillas = celda.contains(QLatin1Char(',')) || celda.contains(QLatin1Char('"')) ||
+                          celda.contains(QLatin1Char('\n')) || celda.contains(QLatin1Char('\r')) ||
+                          (!celda.isEmpty() && (celda.front().isSpace() || celda.back().isSpace()));
+    if (!comillas) return celda;
+    QString s = celda;
+    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+namespace {
+
+QString html(const QString& s) { return s.toHtmlEscaped(); }
+
+// Writes everything but the table's rows before and after them, and one row.
+class Escritor {
+public:
+    explicit Escritor(QSaveFile& archivo) : archivo_(archivo) {}
+    bool ok = true;
+    void escribir(const QString& texto) {
+        if (!ok) return;
+        const QByteArray bytes = texto.toUtf8();
+        ok = archivo_.write(bytes) == bytes.size();
+    }
+
+private:
+    QSaveFile& archivo_;
+};
+
+void escribirCsv(Escritor& e, const StringGrid& g, int filas) {
+    e.escribir(QString(QChar(0xFEFF)));  // byte order mark: spreadsheets then read the file as UTF-8
+    const int columnas = g.columnCount();
+    for (int fila = 0; fila < filas && e.ok; ++fila) {
+        QString linea;
+        for (int col = 0; col < columnas; ++col) {
+            if (col > 0) linea += QLatin1Char(',');
+            linea += campoCsv(g.cell(col, fila));
+        }
+        linea += QLatin1String("\r\n");
+        e.escribir(linea);
+    }
+}
+
+void escribirHtml(Escritor& e, const StringGrid& g, const Encabezado& enc, int filas) {
+    e.escribir(QStringLiteral("<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>") +
+               html(enc.titulo) +
+               QStringLiteral("</title>\n<style>\n"
+                              "table { border-collapse: collapse; }\n"
+                              "th, td { border: 1px solid #888; padding: 2px 6px; white-space: pre; "
+                              "font-family: monospace; text-align: left; }\n"
+                              "</style>\n</head>\n<body>\n<h1>") +
+               html(enc.titulo) + QStringLiteral("</h1>\n"));
+    for (const QString& d : enc.datos) e.escribir(QStringLiteral("<p>") + html(d) + QStringLiteral("</p>\n"));
+    for (const QString& r : enc.resultado) e.escribir(QStringLiteral("<p><b>") + html(r) + QStringLiteral("</b></p>\n"));
+    e.escribir(QStringLiteral("<table>\n"));
+    const int columnas = g.columnCount();
+    const bool cabecera = g.hasFixedHeaderRow();
+    for (int fila = 0; fila < filas && e.ok; ++fila) {
+        const bool th = cabecera && fila == 0;
+        QString linea = QLatin1String(th ? "<thead><tr>" : "<tr>");
+        for (int col = 0; col < columnas; ++col)
+            linea += QLatin1String(th ? "<th>" : "<td>") + html(g.cell(col, fila)) + QLatin1String(th ? "</th>" : "</td>");
+        linea += QLatin1String(th ? "</tr></thead>\n" : "</tr>\n");
+        e.escribir(linea);
+    }
+    e.escribir(QStringLiteral("</table>\n</body>\n</html>\n"));
+}
+
+QString mensajeNoSeGuarda(const QString& ruta, const QString& motivo) {
+    return QStringLiteral("ERROR : No se ha podido guardar la tabla en «%1»: %2. No se ha escrito ningún archivo.")
+        .arg(QDir::toNativeSeparators(ruta), motivo);
+}
+
+} // namespace
+
+QString guardar(const StringGrid& rejilla, const Encabezado& encabezado, const QString& ruta) {
+    QSaveFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly))
+        return mensajeNoSeGuarda(ruta, QStringLiteral("la carpeta no existe o no permite escribir en ella"));
+    Escritor e(archivo);
+    const int filas = filasConDatos(rejilla);
+    if (formatoPara(ruta) == Formato::html)
+        escribirHtml(e, rejilla, encabezado, filas);
+    else
+        escribirCsv(e, rejilla, filas);
+    if (!e.ok) {
+        archivo.cancelWriting();
+        return mensajeNoSeGuarda(ruta, QStringLiteral("no se ha podido escribir todo (¿disco lleno?)"));
+    }
+    if (!archivo.commit())
+        return mensajeNoSeGuarda(ruta, QStringLiteral("no se ha podido dar al archivo su nombre"));
+    return {};
+}
+
+} // namespace tabla

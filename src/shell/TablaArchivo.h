@@ -1,0 +1,43 @@
+#pragma once
+// Saving a step table to a file the student chose: CSV (UTF-8, fields quoted
+// where they need it) or an HTML page, picked by the file name's extension.
+//
+// Rows are written one at a time, so a table of hundreds of thousands of rows
+// never exists as one text in memory. The file is first written under a
+// temporary name in the same folder and renamed only when everything has been
+// written, so a failure leaves no file behind (and an older file of that name
+// untouched).
+#include <QString>
+#include <QStringList>
+
+class StringGrid;
+
+namespace tabla {
+
+// What is printed or saved above the table: the window's caption, the inputs
+// ("Clave: LUNA") and the result lines shown.
+struct Encabezado {
+    QString titulo;
+    QStringList datos;
+    QStringList resultado;
+};
+
+enum class Formato { csv, html };
+
+// HTML for names ending in .html or .htm (any case), CSV otherwise.
+Formato formatoPara(const QString& ruta);
+
+// The rows of the grid that hold something: from row 0 to the last row with a
+// non-empty cell (row count - 1 at most).
+int filasConDatos(const StringGrid& rejilla);
+
+// One CSV field: quoted (with its quotes doubled) when it holds a comma, a
+// quote, a line break or a leading or trailing blank.
+QString campoCsv(const QString& celda);
+
+// Writes the grid (row 0, the header where the grid has one, first) to `ruta`.
+// Returns an empty text on success, otherwise the message for the student; in
+// that case no file has been created or changed.
+QString guardar(const StringGrid& rejilla, const Encabezado& encabezado, const QString& ruta);
+
+} // namespace tabla
