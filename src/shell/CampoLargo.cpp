@@ -53,7 +53,7 @@ void CampoLargo::setText(const QString& texto) {
     rehacer_.clear();
     ultima_ = Edicion::Otra;
     if (distinto) cambiado(false);
-    update();
+    avisarSeleccion();
 }
 
 void CampoLargo::setReadOnly(bool soloLectura) {
@@ -73,7 +73,7 @@ void CampoLargo::setSelection(int inicio, int longitud) {
     const qsizetype a = std::clamp<qsizetype>(inicio, 0, texto_.size());
     ancla_ = a;
     cursor_ = std::clamp<qsizetype>(a + longitud, 0, texto_.size());
-    update();
+    avisarSeleccion();
 }
 
 void CampoLargo::insert(const QString& texto) { reemplazarSeleccion(texto, Edicion::Otra); }
@@ -83,12 +83,12 @@ void CampoLargo::clear() { setText(QString()); }
 void CampoLargo::selectAll() {
     ancla_ = 0;
     cursor_ = texto_.size();
-    update();
+    avisarSeleccion();
 }
 
 void CampoLargo::deselect() {
     ancla_ = cursor_;
-    update();
+    avisarSeleccion();
 }
 
 void CampoLargo::copy() const {
@@ -157,8 +157,18 @@ void CampoLargo::borrar(qsizetype desde, qsizetype hasta) {
     reemplazarSeleccion(QString(), Edicion::Otra);
 }
 
-void CampoLargo::cambiado(bool porElUsuario) {
+void CampoLargo::avisarSeleccion() {
     update();
+    qsizetype desde = std::min(cursor_, ancla_), hasta = std::max(cursor_, ancla_);
+    if (desde == hasta) desde = hasta = 0;
+    if (desde == selDesde_ && hasta == selHasta_) return;
+    selDesde_ = desde;
+    selHasta_ = hasta;
+    emit selectionChanged();
+}
+
+void CampoLargo::cambiado(bool porElUsuario) {
+    avisarSeleccion();
     updateMicroFocus();
     emit textChanged(texto_);
     if (porElUsuario) emit textEdited(texto_);
@@ -168,7 +178,7 @@ void CampoLargo::moverCursor(qsizetype posicion, bool seleccionar) {
     cursor_ = std::clamp<qsizetype>(posicion, 0, texto_.size());
     if (!seleccionar) ancla_ = cursor_;
     ultima_ = Edicion::Otra;
-    update();
+    avisarSeleccion();
     updateMicroFocus();
 }
 

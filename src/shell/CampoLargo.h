@@ -59,6 +59,7 @@ signals:
     // Only for a change the student made (typing, cutting, pasting, undoing).
     void textEdited(const QString& texto);
     void returnPressed();
+    void selectionChanged();
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -94,6 +95,8 @@ private:
     void guardarParaDeshacer(Edicion edicion);
     void cambiado(bool porElUsuario);
     QMenu* menuContextual();
+    // Repaints, and tells when the selected range changed.
+    void avisarSeleccion();
 
     QString texto_;
     qsizetype cursor_ = 0;
@@ -103,4 +106,5 @@ private:
     std::vector<Estado> deshacer_;
     std::vector<Estado> rehacer_;
     Edicion ultima_ = Edicion::Otra;
+    qsizetype selDesde_ = 0, selHasta_ = 0;  // the selection last announced
 };

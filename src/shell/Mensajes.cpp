@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 #include <vector>
 
@@ -35,6 +38,15 @@ void mostrar(const QString& texto, QWidget* padre) {
     if (!padre) padre = QApplication::activeModalWidget();
     QMessageBox caja(QMessageBox::NoIcon, QStringLiteral("Prácticas de Criptografía"), texto, QMessageBox::Ok, padre);
     caja.setObjectName(QStringLiteral("Mensaje"));
+    // The box is as wide as its text needs, which can be narrower than its
+    // title: a spacer as wide as the title and the title bar's buttons keeps
+    // the title whole.
+    if (auto* rejilla = qobject_cast<QGridLayout*>(caja.layout())) {
+        const int titulo = caja.fontMetrics().horizontalAdvance(caja.windowTitle()) +
+                           4 * caja.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        rejilla->addItem(new QSpacerItem(titulo, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), rejilla->rowCount(),
+                         0, 1, rejilla->columnCount());
+    }
     SinCursorOcupado sinCursor;
     caja.exec();
 }

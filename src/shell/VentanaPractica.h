@@ -1,7 +1,9 @@
 #pragma once
 // Base of every exercise window: the conventions they all share.
 //
-// - Centred on the screen when shown.
+// - Laid out by its form; centred on the screen when shown, at its natural
+//   size; its first field has the focus with its text selected.
+// - Output labels can be selected with the mouse and copied with Ctrl+C.
 // - activar(): the activation hook, run once, at the first showing.
 // - Handlers are connected through alPulsar / alCambiar / alEntrar / alSalir,
 //   which run them under the general error handler: an exception a handler
@@ -24,6 +26,7 @@
 #include <unordered_map>
 
 class QAbstractButton;
+class QLabel;
 class QPlainTextEdit;
 
 class VentanaPractica : public QDialog {
@@ -111,6 +114,11 @@ private:
     };
 
     void ajustarControles();
+    QWidget* primerCampo() const;
+    // The output label the student last selected text in (with the mouse).
+    void olvidarSeleccionDeEtiqueta();
+    bool copiarSeleccionDeEtiqueta();
+    QLabel* etiquetaSeleccionada_ = nullptr;
     void informarError(const std::exception& error);
     void mostrarCampoNoNumerico();
 
