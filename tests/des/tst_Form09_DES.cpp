@@ -6,6 +6,8 @@
 #include "shell/StringGrid.h"
 #include "shell/Texto.h"
 
+#include "shell/CampoLargo.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -25,7 +27,8 @@ class TestForm09DES : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm09_DES> w;
-    QLineEdit *texto{}, *clave{}, *ascii{};
+    CampoLargo* texto{};
+    QLineEdit *clave{}, *ascii{};
     StringGrid* grid{};
 
     QString etiqueta(const char* nombre) const { return w->findChild<QWidget*>(nombre)->property("text").toString(); }
@@ -53,7 +56,7 @@ private slots:
     void init() {
         w = std::make_unique<TForm09_DES>();
         w->show();
-        texto = w->findChild<QLineEdit*>("Txt_cifr_descifr");
+        texto = w->findChild<CampoLargo*>("Txt_cifr_descifr");
         clave = w->findChild<QLineEdit*>("Clave");
         ascii = w->findChild<QLineEdit*>("SalidaASCII");
         grid = w->findChild<StringGrid*>("Rejilla");
@@ -169,7 +172,7 @@ private slots:
     }
 
     void enterCifraDesdeCualquierCampo() {
-        for (QLineEdit* campo : {texto, clave, ascii}) {
+        for (QWidget* campo : std::initializer_list<QWidget*>{texto, clave, ascii}) {
             ejecutar("DIABOLOS", "MARIPOSA", "Descifrar");
             const QString descifrado = ascii->text();
             QCOMPARE(loQuePulsaEnter(campo), QString("Cifrar"));
@@ -186,7 +189,7 @@ private slots:
     }
 
     void escribirEnUnCampoBorraElResultado() {
-        for (QLineEdit* campo : {texto, clave}) {
+        for (QWidget* campo : std::initializer_list<QWidget*>{texto, clave}) {
             ejecutar("DIABOLOS", "MARIPOSA", "Cifrar");
             QCOMPARE(grid->rowCount(), 18);
             campo->setFocus();

@@ -2,6 +2,8 @@
 #include "MessageCatcher.h"
 #include "Teclado.h"
 #include "publickey/Form11_RSA.h"
+#include "shell/CampoLargo.h"
+#include "shell/EtiquetaSecuencia.h"
 #include "shell/StringGrid.h"
 
 #include <QApplication>
@@ -16,12 +18,15 @@ class TestForm11RSA : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm11_RSA> w;
-    QLineEdit *texto{}, *P{}, *Q{}, *E{}, *ascii{}, *decimal{};
-    QLabel *label3{}, *label4{};
+    CampoLargo *texto{}, *ascii{}, *decimal{};
+    QLineEdit *P{}, *Q{}, *E{};
+    QLabel* label3{};
+    EtiquetaSecuencia* label4{};
     QCheckBox* jMenos1{};
     StringGrid* grid{};
 
     QLineEdit* campo(const char* nombre) const { return w->findChild<QLineEdit*>(nombre); }
+    CampoLargo* largo(const char* nombre) const { return w->findChild<CampoLargo*>(nombre); }
     QWidget* control(const char* nombre) const { return w->findChild<QWidget*>(nombre); }
     void pulsar(const char* boton) { w->findChild<QPushButton*>(boton)->click(); }
     void clave(const QString& p, const QString& q, const QString& e) {
@@ -49,14 +54,14 @@ private slots:
     void init() {
         w = std::make_unique<TForm11_RSA>();
         w->show();
-        texto = campo("Txt_cifr_descifr");
+        texto = largo("Txt_cifr_descifr");
         P = campo("P");
         Q = campo("Q");
         E = campo("E");
-        ascii = campo("SalidaASCII");
-        decimal = campo("SalidaDecimal");
+        ascii = largo("SalidaASCII");
+        decimal = largo("SalidaDecimal");
         label3 = w->findChild<QLabel*>("Label3");
-        label4 = w->findChild<QLabel*>("Label4");
+        label4 = w->findChild<EtiquetaSecuencia*>("Label4");
         jMenos1 = w->findChild<QCheckBox*>("JMenos1");
         grid = w->findChild<StringGrid*>("Rejilla");
         QVERIFY(texto && P && Q && E && ascii && decimal && label3 && label4 && jMenos1 && grid);
@@ -173,7 +178,7 @@ private slots:
         jMenos1->setChecked(true);  // changes nothing by itself
         QVERIFY(salidasVisibles());
         QVERIFY(grid->rowCount() > 2);
-        entrar(w->findChild<QLineEdit*>(nombre));
+        entrar(w->findChild<QWidget*>(nombre));
         QVERIFY(resultadosOcultos());
         QCOMPARE(grid->rowCount(), 2);
         QCOMPARE(fila(0), (QStringList{"i", "Bloque i", "Calculo i"}));

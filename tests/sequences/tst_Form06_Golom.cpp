@@ -5,6 +5,8 @@
 #include "shell/Mensajes.h"
 #include "shell/StringGrid.h"
 
+#include "shell/CampoLargo.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +18,8 @@ class TestForm06Golom : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm06_Golom> w;
-    QLineEdit *sec{}, *rango{};
+    CampoLargo* sec{};
+    QLineEdit* rango{};
     QLabel *g1{}, *g2{}, *g3{}, *labelG1{}, *labelG3{};
     StringGrid* grid{};
 
@@ -44,7 +47,7 @@ private slots:
     void init() {
         w = std::make_unique<TForm06_Golom>();
         w->show();
-        sec = w->findChild<QLineEdit*>("Sec");
+        sec = w->findChild<CampoLargo*>("Sec");
         rango = w->findChild<QLineEdit*>("Rango_racha");
         g1 = w->findChild<QLabel*>("G1");
         g2 = w->findChild<QLabel*>("G2");

@@ -192,8 +192,9 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString(5000, '1'));
     }
 
-    // Ctrl+C copies the selected cells; a selection holding more text than the
-    // clipboard copy may take is refused with a message and copies nothing.
+    // Ctrl+C copies the header row and the selected cells; a selection holding
+    // more text than the clipboard copy may take is refused with a message and
+    // copies nothing.
     void copiaDeLaTabla() {
         calcular("1101001", "");
         QApplication::processEvents();  // the view learns the new row count
@@ -201,8 +202,9 @@ private slots:
         grid->selectAll();
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
         const QStringList lineas = QGuiApplication::clipboard()->text().split('\n');
-        QCOMPARE(lineas.size(), 8);
-        QCOMPARE(lineas[5], QString("4\t0\t1\t1+D1+D2\t1+D1+D3\t3\t1+D1+D2\t1"));
+        QCOMPARE(lineas.size(), 9);
+        QCOMPARE(lineas[0], QString("n\tSn\tDelta\tT(D)\tC(D)\tL\tC*(D)\tx"));
+        QCOMPARE(lineas[6], QString("4\t0\t1\t1+D1+D2\t1+D1+D3\t3\t1+D1+D2\t1"));
 
         std::minstd_rand g(3);
         QString s;
@@ -215,7 +217,7 @@ private slots:
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(mensajes.texts, QStringList{"ERROR : Las celdas seleccionadas tienen más de 100000000 caracteres; "
                                              "seleccione menos filas para copiarlas."});
-        QCOMPARE(QGuiApplication::clipboard()->text().split('\n').size(), 8);  // still the last copy
+        QCOMPARE(QGuiApplication::clipboard()->text().split('\n').size(), 9);  // still the last copy
     }
 
     void menuPrincipalCierra() {
