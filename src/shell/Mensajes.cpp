@@ -1,12 +1,38 @@
 #include "shell/Mensajes.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QStyle>
 
+#include <vector>
+
 namespace mensajes {
+namespace {
+
+// Lifts the busy cursor of a running handler while the student reads a
+// message, and puts it back afterwards.
+class SinCursorOcupado {
+public:
+    SinCursorOcupado() {
+        while (const QCursor* c = QApplication::overrideCursor()) {
+            cursores_.push_back(*c);
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    ~SinCursorOcupado() {
+        for (auto it = cursores_.rbegin(); it != cursores_.rend(); ++it) QApplication::setOverrideCursor(*it);
+    }
+    SinCursorOcupado(const SinCursorOcupado&) = delete;
+    SinCursorOcupado& operator=(const SinCursorOcupado&) = delete;
+
+private:
+    std::vector<QCursor> cursores_;
+};
+
+} // namespace
 
 void mostrar(const QString& texto, QWidget* padre) {
     if (!padre) padre = QApplication::activeModalWidget();
@@ -21,6 +47,7 @@ void mostrar(const QString& texto, QWidget* padre) {
         rejilla->addItem(new QSpacerItem(titulo, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), rejilla->rowCount(),
                          0, 1, rejilla->columnCount());
     }
+    SinCursorOcupado sinCursor;
     caja.exec();
 }
 

@@ -21,7 +21,20 @@
 
 #include <limits>
 
+namespace {
+
+// The controls the student types into.
+bool esCampo(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const CampoLargo*>(w);
+}
+
+} // namespace
+
 VentanaPractica::VentanaPractica(QWidget* parent) : QDialog(parent) {}
+
+VentanaPractica::CursorOcupado::CursorOcupado() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+VentanaPractica::CursorOcupado::~CursorOcupado() { QApplication::restoreOverrideCursor(); }
 
 void VentanaPractica::ajustarControles() {
     // QLineEdit keeps 32767 characters by default; students paste long sequences.
@@ -44,12 +57,16 @@ void VentanaPractica::ajustarControles() {
     // A label's selection is copied by Ctrl+C pressed in whatever control has
     // the focus (the label never takes it): the fields and memos are watched.
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) w->installEventFilter(this);
+        if (esCampo(w)) w->installEventFilter(this);
         if (auto* etiqueta = qobject_cast<QLabel*>(w); etiqueta && (etiqueta->textInteractionFlags() & Qt::TextSelectableByMouse))
             etiqueta->installEventFilter(this);
     }
     for (QLineEdit* campo : findChildren<QLineEdit*>())
         connect(campo, &QLineEdit::selectionChanged, this, [this, campo] {
+            if (campo->hasSelectedText()) olvidarSeleccionDeEtiqueta();
+        });
+    for (CampoLargo* campo : findChildren<CampoLargo*>())
+        connect(campo, &CampoLargo::selectionChanged, this, [this, campo] {
             if (campo->hasSelectedText()) olvidarSeleccionDeEtiqueta();
         });
 }
@@ -67,8 +84,7 @@ bool VentanaPractica::copiarSeleccionDeEtiqueta() {
 
 QWidget* VentanaPractica::primerCampo() const {
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        const bool campo = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
-        if (campo && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
+        if (esCampo(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
     }
     return nullptr;
 }
@@ -90,6 +106,7 @@ void VentanaPractica::showEvent(QShowEvent* evento) {
         campo->setFocus(Qt::ActiveWindowFocusReason);
         if (auto* linea = qobject_cast<QLineEdit*>(campo)) linea->selectAll();
         if (auto* memo = qobject_cast<QPlainTextEdit*>(campo)) memo->selectAll();
+        if (auto* largo = qobject_cast<CampoLargo*>(campo)) largo->selectAll();
     }
     proteger([this] { activar(); });
 }
@@ -170,9 +187,9 @@ bool VentanaPractica::eventFilter(QObject* objeto, QEvent* evento) {
     return QDialog::eventFilter(objeto, evento);
 }
 
-bool VentanaPractica::hayCampoVacio(std::initializer_list<const QLineEdit*> campos) {
-    for (const QLineEdit* campo : campos) {
-        if (campo->text().isEmpty()) {
+bool VentanaPractica::hayCampoVacio(std::initializer_list<const QWidget*> campos) {
+    for (const QWidget* campo : campos) {
+        if (campo->property("text").toString().isEmpty()) {
             mensajes::mostrar(QString::fromUtf8(mensajes::kCampoVacio), this);
             return true;
         }
@@ -181,6 +198,8 @@ bool VentanaPractica::hayCampoVacio(std::initializer_list<const QLineEdit*> camp
 }
 
 std::string VentanaPractica::textoDe(const QLineEdit* campo) { return texto::aAnsi(campo->text()); }
+
+std::string VentanaPractica::textoDe(const CampoLargo* campo) { return texto::aAnsi(campo->text()); }
 
 std::string VentanaPractica::textoDe(const QPlainTextEdit* memo) { return texto::aAnsi(memo); }
 

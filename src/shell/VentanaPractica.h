@@ -12,6 +12,8 @@
 // - hayCampoVacio(): the required-field check with its fixed text.
 // - conTrampaConversion(): the conversion trap of the number-theory windows,
 //   which reports any failed conversion with its fixed text.
+#include "shell/CampoLargo.h"
+
 #include <QDialog>
 #include <QLineEdit>
 
@@ -44,10 +46,12 @@ protected:
     // The activation hook (OnActivate): runs once, when the window is first shown.
     virtual void activar() {}
 
-    // Runs f; an escaping std::exception goes to the general error handler.
+    // Runs f under the busy cursor; an escaping std::exception goes to the
+    // general error handler (the cursor is restored before its message shows).
     template <class F>
     void proteger(F&& f) {
         try {
+            CursorOcupado ocupado;
             f();
         } catch (const std::exception& error) {
             informarError(error);
@@ -60,6 +64,10 @@ protected:
     void alCambiar(QLineEdit* campo, F f) {
         connect(campo, &QLineEdit::textChanged, this, [this, f] { proteger(f); });
     }
+    template <class F>
+    void alCambiar(CampoLargo* campo, F f) {
+        connect(campo, &CampoLargo::textChanged, this, [this, f] { proteger(f); });
+    }
     // Focus-enter and focus-leave handlers of any control. They run when the
     // student moves the focus within the window, not when a message box, a
     // popup or another application takes it for a while.
@@ -68,7 +76,8 @@ protected:
 
     // The required-field check: true, after showing the fixed message, when
     // one of the fields (tested in the order given) holds no character at all.
-    bool hayCampoVacio(std::initializer_list<const QLineEdit*> campos);
+    // A field is any control with a `text` property (a line edit, a long field).
+    bool hayCampoVacio(std::initializer_list<const QWidget*> campos);
 
     // Runs f; a failed conversion (std::invalid_argument) abandons it with the
     // fixed message. Other errors are left to the general error handler.
@@ -83,6 +92,7 @@ protected:
 
     // A field's text as Windows-1252 bytes, and converted to an integer.
     static std::string textoDe(const QLineEdit* campo);
+    static std::string textoDe(const CampoLargo* campo);
     static std::string textoDe(const QPlainTextEdit* memo);
     static std::int32_t enteroDe(const QLineEdit* campo);
 
@@ -94,6 +104,16 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // The busy cursor while a handler runs: every handler goes through
+    // proteger(), and any of them may take a while with a long text. Restored
+    // however the handler ends, a message box it shows included.
+    struct CursorOcupado {
+        CursorOcupado();
+        ~CursorOcupado();
+        CursorOcupado(const CursorOcupado&) = delete;
+        CursorOcupado& operator=(const CursorOcupado&) = delete;
+    };
+
     void ajustarControles();
     QWidget* primerCampo() const;
     // The output label the student last selected text in (with the mouse).
