@@ -20,7 +20,8 @@ class TestForm07Massey : public QObject {
 
     std::unique_ptr<TForm07_Massey> w;
     QLineEdit *sec{}, *num{};
-    QLabel *valN{}, *lfsr{};
+    QLabel* valN{};
+    EtiquetaSecuencia* lfsr{};
     EtiquetaSecuencia* secCD{};
     StringGrid* grid{};
 
@@ -49,7 +50,7 @@ private slots:
         sec = w->findChild<QLineEdit*>("Sec");
         num = w->findChild<QLineEdit*>("Num");
         valN = w->findChild<QLabel*>("Val_N");
-        lfsr = w->findChild<QLabel*>("LFSR");
+        lfsr = w->findChild<EtiquetaSecuencia*>("LFSR");
         secCD = w->findChild<EtiquetaSecuencia*>("SecCD");
         grid = w->findChild<StringGrid*>("Rejilla");
         QVERIFY(sec && num && valN && lfsr && secCD && grid);
@@ -66,6 +67,8 @@ private slots:
         QCOMPARE(valN->text(), QString("Val_N"));
         QCOMPARE(lfsr->text(), QString("LFSR"));
         QCOMPARE(secCD->text(), QString("SecCD"));
+        QVERIFY(lfsr->font().bold());
+        QCOMPARE(lfsr->palette().color(QPalette::WindowText), QColor("maroon"));
         verificarReiniciada();
         const int anchos[] = {17, 17, 25, 150, 175, 17, 120, 17};
         for (int c = 0; c < 8; ++c) QCOMPARE(grid->columnWidthPx(c), anchos[c]);
