@@ -83,7 +83,7 @@ void TForm07_Massey::CalcularClick() {
     QFont fuente = ui->LFSR->font();
     fuente.setPointSize(C.size() > 45 ? 7 : 10);
     ui->LFSR->setFont(fuente);
-    ui->LFSR->setText(QStringLiteral("CD(D) ->  ") + texto::aQt(C));
+    ui->LFSR->setTexto("CD(D) ->  " + C);  // lays out only what fits
     ui->LFSR->show();
 
     const std::int32_t k = enteroDe(ui->Num);

@@ -12,9 +12,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <limits>
 
@@ -36,6 +39,19 @@ VentanaPractica::CursorOcupado::~CursorOcupado() { QApplication::restoreOverride
 void VentanaPractica::ajustarControles() {
     // QLineEdit keeps 32767 characters by default; students paste long sequences.
     for (QLineEdit* campo : findChildren<QLineEdit*>()) campo->setMaxLength(std::numeric_limits<int>::max());
+    // A field is at least wide enough for its sample text (up to a limit),
+    // however small the window is made.
+    for (QLineEdit* campo : findChildren<QLineEdit*>()) {
+        const QString muestra = campo->text().left(32);
+        if (muestra.isEmpty()) continue;
+        QStyleOptionFrame opcion;
+        opcion.initFrom(campo);
+        const int ancho = campo->style()
+                              ->sizeFromContents(QStyle::CT_LineEdit, &opcion,
+                                                 QSize(campo->fontMetrics().horizontalAdvance(muestra) + 8, campo->height()), campo)
+                              .width();
+        campo->setMinimumWidth(std::max(campo->minimumSizeHint().width(), ancho));
+    }
     presentacion::escalarFuentes(this);
     presentacion::prepararSalidas(this);
     // A label's selection is copied by Ctrl+C pressed in whatever control has
@@ -93,6 +109,28 @@ void VentanaPractica::showEvent(QShowEvent* evento) {
         if (auto* largo = qobject_cast<CampoLargo*>(campo)) largo->selectAll();
     }
     proteger([this] { activar(); });
+}
+
+bool VentanaPractica::event(QEvent* evento) {
+    const bool hecho = QDialog::event(evento);
+    if (evento->type() == QEvent::LayoutRequest || evento->type() == QEvent::Resize) pedirAltoNecesario();
+    return hecho;
+}
+
+// A label that wraps its text (a result sentence) asks for more height when
+// its text grows or the window narrows; the window grows to give it, so no
+// control is squeezed below the room its text needs.
+void VentanaPractica::pedirAltoNecesario() {
+    if (altoPendiente_ || !layout() || !layout()->hasHeightForWidth()) return;
+    altoPendiente_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            altoPendiente_ = false;
+            const int necesario = layout()->totalHeightForWidth(width());
+            if (necesario > height()) resize(width(), necesario);
+        },
+        Qt::QueuedConnection);
 }
 
 void VentanaPractica::keyPressEvent(QKeyEvent* evento) {

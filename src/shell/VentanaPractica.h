@@ -97,6 +97,7 @@ protected:
     static std::int32_t enteroDe(const QLineEdit* campo);
 
     void showEvent(QShowEvent* evento) override;
+    bool event(QEvent* evento) override;
     // Escape does not close an exercise window: only "&Menu principal" and the
     // close box do, so a stray key press never throws away a student's work.
     void keyPressEvent(QKeyEvent* evento) override;
@@ -119,6 +120,8 @@ private:
     void olvidarSeleccionDeEtiqueta();
     bool copiarSeleccionDeEtiqueta();
     QLabel* etiquetaSeleccionada_ = nullptr;
+    void pedirAltoNecesario();
+    bool altoPendiente_ = false;
     void informarError(const std::exception& error);
     void mostrarCampoNoNumerico();
 

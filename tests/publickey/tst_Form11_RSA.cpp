@@ -1,8 +1,7 @@
 // The RSA window driven through its controls.
 #include "MessageCatcher.h"
-#include "VentanaDePrueba.h"
+#include "Teclado.h"
 #include "publickey/Form11_RSA.h"
-#include "publickey/Form11b_RSA_Aleat.h"
 #include "shell/CampoLargo.h"
 #include "shell/EtiquetaSecuencia.h"
 #include "shell/StringGrid.h"
@@ -100,7 +99,7 @@ private slots:
         QCOMPARE(grid->columnWidthPx(1), 290);
         QCOMPARE(grid->columnWidthPx(2), 400);
         QCOMPARE(grid->fontPointSize(), 10);
-        QVERIFY(w->findChild<QPushButton*>("Cifrar")->isDefault());
+        QCOMPARE(botonPorDefecto(w.get()), QString("Cifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Cifrar")->text(), QString("&Cifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Descifrar")->text(), QString("&Descifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
@@ -109,10 +108,6 @@ private slots:
                                                         "SalidaDecimal", "UsarSalida"}));
     }
 
-    void seAbreDesdeSuEntradaDelMenu() {
-        QVERIFY(seAbreDesdeElMenu<TForm11_RSA>("RSA"));
-        QVERIFY(!seAbreDesdeElMenu<TForm11b_RSA_Aleat>("RSA"));  // the typed-key window, not the random one
-    }
 
     void cifrarConBloquesDeJCifras() {
         clave("17", "43", "23");
@@ -241,12 +236,12 @@ private slots:
         E->setFocus();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QTRY_VERIFY(E->hasFocus());
-        QTest::keyClick(E, Qt::Key_Return);
+        QCOMPARE(loQuePulsaEnter(E), QString("Cifrar"));
         QVERIFY(salidasVisibles());
         const QString antes = decimal->text();
         E->setText("22");
         MessageCatcher mensajes;
-        QTest::keyClick(E, Qt::Key_Return);
+        QCOMPARE(loQuePulsaEnter(E), QString("Cifrar"));
         QCOMPARE(mensajes.texts.size(), 1);
         QVERIFY(mensajes.texts[0].contains("no tiene inverso"));
         QApplication::setActiveWindow(w.get());  // what the desktop does when the box closes

@@ -1,6 +1,6 @@
 // The random-key RSA window driven through its controls.
 #include "MessageCatcher.h"
-#include "VentanaDePrueba.h"
+#include "Teclado.h"
 #include "numtheory/Unit_FuncionesComunes.h"
 #include "publickey/Form11b_RSA_Aleat.h"
 #include "shell/StringGrid.h"
@@ -56,7 +56,6 @@ private slots:
         QCOMPARE(ordenDeTabulacion(texto), (QStringList{"Txt_cifr_descifr", "P", "Q", "E", "JMenos1", "Rejilla",
                                                         "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar",
                                                         "SalidaDecimal", "UsarSalida"}));
-        QVERIFY(seAbreDesdeElMenu<TForm11b_RSA_Aleat>("CifradoRSAaleatorioPract11b1"));
     }
 
     void cifrarSorteaYEscribeLaClave() {

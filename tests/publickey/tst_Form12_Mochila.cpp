@@ -1,6 +1,6 @@
 // The knapsack window driven through its controls.
 #include "MessageCatcher.h"
-#include "VentanaDePrueba.h"
+#include "Teclado.h"
 #include "publickey/Form12_Mochila.h"
 #include "shell/StringGrid.h"
 
@@ -85,14 +85,13 @@ private slots:
         QCOMPARE(fila(0), (QStringList{"i", "Letra i", "Secuencia binaria i", "Suma i", "Calculo i"}));
         const int anchos[] = {20, 55, 150, 260, 212};
         for (int c = 0; c < 5; ++c) QCOMPARE(grid->columnWidthPx(c), anchos[c]);
-        QVERIFY(w->findChild<QPushButton*>("Cifrar")->isDefault());
+        QCOMPARE(botonPorDefecto(w.get()), QString("Cifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Cifrar")->text(), QString("&Cifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Descifrar")->text(), QString("&Descifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
         QCOMPARE(ordenDeTabulacion(texto), (QStringList{"Txt_cifr_descifr", "Mochila", "N", "W", "Vect_Ai", "Rejilla",
                                                         "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar",
                                                         "SalidaDecimal", "UsarSalida"}));
-        QVERIFY(seAbreDesdeElMenu<TForm12_Mochila>("MochilaMerkleHellman"));
     }
 
     void cifrarYDescifrar() {

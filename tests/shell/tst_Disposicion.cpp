@@ -158,9 +158,7 @@ class TestDisposicion : public QObject {
 private slots:
     void ventanas_data() {
         QTest::addColumn<QString>("entrada");
-        const QStringList dispuestas = {"Exp", "ExpInversa", "MCD", "TestPrimalidad"};
-        for (const QString& e : TMenuPrincipal::entradasDePractica())
-            if (dispuestas.contains(e)) QTest::newRow(qPrintable(e)) << e;
+        for (const QString& e : TMenuPrincipal::entradasDePractica()) QTest::newRow(qPrintable(e)) << e;
     }
 
     void ventanas() {
