@@ -195,7 +195,6 @@ private slots:
     }
 
     void menuPrincipal() {
-        QSKIP("main menu not laid out yet");
         Fuente grande(14);
         TMenuPrincipal menu;
         menu.show();
