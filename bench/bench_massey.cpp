@@ -8,6 +8,8 @@
 #include "sequences/P07_Massey.h"
 #include "shell/StringGrid.h"
 
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -28,15 +30,20 @@ void BM_TablaCompleta(benchmark::State& estado) {
 }
 BENCHMARK(BM_TablaCompleta)->Arg(4096)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// A click of "Calcular" with Num empty (the continuation is as long as the
-// sequence), then the window painted at the top and at the bottom of the
-// table, where the polynomials are longest.
-StringGrid* calcular_y_pintar(TForm07_Massey& w, const QString& s) {
+// A click of "Calcular" with the sequence in Sec, and the events it leaves.
+StringGrid* calcular(TForm07_Massey& w, const QString& s) {
     w.show();
     w.findChild<QLineEdit*>("Sec")->setText(s);
     w.findChild<QPushButton*>("Calcular")->click();
     QApplication::processEvents();
-    auto* grid = w.findChild<StringGrid*>("Rejilla");
+    return w.findChild<StringGrid*>("Rejilla");
+}
+
+// That click with Num empty (the continuation is as long as the sequence),
+// then the window painted at the top and at the bottom of the table, where
+// the polynomials are longest.
+StringGrid* calcular_y_pintar(TForm07_Massey& w, const QString& s) {
+    StringGrid* grid = calcular(w, s);
     benchmark::DoNotOptimize(w.grab());
     grid->scrollToBottom();
     benchmark::DoNotOptimize(w.grab());
@@ -70,6 +77,68 @@ void BM_VentanaPintada(benchmark::State& estado) {
     estado.counters["memoria_max_MB"] = bench_secuencias::memoria_maxima_mb();
 }
 BENCHMARK(BM_VentanaPintada)->Arg(P07_Massey::kMaxSecuencia)->Unit(benchmark::kMillisecond);
+
+// The same apart: the click alone (with the events it leaves), then the
+// window painted at the top and at the bottom of the table.
+void BM_Clic(benchmark::State& estado) {
+    const QString s = QString::fromStdString(bench_secuencias::bits_aleatorios(static_cast<std::size_t>(estado.range(0)), 3));
+    TForm07_Massey w;
+    for (auto _ : estado) calcular(w, s);
+    estado.counters["memoria_max_MB"] = bench_secuencias::memoria_maxima_mb();
+}
+BENCHMARK(BM_Clic)->Arg(P07_Massey::kMaxSecuencia)->Unit(benchmark::kMillisecond);
+
+void BM_Pintar(benchmark::State& estado) {
+    const QString s = QString::fromStdString(bench_secuencias::bits_aleatorios(static_cast<std::size_t>(estado.range(0)), 3));
+    TForm07_Massey w;
+    StringGrid* grid = calcular(w, s);
+    for (auto _ : estado) {
+        grid->scrollToTop();
+        benchmark::DoNotOptimize(w.grab());
+        grid->scrollToBottom();
+        benchmark::DoNotOptimize(w.grab());
+    }
+}
+BENCHMARK(BM_Pintar)->Arg(P07_Massey::kMaxSecuencia)->Unit(benchmark::kMillisecond);
+
+// Ctrl+C on the whole table (every cell selected) of a 10,000-bit sequence.
+void BM_CopiaTabla(benchmark::State& estado) {
+    const QString s = QString::fromStdString(bench_secuencias::bits_aleatorios(static_cast<std::size_t>(estado.range(0)), 5));
+    TForm07_Massey w;
+    StringGrid* grid = calcular(w, s);
+    grid->setFocus();
+    grid->selectAll();
+    for (auto _ : estado) {
+        QKeyEvent copiar(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+        QApplication::sendEvent(grid, &copiar);
+    }
+    estado.counters["caracteres"] = static_cast<double>(QApplication::clipboard()->text().size());
+}
+BENCHMARK(BM_CopiaTabla)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+// The continuation after a 100,000-bit random sequence (L = 50,001, some
+// 25,000 taps): the computation alone, for 10^6 and 10^8 bits ...
+void BM_Continuacion(benchmark::State& estado) {
+    const std::string s = bench_secuencias::bits_aleatorios(P07_Massey::kMaxSecuencia, 4);
+    const P07_Massey::Tabla t = P07_Massey::algoritmo_massey(s);
+    const std::string C = t.conexion();
+    for (auto _ : estado) benchmark::DoNotOptimize(P07_Massey::continuar_secuencia(s, C, t.complejidad(), static_cast<std::int32_t>(estado.range(0))));
+    estado.counters["L"] = t.complejidad();
+}
+BENCHMARK(BM_Continuacion)->Arg(1'000'000)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
+
+// ... and through the window: a click of "Calcular" with Num holding the
+// count (the table of the 100,000 bits included), then the window painted.
+void BM_VentanaContinuacion(benchmark::State& estado) {
+    const QString s = QString::fromStdString(bench_secuencias::bits_aleatorios(P07_Massey::kMaxSecuencia, 4));
+    for (auto _ : estado) {
+        TForm07_Massey w;
+        w.findChild<QLineEdit*>("Num")->setText(QString::number(estado.range(0)));
+        calcular_y_pintar(w, s);
+    }
+    estado.counters["memoria_max_MB"] = bench_secuencias::memoria_maxima_mb();
+}
+BENCHMARK(BM_VentanaContinuacion)->Arg(1'000'000)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

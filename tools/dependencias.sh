@@ -4,7 +4,7 @@
 # Sourced by run.sh and test.sh.
 set -euo pipefail
 
-PAQUETES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
+PAQUETES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
           libgtest-dev libbenchmark-dev libssl-dev fonts-dejavu-core locales)
 # Installing and packaging: the install test's validators, and the tools CPack
 # runs to compute the package's dependencies.

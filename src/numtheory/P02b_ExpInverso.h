@@ -7,6 +7,10 @@
 
 namespace P02b_ExpInverso {
 
+// The message for A and B not coprime: the window shows it after its own
+// coprimality test, calc_inverso throws it when the remainders reach 0.
+inline constexpr const char* kNoPrimosEntreSi = "ERROR : Los números insertados no son primos entre sí.";
+
 // One step row: i, Gi-1, Gi, Gi+1, Ci, Xi, Xi-1, Xi-2. An empty text is a cell
 // left unwritten.
 using Fila = std::array<std::string, 8>;

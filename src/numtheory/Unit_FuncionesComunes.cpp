@@ -1,50 +1,22 @@
 #include "numtheory/Unit_FuncionesComunes.h"
 
+#include "numtheory/Aritmetica.h"
 #include "platform/Aleatorio.h"
 
 #include <stdexcept>
 
 namespace Unit_FuncionesComunes {
-namespace {
-
-__extension__ typedef __int128 entero128;
-
-// (a * b) mod n, truncating, with the product formed exactly in 128 bits;
-// |result| < n, so it fits back into 64 bits.
-std::int64_t producto_modular(std::int64_t a, std::int64_t b, std::int64_t n) {
-    return static_cast<std::int64_t>((static_cast<entero128>(a) * b) % n);
-}
-
-} // namespace
-
-std::int32_t resto(std::int32_t a, std::int32_t b) {
-    if (b == 0) throw std::domain_error("ERROR : División por cero.");
-    // x mod -1 is 0 for every x; written out so that -2147483648 mod -1 does
-    // not overflow.
-    return b == -1 ? 0 : a % b;
-}
 
 std::int32_t mcd(std::int32_t a, std::int32_t b) {
-    while (b != 0) {
-        const std::int32_t r = resto(a, b);
-        a = b;
-        b = r;
-    }
-    return a;
+    const auto fin = aritmetica::euclides(
+        a, b, [](const aritmetica::Euclides& s) { return s.actual != 0; }, [](const aritmetica::Division&) { return true; });
+    return static_cast<std::int32_t>(fin.anterior);
 }
 
 std::int64_t exp_modular(std::int64_t n, std::int64_t e, std::int64_t b) {
     if (n <= 0) throw std::domain_error("ERROR : El módulo de la potencia debe ser positivo.");
     if (e < 0) throw std::domain_error("ERROR : El exponente de la potencia no puede ser negativo.");
-    std::int64_t v = 1;
-    while (e != 0) {
-        while (e % 2 == 0) {
-            e /= 2;
-            b = producto_modular(b, b, n);
-        }
-        v = producto_modular(v, b, n);
-        e -= 1;
-    }
+    const std::int64_t v = aritmetica::potencia(b, e, n);
     return v == n - 1 ? -1 : v;
 }
 

@@ -18,13 +18,10 @@ struct lista_bases {
     std::uint8_t cuenta = 0;
 };
 
-// Truncating remainder a mod b (its sign follows a). -2147483648 mod -1 gives
-// its mathematical value, 0. Throws std::domain_error when b = 0.
-std::int32_t resto(std::int32_t a, std::int32_t b);
-
 // Last non-zero remainder of Euclid's sequence started from (a, b); a when
 // b = 0. Remainders truncate (their sign follows the dividend), so with
-// negative inputs the result may be negative: mcd(-12, 8) = -4.
+// negative inputs the result may be negative: mcd(-12, 8) = -4. The step
+// -2147483648 mod -1 gives the remainder 0.
 std::int32_t mcd(std::int32_t a, std::int32_t b);
 
 // b^e mod n (right to left square and multiply, truncating remainders), except

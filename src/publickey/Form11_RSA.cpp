@@ -98,7 +98,7 @@ P11_RSA::Pasos TForm11_RSA::pasos() {
                 ui->Label3->show();
                 ui->Label4->show();
                 ui->Label3->setText(texto::aQt(linea_clave));
-                ui->Label4->setText(texto::aQt(linea_decimal));
+                ui->Label4->setTexto(linea_decimal);  // a long text: only what fits is laid out
             },
             [this](const P11_RSA::Fila& f) {
                 ui->Rejilla->writeGrowingRow({texto::aQt(f[0]), texto::aQt(f[1]), texto::aQt(f[2])});

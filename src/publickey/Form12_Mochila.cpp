@@ -11,8 +11,8 @@
 
 TForm12_Mochila::TForm12_Mochila(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm12_Mochila>()) {
     montar(*ui);
-    for (QLineEdit* campo : {ui->Txt_cifr_descifr, ui->Mochila, ui->N, ui->W})
-        alCambiar(campo, [this] { ActualizarRejilla(); });
+    alCambiar(ui->Txt_cifr_descifr, [this] { ActualizarRejilla(); });
+    for (QLineEdit* campo : {ui->Mochila, ui->N, ui->W}) alCambiar(campo, [this] { ActualizarRejilla(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
     alPulsar(ui->Menu_principal, [this] { close(); });

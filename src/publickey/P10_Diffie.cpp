@@ -1,5 +1,7 @@
 #include "publickey/P10_Diffie.h"
 
+#include "numtheory/Aritmetica.h"
+
 #include <stdexcept>
 
 namespace P10_Diffie {
@@ -12,23 +14,14 @@ void exigir_no_negativo(std::int32_t exponente, const char* nombre) {
 
 } // namespace
 
+// Every result is a remainder modulo m (or 1): it fits in 32 bits.
 std::int32_t producto_modulo_32(std::int32_t a, std::int32_t b, std::int32_t m) {
-    if (m == 0) throw std::domain_error("ERROR : División por cero (P = 0).");
-    return static_cast<std::int32_t>((static_cast<std::int64_t>(a) * b) % m);
+    return static_cast<std::int32_t>(aritmetica::producto_modular(a, b, m, "P"));
 }
 
 std::int32_t potencia_modulo_32(std::int32_t b, std::int64_t e, std::int32_t m) {
     if (e < 0) throw std::domain_error("ERROR : El exponente no puede ser negativo.");
-    std::int32_t r = 1;
-    while (e != 0) {
-        while (e % 2 == 0) {
-            e /= 2;
-            b = producto_modulo_32(b, b, m);
-        }
-        e -= 1;
-        r = producto_modulo_32(r, b, m);
-    }
-    return r;
+    return static_cast<std::int32_t>(aritmetica::potencia(b, e, m, "P"));
 }
 
 Intercambio intercambiar(std::int32_t A, std::int32_t P, std::int32_t Xi, std::int32_t Xj) {

@@ -1,8 +1,8 @@
 #include "publickey/P10b_Elgamal.h"
 
+#include "numtheory/Aritmetica.h"
 #include "publickey/P10_Diffie.h"
 
-#include <climits>
 #include <stdexcept>
 
 namespace P10b_Elgamal {
@@ -19,26 +19,9 @@ void exigir_exponentes(std::int32_t ka, std::int32_t kb) {
 } // namespace
 
 std::int32_t inverso_modular(std::int32_t a, std::int32_t m) {
-    std::int64_t r0 = m, r1 = a, t0 = 0, t1 = 1;
-    // Truncating remainders alternate in sign once a or m is negative, so the
-    // last non-zero one may be -1: then a*t1 = -1 (mod m) and -t1 is the inverse.
-    while (r1 != 1 && r1 != -1) {
-        if (r1 == 0)
-            throw std::domain_error("ERROR : División por cero al calcular el inverso de " + std::to_string(a) +
-                                    " módulo " + std::to_string(m) + ".");
-        const std::int64_t q = r0 / r1, r = r0 % r1;
-        const std::int64_t x = t0 - q * t1;
-        r0 = r1;
-        r1 = r;
-        t0 = t1;
-        t1 = x;
-    }
-    if (r1 == -1) t1 = -t1;
-    // t1 fits in 32 bits here. Raising it by a negative m below -2^30 could
-    // take it out of them, and its low 32 bits would be no inverse: it then
-    // stays as it is.
-    if (t1 < 0 && t1 + m >= INT32_MIN) t1 += m;
-    return static_cast<std::int32_t>(t1);
+    if (const auto x = aritmetica::inverso_euclides(a, m, false)) return *x;
+    throw std::domain_error("ERROR : División por cero al calcular el inverso de " + std::to_string(a) + " módulo " +
+                            std::to_string(m) + ".");
 }
 
 Lineas cifrar(std::int32_t M, std::int32_t A, std::int32_t P, std::int32_t ka, std::int32_t kb) {

@@ -1,5 +1,6 @@
 #include "publickey/P11_RSA.h"
 
+#include "numtheory/Aritmetica.h"
 #include "numtheory/Unit_FuncionesComunes.h"
 #include "platform/Conversion.h"
 
@@ -35,11 +36,6 @@ void por_grupos(std::string_view digitos, int g, F f) {
 }
 
 std::string con_cuenta(const Grupos& g) { return g.texto + "   (" + std::to_string(g.grupos) + ")"; }
-
-std::int64_t reducir(std::int64_t v, std::int64_t n) {
-    if (n == 0) throw std::domain_error("ERROR : División por cero (N = 0).");
-    return v % n;
-}
 
 } // namespace
 
@@ -82,39 +78,14 @@ std::string siguiente_bloque(std::string_view texto, std::size_t& posicion, int 
 
 std::int32_t potencia_modular(std::int32_t b, std::int32_t e, std::int32_t n) {
     if (e < 0) throw std::domain_error("ERROR : El exponente no puede ser negativo (" + std::to_string(e) + ").");
-    std::int64_t r = 1, base = b, exp = e;
-    while (exp != 0) {
-        while (exp % 2 == 0) {
-            exp /= 2;
-            base = reducir(base * base, n);
-        }
-        exp -= 1;
-        r = reducir(r * base, n);
-    }
-    return static_cast<std::int32_t>(r);
+    // A remainder modulo n (or 1): it fits in 32 bits.
+    return static_cast<std::int32_t>(aritmetica::potencia(b, e, n, "N"));
 }
 
 std::int32_t inverso_extendido(std::int32_t a, std::int32_t m, bool parar_en_cero) {
-    std::int64_t r0 = m, r1 = a, t0 = 0, t1 = 1, x = t1;
-    // With a negative a or m the truncating remainders alternate in sign and
-    // may end at -1 instead of 1; a·t1 = -1 (mod m) then gives the inverse -t1.
-    while (r1 != 1 && r1 != -1) {
-        if (r1 == 0)
-            throw std::domain_error("ERROR : División por cero: " + std::to_string(a) + " no tiene inverso módulo " +
-                                    std::to_string(m) + ".");
-        const std::int64_t q = r0 / r1, r = r0 % r1;
-        x = t0 - q * t1;
-        r0 = r1;
-        r1 = r;
-        t0 = t1;
-        t1 = x;
-        if (parar_en_cero && r1 == 0) break;
-    }
-    if (r1 == -1) x = -t1;
-    // Raised once by m when negative, unless a negative m would take it out
-    // of 32 bits (it is an inverse either way).
-    if (x < 0 && x + m >= std::numeric_limits<std::int32_t>::min()) x += m;
-    return static_cast<std::int32_t>(x);
+    if (const auto x = aritmetica::inverso_euclides(a, m, parar_en_cero)) return *x;
+    throw std::domain_error("ERROR : División por cero: " + std::to_string(a) + " no tiene inverso módulo " +
+                            std::to_string(m) + ".");
 }
 
 std::int32_t inverso_modular(std::int32_t a, std::int32_t m) { return inverso_extendido(a, m, false); }

@@ -1,5 +1,6 @@
 #include "publickey/P12_Mochila.h"
 
+#include "numtheory/Aritmetica.h"
 #include "platform/Conversion.h"
 #include "publickey/P11_RSA.h"
 
@@ -13,10 +14,7 @@ namespace {
 // with blocks times elements bits: that product is bounded.
 constexpr std::uint64_t kMaxBitsDescifrados = std::uint64_t{1} << 24;
 
-std::int64_t modulo(std::int64_t v, std::int32_t N) {
-    if (N == 0) throw std::domain_error("ERROR : División por cero (N = 0).");
-    return v % N;
-}
+std::int64_t modulo(std::int64_t v, std::int32_t N) { return aritmetica::resto(v, N, "N"); }
 
 } // namespace
 

@@ -5,26 +5,15 @@
 #include "shell/Texto.h"
 #include "ui_Form07_Massey.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <stdexcept>
 #include <string>
 
-namespace {
-
-// The most characters a copy of the table puts on the clipboard: the table of
-// a long sequence holds far more text than memory (some 6 bytes a character
-// while the copy is built).
-constexpr std::size_t kMaxCopia = 100'000'000;
-
-} // namespace
-
 TForm07_Massey::TForm07_Massey(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm07_Massey>()) {
     montar(*ui);
     alCambiar(ui->Sec, [this] { RellenarRejillaClick(); });
     ui->Sec->installEventFilter(this);  // OnClick
-    ui->Rejilla->installEventFilter(this);  // Ctrl+C
     alPulsar(ui->Calcular, [this] { CalcularClick(); });
     alPulsar(ui->Menu_principal, [this] { close(); });
 }
@@ -37,34 +26,13 @@ bool TForm07_Massey::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == ui->Sec && evento->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton)
         proteger([this] { RellenarRejillaClick(); });
-    if (objeto == ui->Rejilla && evento->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Copy)) {
-        bool permitida = false;
-        proteger([this, &permitida] {
-            comprobar_copia();
-            permitida = true;
-        });
-        if (!permitida) return true;  // refused: the grid does not copy
-    }
     return VentanaPractica::eventFilter(objeto, evento);
-}
-
-void TForm07_Massey::comprobar_copia() const {
-    if (!tabla_ || !ui->Rejilla->selectionModel()) return;
-    std::size_t caracteres = 0;
-    for (const QModelIndex& i : ui->Rejilla->selectionModel()->selectedIndexes()) {
-        const int fila = i.row() + 1;  // under the fixed header row
-        caracteres += 1 + (fila >= 2 ? tabla_->largo_celda(i.column(), fila, final_)
-                                     : static_cast<std::size_t>(ui->Rejilla->cell(i.column(), fila).size()));
-        if (caracteres > kMaxCopia)
-            throw std::domain_error("ERROR : Las celdas seleccionadas tienen más de " + std::to_string(kMaxCopia) +
-                                    " caracteres; seleccione menos filas para copiarlas.");
-    }
 }
 
 void TForm07_Massey::iniciar_rejilla() {
     StringGrid* r = ui->Rejilla;
     r->setCellProvider({});
+    r->setCellLengthProvider({});
     tabla_.reset();
     r->setRowCount(2);
     r->setColumnCount(8);
@@ -86,9 +54,12 @@ void TForm07_Massey::RellenarRejillaClick() {
 
 void TForm07_Massey::mostrar_tabla(bool final) {
     std::shared_ptr<const P07_Massey::Tabla> tabla = tabla_;
-    final_ = final;
     ui->Rejilla->setCellProvider([tabla, final](int col, int fila) {
         return fila >= 2 ? texto::aQt(tabla->celda(col, fila, final)) : QString();
+    });
+    // Widths, tooltips and the copy limit need the lengths only.
+    ui->Rejilla->setCellLengthProvider([tabla, final](int col, int fila) -> qsizetype {
+        return fila >= 2 ? static_cast<qsizetype>(tabla->largo_celda(col, fila, final)) : 0;
     });
 }
 
@@ -112,7 +83,7 @@ void TForm07_Massey::CalcularClick() {
     QFont fuente = ui->LFSR->font();
     fuente.setPointSize(C.size() > 45 ? 7 : 10);
     ui->LFSR->setFont(fuente);
-    ui->LFSR->setText(QStringLiteral("CD(D) ->  ") + texto::aQt(C));
+    ui->LFSR->setTexto("CD(D) ->  " + C);  // lays out only what fits
     ui->LFSR->show();
 
     const std::int32_t k = enteroDe(ui->Num);

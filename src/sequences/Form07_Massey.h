@@ -27,11 +27,7 @@ private:
     void iniciar_rejilla();
     // Lets the grid produce the cells of rows 2 on from the table.
     void mostrar_tabla(bool final);
-    // Throws std::domain_error when the selected cells hold more text than a
-    // copy to the clipboard may take.
-    void comprobar_copia() const;
 
     std::unique_ptr<Ui::TForm07_Massey> ui;
     std::shared_ptr<const P07_Massey::Tabla> tabla_;
-    bool final_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <limits>
 #include <stdexcept>
 
@@ -149,25 +150,24 @@ std::string nueva_conexion(std::string_view C, std::string_view Cs, std::int32_t
 // The algorithm
 // ---------------------------------------------------------------------------
 
-std::string Tabla::texto(std::uint32_t indice) const {
-    const Bits& b = polinomios_[indice];
-    std::string t;
-    for (std::size_t w = 0; w < b.size(); ++w)
-        for (std::uint64_t resto = b[w]; resto != 0; resto &= resto - 1) {
-            const std::size_t e = w * 64 + static_cast<std::size_t>(std::countr_zero(resto));
-            if (e == 0) t += '1';
-            else {
-                t += "+D";
-                t += std::to_string(e);
-            }
-        }
-    return t;
+namespace {
+
+// C(D) + D^x C*(D), in place.
+void sumar_desplazado(std::vector<std::uint64_t>& C, const std::vector<std::uint64_t>& Cs, std::int32_t x) {
+    const auto palabras = static_cast<std::size_t>(x / 64);
+    const int desplazamiento = x % 64;
+    if (C.size() < Cs.size() + palabras + 1) C.resize(Cs.size() + palabras + 1, 0);
+    for (std::size_t w = 0; w < Cs.size(); ++w) {
+        C[w + palabras] ^= Cs[w] << desplazamiento;
+        if (desplazamiento != 0) C[w + palabras + 1] ^= Cs[w] >> (64 - desplazamiento);
+    }
+    while (C.size() > 1 && C.back() == 0) C.pop_back();
 }
 
-std::size_t Tabla::largo_texto(std::uint32_t indice) const {
-    // "1" for the constant, "+D" and the digits of the exponent for every other term.
+// The text form of a polynomial held as bits: "1" for the constant, "+D" and
+// the exponent for every other term, in increasing order.
+std::size_t largo_texto(const std::vector<std::uint64_t>& b) {
     std::size_t largo = 0;
-    const Bits& b = polinomios_[indice];
     for (std::size_t w = 0; w < b.size(); ++w)
         for (std::uint64_t resto = b[w]; resto != 0; resto &= resto - 1) {
             std::size_t e = w * 64 + static_cast<std::size_t>(std::countr_zero(resto));
@@ -178,7 +178,64 @@ std::size_t Tabla::largo_texto(std::uint32_t indice) const {
     return largo;
 }
 
-std::string Tabla::conexion() const { return texto(filas_.back().C); }
+std::string texto_de(const std::vector<std::uint64_t>& b) {
+    std::string t(largo_texto(b), '\0');
+    char* p = t.data();
+    char* const fin = p + t.size();
+    for (std::size_t w = 0; w < b.size(); ++w)
+        for (std::uint64_t resto = b[w]; resto != 0; resto &= resto - 1) {
+            const std::size_t e = w * 64 + static_cast<std::size_t>(std::countr_zero(resto));
+            if (e == 0) {
+                *p++ = '1';
+                continue;
+            }
+            *p++ = '+';
+            *p++ = 'D';
+            p = std::to_chars(p, fin, e).ptr;
+        }
+    return t;
+}
+
+} // namespace
+
+const Tabla::Estado& Tabla::estado(std::int32_t fila) const {
+    if (fila == fila_actual_) return actual_;
+    const std::int32_t base = 1 + (fila - 1) / K * K;
+    // Onwards from the state last worked out when it lies between the copy
+    // and the row, otherwise from the copy.
+    if (fila_actual_ < base || fila_actual_ > fila) {
+        actual_ = copias_[static_cast<std::size_t>((fila - 1) / K)];
+        fila_actual_ = base;
+    }
+    Bits anterior;
+    for (std::int32_t r = fila_actual_ + 1; r <= fila; ++r) {
+        const Fila& f = filas_[static_cast<std::size_t>(r - 1)];
+        const std::int32_t x = filas_[static_cast<std::size_t>(r - 2)].x;
+        if (f.paso == Paso::mismo_L) {
+            sumar_desplazado(actual_.C, actual_.Cs, x);
+        } else if (f.paso == Paso::cambio_L) {
+            anterior = actual_.C;
+            sumar_desplazado(actual_.C, actual_.Cs, x);
+            std::swap(actual_.Cs, anterior);
+        }
+    }
+    fila_actual_ = fila;
+    return actual_;
+}
+
+const Tabla::Bits& Tabla::polinomio_de(int col, std::int32_t fila) const {
+    if (col == 4) return estado(fila).C;
+    if (col == 6) return estado(fila).Cs;
+    // T(D) is C(D) as it stood before the last change up to this row.
+    const std::int32_t cambio = filas_[static_cast<std::size_t>(fila - 1)].cambio;
+    if (cambio == 0) {
+        uno_.assign(1, 1);
+        return uno_;
+    }
+    return estado(cambio - 1).C;
+}
+
+std::string Tabla::conexion() const { return texto_de(estado(filas()).C); }
 
 const Tabla::Fila* Tabla::fila_visible(int col, std::int32_t fila, bool final) const {
     if (fila < 1 || fila > filas() || col < 0 || col >= kColumnas) return nullptr;
@@ -193,14 +250,9 @@ const Tabla::Fila* Tabla::fila_visible(int col, std::int32_t fila, bool final) c
 }
 
 std::size_t Tabla::largo_celda(int col, std::int32_t fila, bool final) const {
-    const Fila* f = fila_visible(col, fila, final);
-    if (!f) return 0;
-    switch (col) {
-    case 3: return largo_texto(f->T);
-    case 4: return largo_texto(f->C);
-    case 6: return largo_texto(f->Cs);
-    default: return celda(col, fila, final).size();  // a number or one character
-    }
+    if (!fila_visible(col, fila, final)) return 0;
+    if (col == 3 || col == 4 || col == 6) return largo_texto(polinomio_de(col, fila));
+    return celda(col, fila, final).size();  // a number or one character
 }
 
 std::string Tabla::celda(int col, std::int32_t fila, bool final) const {
@@ -208,14 +260,12 @@ std::string Tabla::celda(int col, std::int32_t fila, bool final) const {
     if (!fv) return {};
     const Fila& f = *fv;
     switch (col) {
-    case 0: return std::to_string(f.n);
+    case 0: return std::to_string(fila == 1 ? 0 : fila - 2);
     case 1: return std::string(1, f.sn);
     case 2: return std::string(1, f.delta);
-    case 3: return texto(f.T);
-    case 4: return texto(f.C);
     case 5: return std::to_string(f.L);
-    case 6: return texto(f.Cs);
-    default: return std::to_string(f.x);
+    case 7: return std::to_string(f.x);
+    default: return texto_de(polinomio_de(col, fila));
     }
 }
 
@@ -236,43 +286,36 @@ Tabla algoritmo_massey(std::string_view sec) {
 
     Tabla t;
     t.filas_.reserve(static_cast<std::size_t>(N) + 1);
-    t.polinomios_.push_back({1});  // the polynomial 1
-    t.filas_.push_back({0, 0, 1, 0, 0, 0, sec[0], sec[0], Tabla::Paso::inicial});
+    Tabla::Estado e{{1}, {1}};  // C(D) = C*(D) = 1
+    Tabla::Bits anterior;
+    t.filas_.push_back({0, 1, 0, sec[0], sec[0], Tabla::Paso::inicial});
+    t.copias_.push_back(e);
 
     for (std::int32_t n = 0; n < N; ++n) {
         const Tabla::Fila prev = t.filas_.back();
-        const Tabla::Bits& c = t.polinomios_[prev.C];
         std::uint64_t paridad = 0;
-        for (std::size_t w = 0; w < c.size(); ++w)
-            paridad ^= c[w] & palabra_desde(invertida, N - 1 - n + static_cast<std::int64_t>(w) * 64);
+        for (std::size_t w = 0; w < e.C.size(); ++w)
+            paridad ^= e.C[w] & palabra_desde(invertida, N - 1 - n + static_cast<std::int64_t>(w) * 64);
         const char delta = std::popcount(paridad) % 2 ? '1' : '0';
-        Tabla::Fila f{n, prev.L, prev.x + 1, prev.T, prev.C, prev.Cs, sec[static_cast<std::size_t>(n)], delta,
-                      Tabla::Paso::sin_cambio};
+        const std::int32_t fila = n + 2;
+        Tabla::Fila f{prev.L, prev.x + 1, prev.cambio, sec[static_cast<std::size_t>(n)], delta, Tabla::Paso::sin_cambio};
         if (delta != '0') {
-            // C(D) + D^x C*(D)
-            const Tabla::Bits& cs = t.polinomios_[prev.Cs];
-            const std::size_t palabras = static_cast<std::size_t>(prev.x / 64);
-            const int desplazamiento = prev.x % 64;
-            Tabla::Bits nueva(std::max(c.size(), cs.size() + palabras + 1), 0);
-            std::copy(c.begin(), c.end(), nueva.begin());
-            for (std::size_t w = 0; w < cs.size(); ++w) {
-                nueva[w + palabras] ^= cs[w] << desplazamiento;
-                if (desplazamiento != 0) nueva[w + palabras + 1] ^= cs[w] >> (64 - desplazamiento);
-            }
-            while (nueva.size() > 1 && nueva.back() == 0) nueva.pop_back();
-            f.T = prev.C;
-            f.C = static_cast<std::uint32_t>(t.polinomios_.size());
-            t.polinomios_.push_back(std::move(nueva));
+            f.cambio = fila;
             if (n < 2 * std::int64_t{prev.L}) {
                 f.paso = Tabla::Paso::mismo_L;
+                sumar_desplazado(e.C, e.Cs, prev.x);
             } else {
+                // C*(D) becomes the C(D) before the change.
                 f.paso = Tabla::Paso::cambio_L;
                 f.L = n - prev.L + 1;
-                f.Cs = f.T;
                 f.x = 1;
+                anterior = e.C;
+                sumar_desplazado(e.C, e.Cs, prev.x);
+                std::swap(e.Cs, anterior);
             }
         }
         t.filas_.push_back(f);
+        if ((fila - 1) % Tabla::K == 0) t.copias_.push_back(e);
     }
     return t;
 }

@@ -60,9 +60,11 @@ std::string nueva_conexion(std::string_view C, std::string_view Cs, std::int32_t
 
 // ---------------------------------------------------------------------------
 // The step table. Row 1 holds the initial state, row n + 2 step n, so a
-// sequence of N bits gives rows 1 ... N + 1. Polynomials are kept once each,
-// in a compact form, and the rows refer to them; celda() writes any cell's
-// text when it is asked for.
+// sequence of N bits gives rows 1 ... N + 1. Each row keeps only what its
+// step changed; the polynomials of every K-th row are kept whole, and those
+// of any other row are worked out from the nearest such row above by
+// repeating the steps between. celda() writes any cell's text when it is
+// asked for.
 // ---------------------------------------------------------------------------
 class Tabla {
 public:
@@ -83,26 +85,38 @@ public:
 private:
     friend Tabla algoritmo_massey(std::string_view sec);
 
+    // Rows between two whole copies of the polynomials.
+    static constexpr std::int32_t K = 64;
+
     enum class Paso : std::uint8_t { inicial, sin_cambio, mismo_L, cambio_L };
     struct Fila {
-        std::int32_t n;
         std::int32_t L;
         std::int32_t x;
-        std::uint32_t T, C, Cs;  // indexes into polinomios_
+        std::int32_t cambio;  // the last row up to this one whose step changed C(D); 0 for none
         char sn;
         char delta;
         Paso paso;
     };
     using Bits = std::vector<std::uint64_t>;  // bit e = coefficient of D^e
+    struct Estado {
+        Bits C, Cs;
+    };
 
-    std::string texto(std::uint32_t polinomio) const;
-    std::size_t largo_texto(std::uint32_t polinomio) const;
+    // C(D) and C*(D) after row `fila`.
+    const Estado& estado(std::int32_t fila) const;
+    // The polynomial a polynomial cell shows (column 3, 4 or 6).
+    const Bits& polinomio_de(int col, std::int32_t fila) const;
     // The row of a cell that the finished table shows (nullptr for an empty
     // cell or one outside the table).
     const Fila* fila_visible(int col, std::int32_t fila, bool final) const;
 
     std::vector<Fila> filas_;
-    std::vector<Bits> polinomios_;
+    std::vector<Estado> copias_;  // after rows 1, 1 + K, 1 + 2K, ...
+    // The state last worked out, so that neighbouring rows (as a grid paints
+    // or copies them) cost one step each.
+    mutable Estado actual_;
+    mutable std::int32_t fila_actual_ = 0;
+    mutable Bits uno_;  // T(D) before any change
 };
 
 // Runs the algorithm; the sequence must be a non-empty text of "0" and "1" of

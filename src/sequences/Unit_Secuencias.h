@@ -39,8 +39,12 @@ inline std::uint64_t palabra_desde(const Palabras& w, std::int64_t j) {
 // Bits s_0 ... s_(total-1), packed from bit 0 of word 0 on, of the sequence
 // whose first bits are the characters of `inicio` ("0"/"1") and which goes on
 // by s_j = sum of s_(j-e) over the exponents e (1 <= e <= inicio.size(); an
-// exponent given twice cancels).
-Palabras extender_recurrencia(std::string_view inicio, const std::vector<std::int32_t>& exponentes, std::int64_t total);
+// exponent given twice cancels). Worked out word by word or, for registers
+// with many terms, as a power series by polynomial products; `metodo` forces
+// one of the two (the tests compare them), by default the cheaper one.
+enum class Metodo { automatico, palabras, series };
+Palabras extender_recurrencia(std::string_view inicio, const std::vector<std::int32_t>& exponentes, std::int64_t total,
+                              Metodo metodo = Metodo::automatico);
 
 // The characters "0"/"1" of bits first ... first + count - 1 of a packed array;
 // empty when count <= 0. Throws std::out_of_range when those bits are not all

@@ -4,6 +4,9 @@
 #include "shell/Mensajes.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace {
 
@@ -17,6 +20,16 @@ QIcon iconoAplicacion() {
 
 } // namespace
 
+bool cargarTraduccionesQt() {
+    // The program speaks Spanish on every desktop, so Qt's dialogs do too.
+    auto* traductor = new QTranslator(QCoreApplication::instance());
+    const bool cargadas = traductor->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"),
+                                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (cargadas) QCoreApplication::installTranslator(traductor);
+    else delete traductor;
+    return cargadas;
+}
+
 Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {
     // Not the display name: on X11 Qt would append it to every window's caption.
     setApplicationName(QString::fromUtf8(identidad::nombre));
@@ -24,6 +37,7 @@ Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {
     // Ties the windows to the installed desktop entry (and its icon).
     setDesktopFileName(QString::fromLatin1(identidad::idAplicacion));
     setWindowIcon(iconoAplicacion());
+    cargarTraduccionesQt();
 }
 
 bool Aplicacion::notify(QObject* receptor, QEvent* evento) {

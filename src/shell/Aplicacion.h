@@ -12,3 +12,7 @@ public:
     Aplicacion(int& argc, char** argv);
     bool notify(QObject* receptor, QEvent* evento) override;
 };
+
+// Loads Qt's own Spanish texts (the message box's "Aceptar", the fields'
+// context menus) whatever the system locale. Returns whether they were found.
+bool cargarTraduccionesQt();

@@ -69,11 +69,11 @@ QString textoDeControl(const QWidget* w) {
 
 QWidget* ventanaDe(QWidget* w) { return w ? w->window() : nullptr; }
 
-// Opens the grid's context menu with the two table actions. The grid's own
-// copy entries, when it has them, come first.
+// Adds the two table actions to the grid's context menu, after the grid's
+// own copy entries.
 class MenuRejilla : public QObject {
 public:
-    MenuRejilla(StringGrid* rejilla) : QObject(rejilla), rejilla_(rejilla) {
+    MenuRejilla(StringGrid* rejilla) : QObject(rejilla) {
         guardar_ = new QAction(QStringLiteral("&Guardar tabla…"), rejilla);
         guardar_->setObjectName(QStringLiteral("GuardarTabla"));
         guardar_->setShortcut(QKeySequence::Save);
@@ -84,21 +84,14 @@ public:
         imprimir_->setShortcut(QKeySequence::Print);
         imprimir_->setShortcutContext(Qt::WidgetShortcut);
         connect(imprimir_, &QAction::triggered, rejilla, [rejilla] { imprimirTabla(rejilla); });
-        rejilla->viewport()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* evento) override {
-        if (evento->type() != QEvent::ContextMenu) return false;
-        QMenu menu(rejilla_);
-        menu.addAction(guardar_);
-        menu.addAction(imprimir_);
-        menu.exec(static_cast<QContextMenuEvent*>(evento)->globalPos());
-        return true;
+        connect(rejilla, &StringGrid::contextMenuAboutToShow, this, [this](QMenu* menu) {
+            menu->addSeparator();
+            menu->addAction(guardar_);
+            menu->addAction(imprimir_);
+        });
     }
 
 private:
-    StringGrid* rejilla_;
     QAction* guardar_;
     QAction* imprimir_;
 };

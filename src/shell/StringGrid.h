@@ -6,13 +6,29 @@
 // The grid owns its cells. Cells written past the last row or column are kept
 // (and read back by cell()) without being shown. Changes reach the view once
 // per event-loop pass, so filling thousands of rows costs one relayout.
-// Selected cells copy to the clipboard with Ctrl+C as tab-separated text.
-// A cell paints only the part of its text its width can show.
+// A cell paints only the part of its text its width can show; a cell cut by
+// its column shows its whole text as a tooltip.
+//
+// Columns: the user resizes them, and a double click on a header divider fits
+// the column to its content. A width given by setColumnWidthPx() holds at the
+// default 9-point font and grows in proportion to a larger grid font; the
+// other columns are as wide as their header and their longest text (within a
+// cap), measured from the texts' lengths, so a grid of 100,000 rows lays out
+// no cell to find its widths.
+//
+// Copy (Ctrl+C, context menu "&Copiar" and "Copiar &tabla"): tab-separated
+// text, the header row first where the grid has one, then the shown rows
+// down to the last one that holds any text. Other modules add their own
+// entries to the context menu through contextMenuAboutToShow / addContextMenuHook.
+//
+// Tab and Shift+Tab leave the grid for the next and previous control; the
+// arrow keys move inside it.
 #include <QTableView>
 
 #include <functional>
 #include <vector>
 
+class QMenu;
 class StringGridModel;
 
 class StringGrid : public QTableView {
@@ -40,14 +56,22 @@ public:
     void setFixedHeaderRow(bool fixed);
     bool hasFixedHeaderRow() const;
 
-    // Width in pixels of one column; kept across changes of the row count.
-    void setColumnWidthPx(int col, int pixels);
+    // Width of one column, in pixels at the default font (followFont) or on
+    // screen as given; kept across changes of the row count. columnWidthPx()
+    // is the width the column has on screen.
+    void setColumnWidthPx(int col, int pixels, bool followFont = true);
+    // A length in pixels at the default font, as this grid's font draws it.
+    int scaledPx(int pixels) const;
     int columnWidthPx(int col) const;
+    bool hasGivenColumnWidth(int col) const;
 
-    // Width of every column that was given no width of its own.
+    // Least width of every column that was given no width of its own (it
+    // widens to its header and its texts).
     void setDefaultColumnWidth(int pixels);
     int defaultColumnWidth() const;
 
+    // The grid font's point size; a size set here is kept whatever the
+    // application font is.
     void setFontPointSize(int points);
     int fontPointSize() const;
     void setMonospaced(bool monospaced);
@@ -71,19 +95,62 @@ public:
     // Cells never written take their text from this function (for grids whose
     // texts are long and are better produced when they are shown or read).
     void setCellProvider(std::function<QString(int col, int row)> provider);
+    // The length of a provided cell's text, without producing the text (for
+    // widths, tooltips and the copy limit).
+    void setCellLengthProvider(std::function<qsizetype(int col, int row)> provider);
 
-    // Tab-separated text of the selected cells, rows on separate lines.
+    // Copies: the header row, then the selected cells (selectedText) or every
+    // column (tableText) of the shown rows down to the last non-empty one.
     QString selectedText() const;
+    QString tableText() const;
+    // The same put on the clipboard; a copy of more than kMaxCopy characters
+    // is refused with a message.
+    void copySelection();
+    void copyTable();
+    static constexpr qsizetype kMaxCopy = 100'000'000;
+
+    // Context menu: "&Copiar" and "Copiar &tabla", then whatever the hooks
+    // and the signal's receivers add. A hook applies to every grid.
+    static void addContextMenuHook(std::function<void(StringGrid* grid, QMenu* menu)> hook);
+    QAction* copyAction() const { return copyAction_; }
+    QAction* copyTableAction() const { return copyTableAction_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int sizeHintForColumn(int column) const override;
+
+signals:
+    // Emitted with the context menu built, before it is shown.
+    void contextMenuAboutToShow(QMenu* menu);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void scheduleRefresh();
     void refresh();
+    void applyWidths();
+    int targetWidth(int col) const;
+    double fontScale() const;
+    qsizetype cellLength(int col, int row) const;
+    int lastFilledRow(int firstCol, int lastCol) const;
+    int textWidth(int col, int firstRow, int lastRow) const;
+    QString copyText(bool selection) const;
+    void toClipboard(bool selection);
+    bool showCutTip(const QPoint& globalPos, const QString& text, int room);
 
     StringGridModel* model_;
-    std::vector<int> widths_;
+    std::vector<int> widths_;       // given widths at the default font, -1 where none
+    std::vector<bool> userSized_;   // columns the user resized
+    std::vector<bool> fixedPx_;     // given widths that do not follow the font
+    int floorWidth_ = 64;
     bool refreshPending_ = false;
     bool monospaced_ = false;
+    bool statedFont_ = false;
+    bool applying_ = false;
+    QAction* copyAction_;
+    QAction* copyTableAction_;
 };

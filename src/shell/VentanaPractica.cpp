@@ -3,21 +3,90 @@
 #include "platform/Conversion.h"
 #include "shell/AyudasPractica.h"
 #include "shell/Mensajes.h"
+#include "shell/Presentacion.h"
 #include "shell/Texto.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <limits>
 
+namespace {
+
+// The controls the student types into.
+bool esCampo(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const CampoLargo*>(w);
+}
+
+} // namespace
+
 VentanaPractica::VentanaPractica(QWidget* parent) : QDialog(parent) {}
+
+VentanaPractica::CursorOcupado::CursorOcupado() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+VentanaPractica::CursorOcupado::~CursorOcupado() { QApplication::restoreOverrideCursor(); }
 
 void VentanaPractica::ajustarControles() {
     // QLineEdit keeps 32767 characters by default; students paste long sequences.
     for (QLineEdit* campo : findChildren<QLineEdit*>()) campo->setMaxLength(std::numeric_limits<int>::max());
+    // A field is at least wide enough for its sample text (up to a limit),
+    // however small the window is made.
+    for (QLineEdit* campo : findChildren<QLineEdit*>()) {
+        const QString muestra = campo->text().left(32);
+        if (muestra.isEmpty()) continue;
+        QStyleOptionFrame opcion;
+        opcion.initFrom(campo);
+        const int ancho = campo->style()
+                              ->sizeFromContents(QStyle::CT_LineEdit, &opcion,
+                                                 QSize(campo->fontMetrics().horizontalAdvance(muestra) + 8, campo->height()), campo)
+                              .width();
+        campo->setMinimumWidth(std::max(campo->minimumSizeHint().width(), ancho));
+    }
+    presentacion::escalarFuentes(this);
+    presentacion::prepararSalidas(this);
+    // A label's selection is copied by Ctrl+C pressed in whatever control has
+    // the focus (the label never takes it): the fields and memos are watched.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (esCampo(w)) w->installEventFilter(this);
+        if (auto* etiqueta = qobject_cast<QLabel*>(w); etiqueta && (etiqueta->textInteractionFlags() & Qt::TextSelectableByMouse))
+            etiqueta->installEventFilter(this);
+    }
+    for (QLineEdit* campo : findChildren<QLineEdit*>())
+        connect(campo, &QLineEdit::selectionChanged, this, [this, campo] {
+            if (campo->hasSelectedText()) olvidarSeleccionDeEtiqueta();
+        });
+    for (CampoLargo* campo : findChildren<CampoLargo*>())
+        connect(campo, &CampoLargo::selectionChanged, this, [this, campo] {
+            if (campo->hasSelectedText()) olvidarSeleccionDeEtiqueta();
+        });
+}
+
+void VentanaPractica::olvidarSeleccionDeEtiqueta() {
+    if (etiquetaSeleccionada_) etiquetaSeleccionada_->setSelection(0, 0);
+    etiquetaSeleccionada_ = nullptr;
+}
+
+bool VentanaPractica::copiarSeleccionDeEtiqueta() {
+    if (!etiquetaSeleccionada_ || !etiquetaSeleccionada_->hasSelectedText()) return false;
+    QApplication::clipboard()->setText(etiquetaSeleccionada_->selectedText());
+    return true;
+}
+
+QWidget* VentanaPractica::primerCampo() const {
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (esCampo(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
+    }
+    return nullptr;
 }
 
 void VentanaPractica::showEvent(QShowEvent* evento) {
@@ -30,11 +99,46 @@ void VentanaPractica::showEvent(QShowEvent* evento) {
         move(marco.topLeft());
     }
     ayudas::instalar(this);
+    // The first field of the tab order has the focus, its sample text selected
+    // so that typing replaces it. The window is not active yet: the field gets
+    // the focus as the window's own when it activates, which runs no handler.
+    if (QWidget* campo = primerCampo()) {
+        campo->setFocus(Qt::ActiveWindowFocusReason);
+        if (auto* linea = qobject_cast<QLineEdit*>(campo)) linea->selectAll();
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(campo)) memo->selectAll();
+        if (auto* largo = qobject_cast<CampoLargo*>(campo)) largo->selectAll();
+    }
     proteger([this] { activar(); });
+}
+
+bool VentanaPractica::event(QEvent* evento) {
+    const bool hecho = QDialog::event(evento);
+    if (evento->type() == QEvent::LayoutRequest || evento->type() == QEvent::Resize) pedirAltoNecesario();
+    return hecho;
+}
+
+// A label that wraps its text (a result sentence) asks for more height when
+// its text grows or the window narrows; the window grows to give it, so no
+// control is squeezed below the room its text needs.
+void VentanaPractica::pedirAltoNecesario() {
+    if (altoPendiente_ || !layout() || !layout()->hasHeightForWidth()) return;
+    altoPendiente_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            altoPendiente_ = false;
+            const int necesario = layout()->totalHeightForWidth(width());
+            if (necesario > height()) resize(width(), necesario);
+        },
+        Qt::QueuedConnection);
 }
 
 void VentanaPractica::keyPressEvent(QKeyEvent* evento) {
     if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        evento->accept();
+        return;
+    }
+    if (evento->matches(QKeySequence::Copy) && copiarSeleccionDeEtiqueta()) {
         evento->accept();
         return;
     }
@@ -52,6 +156,15 @@ void VentanaPractica::alSalir(QWidget* control, std::function<void()> f) {
 }
 
 bool VentanaPractica::eventFilter(QObject* objeto, QEvent* evento) {
+    if (auto* etiqueta = qobject_cast<QLabel*>(objeto)) {
+        if (evento->type() == QEvent::MouseButtonPress) olvidarSeleccionDeEtiqueta();
+        if (evento->type() == QEvent::MouseButtonRelease && etiqueta->hasSelectedText()) etiquetaSeleccionada_ = etiqueta;
+        return QDialog::eventFilter(objeto, evento);
+    }
+    if (evento->type() == QEvent::MouseButtonPress && objeto->isWidgetType()) olvidarSeleccionDeEtiqueta();
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Copy) &&
+        copiarSeleccionDeEtiqueta())
+        return true;
     // A field loses the focus for a moment while a message box, a context menu
     // or another application is in front, and gets it back afterwards: that is
     // not the student entering or leaving the field, so no handler runs.
@@ -74,9 +187,9 @@ bool VentanaPractica::eventFilter(QObject* objeto, QEvent* evento) {
     return QDialog::eventFilter(objeto, evento);
 }
 
-bool VentanaPractica::hayCampoVacio(std::initializer_list<const QLineEdit*> campos) {
-    for (const QLineEdit* campo : campos) {
-        if (campo->text().isEmpty()) {
+bool VentanaPractica::hayCampoVacio(std::initializer_list<const QWidget*> campos) {
+    for (const QWidget* campo : campos) {
+        if (campo->property("text").toString().isEmpty()) {
             mensajes::mostrar(QString::fromUtf8(mensajes::kCampoVacio), this);
             return true;
         }
@@ -85,6 +198,8 @@ bool VentanaPractica::hayCampoVacio(std::initializer_list<const QLineEdit*> camp
 }
 
 std::string VentanaPractica::textoDe(const QLineEdit* campo) { return texto::aAnsi(campo->text()); }
+
+std::string VentanaPractica::textoDe(const CampoLargo* campo) { return texto::aAnsi(campo->text()); }
 
 std::string VentanaPractica::textoDe(const QPlainTextEdit* memo) { return texto::aAnsi(memo); }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Base of every exercise window: the conventions they all share.
 //
-// - Centred on the screen when shown.
+// - Laid out by its form; centred on the screen when shown, at its natural
+//   size; its first field has the focus with its text selected.
+// - Output labels can be selected with the mouse and copied with Ctrl+C.
 // - activar(): the activation hook, run once, at the first showing.
 // - Handlers are connected through alPulsar / alCambiar / alEntrar / alSalir,
 //   which run them under the general error handler: an exception a handler
@@ -10,6 +12,8 @@
 // - hayCampoVacio(): the required-field check with its fixed text.
 // - conTrampaConversion(): the conversion trap of the number-theory windows,
 //   which reports any failed conversion with its fixed text.
+#include "shell/CampoLargo.h"
+
 #include <QDialog>
 #include <QLineEdit>
 
@@ -22,6 +26,7 @@
 #include <unordered_map>
 
 class QAbstractButton;
+class QLabel;
 class QPlainTextEdit;
 
 class VentanaPractica : public QDialog {
@@ -41,10 +46,12 @@ protected:
     // The activation hook (OnActivate): runs once, when the window is first shown.
     virtual void activar() {}
 
-    // Runs f; an escaping std::exception goes to the general error handler.
+    // Runs f under the busy cursor; an escaping std::exception goes to the
+    // general error handler (the cursor is restored before its message shows).
     template <class F>
     void proteger(F&& f) {
         try {
+            CursorOcupado ocupado;
             f();
         } catch (const std::exception& error) {
             informarError(error);
@@ -57,6 +64,10 @@ protected:
     void alCambiar(QLineEdit* campo, F f) {
         connect(campo, &QLineEdit::textChanged, this, [this, f] { proteger(f); });
     }
+    template <class F>
+    void alCambiar(CampoLargo* campo, F f) {
+        connect(campo, &CampoLargo::textChanged, this, [this, f] { proteger(f); });
+    }
     // Focus-enter and focus-leave handlers of any control. They run when the
     // student moves the focus within the window, not when a message box, a
     // popup or another application takes it for a while.
@@ -65,7 +76,8 @@ protected:
 
     // The required-field check: true, after showing the fixed message, when
     // one of the fields (tested in the order given) holds no character at all.
-    bool hayCampoVacio(std::initializer_list<const QLineEdit*> campos);
+    // A field is any control with a `text` property (a line edit, a long field).
+    bool hayCampoVacio(std::initializer_list<const QWidget*> campos);
 
     // Runs f; a failed conversion (std::invalid_argument) abandons it with the
     // fixed message. Other errors are left to the general error handler.
@@ -80,17 +92,36 @@ protected:
 
     // A field's text as Windows-1252 bytes, and converted to an integer.
     static std::string textoDe(const QLineEdit* campo);
+    static std::string textoDe(const CampoLargo* campo);
     static std::string textoDe(const QPlainTextEdit* memo);
     static std::int32_t enteroDe(const QLineEdit* campo);
 
     void showEvent(QShowEvent* evento) override;
+    bool event(QEvent* evento) override;
     // Escape does not close an exercise window: only "&Menu principal" and the
     // close box do, so a stray key press never throws away a student's work.
     void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // The busy cursor while a handler runs: every handler goes through
+    // proteger(), and any of them may take a while with a long text. Restored
+    // however the handler ends, a message box it shows included.
+    struct CursorOcupado {
+        CursorOcupado();
+        ~CursorOcupado();
+        CursorOcupado(const CursorOcupado&) = delete;
+        CursorOcupado& operator=(const CursorOcupado&) = delete;
+    };
+
     void ajustarControles();
+    QWidget* primerCampo() const;
+    // The output label the student last selected text in (with the mouse).
+    void olvidarSeleccionDeEtiqueta();
+    bool copiarSeleccionDeEtiqueta();
+    QLabel* etiquetaSeleccionada_ = nullptr;
+    void pedirAltoNecesario();
+    bool altoPendiente_ = false;
     void informarError(const std::exception& error);
     void mostrarCampoNoNumerico();
 

@@ -1,5 +1,6 @@
 // The Playfair window driven through its controls.
 #include "MessageCatcher.h"
+#include "Teclado.h"
 #include "classical/Form04_Playfair.h"
 #include "shell/Mensajes.h"
 #include "shell/StringGrid.h"
@@ -54,7 +55,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("CIFRADO DE PLAYFAIR"));
         for (const char* nombre : {"Label4", "Label3", "Label1", "Label2", "Button1", "Menu_principal", "Cifrar", "Descifrar"})
             QVERIFY2(w->findChild<QWidget*>(nombre), nombre);
-        QVERIFY(w->findChild<QPushButton*>("Cifrar")->isDefault());
+        QCOMPARE(botonPorDefecto(w.get()), QString("Cifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Button1")->text(), QString("&Actualizar matriz"));
         QCOMPARE(clave->text(), QString("CIFRAS"));
         QCOMPARE(ini->toPlainText(), QString("LA FUENTE DEL TEXTO"));

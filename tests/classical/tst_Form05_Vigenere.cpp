@@ -1,5 +1,6 @@
 // The Vigenere window driven through its controls.
 #include "MessageCatcher.h"
+#include "Teclado.h"
 #include "classical/Form05_Vigenere.h"
 #include "classical/FormTraza.h"
 #include "shell/Mensajes.h"
@@ -46,7 +47,7 @@ private slots:
         for (const char* nombre : {"Label4", "Label5", "Label8", "Label10", "Label3", "Label1", "Label2", "Menu_principal",
                                    "Descifrar"})
             QVERIFY2(w->findChild<QWidget*>(nombre), nombre);
-        QVERIFY(w->findChild<QPushButton*>("Cifrar")->isDefault());
+        QCOMPARE(botonPorDefecto(w.get()), QString("Cifrar"));
         QCOMPARE(w->findChild<QLabel*>("Label10")->text(), QString("Texto cifrado/descifrado"));
         QCOMPARE(clave->text(), QString("CLAVE"));
         QCOMPARE(ini->toPlainText(), QString("LOS CIELOS"));
@@ -98,7 +99,7 @@ private slots:
         ini->setPlainText("texto claro");
         clave->setFocus();
         clave->setText(tecleada);
-        if (conEnter) QTest::keyClick(clave, Qt::Key_Return);
+        if (conEnter) QCOMPARE(loQuePulsaEnter(clave), QString("Cifrar"));
         else pulsar("Cifrar");
         QVERIFY(clave->hasFocus());
         QCOMPARE(clave->text(), QString("LLAVE"));

@@ -1,10 +1,12 @@
 // The DES window driven through its controls.
 #include "Hex.h"
 #include "MessageCatcher.h"
+#include "Teclado.h"
 #include "des/Form09_DES.h"
-#include "shell/Catalogo.h"
 #include "shell/StringGrid.h"
 #include "shell/Texto.h"
+
+#include "shell/CampoLargo.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +27,8 @@ class TestForm09DES : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm09_DES> w;
-    QLineEdit *texto{}, *clave{}, *ascii{};
+    CampoLargo* texto{};
+    QLineEdit *clave{}, *ascii{};
     StringGrid* grid{};
 
     QString etiqueta(const char* nombre) const { return w->findChild<QWidget*>(nombre)->property("text").toString(); }
@@ -53,7 +56,7 @@ private slots:
     void init() {
         w = std::make_unique<TForm09_DES>();
         w->show();
-        texto = w->findChild<QLineEdit*>("Txt_cifr_descifr");
+        texto = w->findChild<CampoLargo*>("Txt_cifr_descifr");
         clave = w->findChild<QLineEdit*>("Clave");
         ascii = w->findChild<QLineEdit*>("SalidaASCII");
         grid = w->findChild<StringGrid*>("Rejilla");
@@ -64,7 +67,6 @@ private slots:
     void disenio() {
         QCOMPARE(w->objectName(), QString("Form09_DES"));
         QCOMPARE(w->windowTitle(), QString("DES"));
-        QVERIFY(catalogo::buscar("DES"));
         QCOMPARE(etiqueta("Label1"), QString("DES"));
         QCOMPARE(etiqueta("Label2"), QString("Texto a cifrar/descifrar"));
         QCOMPARE(etiqueta("Label5"), QString("Clave"));
@@ -77,7 +79,7 @@ private slots:
         QCOMPARE(w->findChild<QPushButton*>("Cifrar")->text(), QString("&Cifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Descifrar")->text(), QString("&Descifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
-        QVERIFY(w->findChild<QPushButton*>("Cifrar")->isDefault());
+        QCOMPARE(botonPorDefecto(w.get()), QString("Cifrar"));
         QCOMPARE(grid->columnCount(), 4);
         QVERIFY(grid->isMonospaced());
         QCOMPARE(grid->fontPointSize(), 7);
@@ -90,12 +92,8 @@ private slots:
             QVERIFY2(m.horizontalAdvance("i ") == m.horizontalAdvance("MW"), nombre);
         }
 
-        QWidget* orden = texto;
-        for (const char* siguiente : {"Clave", "Rejilla", "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar"}) {
-            do orden = orden->nextInFocusChain();
-            while (!(orden->focusPolicy() & Qt::TabFocus));
-            QCOMPARE(orden->objectName(), QString(siguiente));
-        }
+        QCOMPARE(ordenDeTabulacion(texto).mid(0, 7),
+                 (QStringList{texto->objectName(), "Clave", "Rejilla", "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar"}));
     }
 
     // The textbook block 0123456789ABCDEF under 133457799BBCDFF1: its output,
@@ -174,12 +172,10 @@ private slots:
     }
 
     void enterCifraDesdeCualquierCampo() {
-        for (QLineEdit* campo : {texto, clave, ascii}) {
+        for (QWidget* campo : std::initializer_list<QWidget*>{texto, clave, ascii}) {
             ejecutar("DIABOLOS", "MARIPOSA", "Descifrar");
             const QString descifrado = ascii->text();
-            w->activateWindow();
-            campo->setFocus();
-            QTest::keyClick(campo, Qt::Key_Return);
+            QCOMPARE(loQuePulsaEnter(campo), QString("Cifrar"));
             QCOMPARE(grid->cell(0, 2), QString("1"));
             QVERIFY(ascii->text() != descifrado);
         }
@@ -193,7 +189,7 @@ private slots:
     }
 
     void escribirEnUnCampoBorraElResultado() {
-        for (QLineEdit* campo : {texto, clave}) {
+        for (QWidget* campo : std::initializer_list<QWidget*>{texto, clave}) {
             ejecutar("DIABOLOS", "MARIPOSA", "Cifrar");
             QCOMPARE(grid->rowCount(), 18);
             campo->setFocus();

@@ -30,44 +30,6 @@ TEST(Mcd, UltimoRestoNoNulo) {
     for (const auto& c : casos) EXPECT_EQ(mcd(c.a, c.b), c.r) << "mcd(" << c.a << ", " << c.b << ")";
 }
 
-TEST(ExpModular, Ejemplos) {
-    struct Caso { std::int64_t n, e, b, r; };
-    const Caso casos[] = {
-        {7, 3, 3, -1},  // 27 mod 7 = 6 = 7 - 1
-        {7, 3, 2, 1},
-        {15, 7, 2, 8},
-        {10, 0, 3, 1},
-        {2, 0, 5, -1},   // 1 = 2 - 1
-        {7, 3, -3, -6},  // truncating remainders: -27 gives -6, not 1
-        {2147483647, 2147483646, 16807, 1},
-        // a base that is not reduced: its square needs more than 64 bits
-        {1000000007, 2, 4000000000LL, 784},
-        {2147483647, 1, -3037000500LL, -889516853},
-    };
-    for (const auto& c : casos) {
-        EXPECT_EQ(exp_modular(c.n, c.e, c.b), c.r) << c.b << "^" << c.e << " mod " << c.n;
-    }
-}
-
-// Against repeated multiplication, for every small modulus, exponent and base.
-TEST(ExpModular, IgualQueMultiplicarRepetidamente) {
-    for (std::int64_t n = 2; n <= 30; ++n) {
-        for (std::int64_t b = 0; b < n; ++b) {
-            std::int64_t v = 1;
-            for (std::int64_t e = 0; e <= 40; ++e) {
-                ASSERT_EQ(exp_modular(n, e, b), v == n - 1 ? -1 : v) << b << "^" << e << " mod " << n;
-                v = v * b % n;
-            }
-        }
-    }
-}
-
-TEST(ExpModular, RechazaModuloYExponenteImposibles) {
-    EXPECT_THROW(exp_modular(0, 3, 2), std::domain_error);
-    EXPECT_THROW(exp_modular(-7, 3, 2), std::domain_error);
-    EXPECT_THROW(exp_modular(7, -1, 2), std::domain_error);
-}
-
 TEST(InsertarBase, RechazaRepetidasSoloPorDebajoDe75) {
     lista_bases lista;
     EXPECT_TRUE(insertar_base(lista, 3, 5));

@@ -1,5 +1,6 @@
 // The fast-exponentiation window driven through its controls.
 #include "MessageCatcher.h"
+#include "Teclado.h"
 #include "VentanaTeoria.h"
 #include "numtheory/Form01_Exp.h"
 #include "shell/Mensajes.h"
@@ -49,7 +50,7 @@ private slots:
         QCOMPARE(fila(0), (QStringList{"X", "Atemp", "Mtemp"}));
         for (const char* nombre : {"Label4", "Label6", "Label8", "Label7", "Label2", "Label1", "Label5", "Menu_principal"})
             QVERIFY2(w->findChild<QWidget*>(nombre), nombre);
-        QVERIFY(w->findChild<QPushButton*>("Calc_expresion")->isDefault());
+        QCOMPARE(botonPorDefecto(w.get()), QString("Calc_expresion"));
         QCOMPARE(w->findChild<QPushButton*>("Calc_expresion")->text(), QString("&Calcular expresión"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
     }
@@ -155,7 +156,7 @@ private slots:
 
     // Tab goes a, m, n; Enter in any of them runs the computation.
     void teclado() {
-        QCOMPARE(ordenDeTabulacion(w.get(), {"a", "m", "n"}), (QStringList{"a", "m", "n"}));
+        QCOMPARE(ordenDeTabulacion(w->findChild<QWidget*>("a"), {"a", "m", "n"}), (QStringList{"a", "m", "n"}));
         const char* datos[][4] = {{"3", "5", "7", "3^5 (mod 7)  =  5"},
                                   {"2", "10", "1000", "2^10 (mod 1000)  =  24"},
                                   {"-2", "3", "5", "-2^3 (mod 5)  =  -3"}};
@@ -164,7 +165,7 @@ private slots:
             a->setText(datos[k][0]);
             m->setText(datos[k][1]);
             n->setText(datos[k][2]);
-            QTest::keyClick(campos[k], Qt::Key_Return);
+            QCOMPARE(loQuePulsaEnter(campos[k]), QString("Calc_expresion"));
             QCOMPARE(label->text(), QString(datos[k][3]));
         }
     }

@@ -1,5 +1,6 @@
 // The greatest-common-divisor window driven through its controls.
 #include "MessageCatcher.h"
+#include "Teclado.h"
 #include "VentanaTeoria.h"
 #include "numtheory/Form02_MCD.h"
 #include "shell/Mensajes.h"
@@ -51,7 +52,7 @@ private slots:
         QCOMPARE(grid->rowCount(), 30);
         QCOMPARE(grid->columnCount(), 4);
         QCOMPARE(fila(0), (QStringList{"i", "Gi-1", "Gi", "Gi+1"}));
-        QVERIFY(w->findChild<QPushButton*>("Calc_expresion")->isDefault());
+        QCOMPARE(botonPorDefecto(w.get()), QString("Calc_expresion"));
         QCOMPARE(w->findChild<QPushButton*>("Calc_expresion")->text(), QString("&Calcular expresión"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
     }
@@ -133,14 +134,14 @@ private slots:
 
     // Tab goes a, b; Enter in either runs the computation.
     void teclado() {
-        QCOMPARE(ordenDeTabulacion(w.get(), {"a", "b"}), (QStringList{"a", "b"}));
+        QCOMPARE(ordenDeTabulacion(w->findChild<QWidget*>("a"), {"a", "b"}), (QStringList{"a", "b"}));
         a->setText("12");
         b->setText("8");
-        QTest::keyClick(a, Qt::Key_Return);
+        QCOMPARE(loQuePulsaEnter(a), QString("Calc_expresion"));
         QCOMPARE(label->text(), QString("MCD (12,8)  =  4"));
         a->setText("17");
         b->setText("5");
-        QTest::keyClick(b, Qt::Key_Return);
+        QCOMPARE(loQuePulsaEnter(b), QString("Calc_expresion"));
         QCOMPARE(label->text(), QString("MCD (17,5)  =  1"));
         QCOMPARE(fila(4), (QStringList{"4", "1", "0", ""}));
     }

@@ -1,5 +1,6 @@
 // The modular-inverse window driven through its controls.
 #include "MessageCatcher.h"
+#include "Teclado.h"
 #include "VentanaTeoria.h"
 #include "numtheory/Form02b_ExpInverso.h"
 #include "shell/Mensajes.h"
@@ -78,7 +79,7 @@ private slots:
         QCOMPARE(grid->rowCount(), 30);
         QCOMPARE(grid->columnCount(), 8);
         QCOMPARE(fila(0), (QStringList{"i", "Gi-1", "Gi", "Gi+1", "Ci", "Xi", "Xi-1", "Xi-2"}));
-        QVERIFY(w->findChild<QPushButton*>("Calc_expresion")->isDefault());
+        QCOMPARE(botonPorDefecto(w.get()), QString("Calc_expresion"));
         QCOMPARE(w->findChild<QPushButton*>("Calc_expresion")->text(), QString("&Calcular expresión"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
     }
@@ -159,14 +160,14 @@ private slots:
 
     // Tab goes a, b; Enter in either runs the computation.
     void teclado() {
-        QCOMPARE(ordenDeTabulacion(w.get(), {"a", "b"}), (QStringList{"a", "b"}));
+        QCOMPARE(ordenDeTabulacion(w->findChild<QWidget*>("a"), {"a", "b"}), (QStringList{"a", "b"}));
         a->setText("26");
         b->setText("7");
-        QTest::keyClick(b, Qt::Key_Return);
+        QCOMPARE(loQuePulsaEnter(b), QString("Calc_expresion"));
         comprobarVeintiseisYSiete();
         a->setText("7");
         b->setText("3");
-        QTest::keyClick(a, Qt::Key_Return);
+        QCOMPARE(loQuePulsaEnter(a), QString("Calc_expresion"));
         QCOMPARE(label->text(), QString("3^(-1) (mod 7)  =  -2"));
     }
 

@@ -1,6 +1,7 @@
 // The primality-test window driven through its controls, with the random
 // generator fixed so that every run is repeatable.
 #include "MessageCatcher.h"
+#include "Teclado.h"
 #include "VentanaTeoria.h"
 #include "numtheory/Form03_TestPimalidad.h"
 #include "platform/Aleatorio.h"
@@ -77,7 +78,7 @@ private slots:
         QCOMPARE(grid->rowCount(), 30);
         QCOMPARE(grid->columnCount(), 1);
         QVERIFY(!grid->hasFixedHeaderRow());
-        QVERIFY(w->findChild<QPushButton*>("Calc_expresion")->isDefault());
+        QCOMPARE(botonPorDefecto(w.get()), QString("Calc_expresion"));
         QCOMPARE(w->findChild<QPushButton*>("Calc_expresion")->text(), QString("&Calcular expresión"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
     }
@@ -185,12 +186,12 @@ private slots:
 
     // Tab goes n, fracc; Enter in either runs the test.
     void teclado() {
-        QCOMPARE(ordenDeTabulacion(w.get(), {"n", "fracc"}), (QStringList{"n", "fracc"}));
+        QCOMPARE(ordenDeTabulacion(w->findChild<QWidget*>("n"), {"n", "fracc"}), (QStringList{"n", "fracc"}));
         n->setText("97");
-        QTest::keyClick(n, Qt::Key_Return);
+        QCOMPARE(loQuePulsaEnter(n), QString("Calc_expresion"));
         QCOMPARE(f->text(), QString("24 nºs aleatorios"));
         n->setText("15");
-        QTest::keyClick(fracc, Qt::Key_Return);
+        QCOMPARE(loQuePulsaEnter(fracc), QString("Calc_expresion"));
         QCOMPARE(frase->text(), QString("15 es compuesto."));
     }
 

@@ -1,5 +1,6 @@
-// RSA over text: the letter code, the text routines, the modular routines,
-// the key and the block-by-block runs.
+// RSA over text: the letter code, the text routines, the key and the
+// block-by-block runs (its power and inverse are in the table of powers and
+// inverses).
 #include "publickey/P11_RSA.h"
 
 #include <gtest/gtest.h>
@@ -101,45 +102,6 @@ TEST(TextRoutines, DecimalToCharactersUsesTheLowByteOfEachGroup) {
     EXPECT_EQ(decimal_a_letras("027028255256", 3), "@@@ ");
     EXPECT_EQ(decimal_a_letras("", 3), "");
     EXPECT_THROW(decimal_a_letras("1(", 2), std::invalid_argument);
-}
-
-TEST(Modular, PowerBySquareAndMultiply) {
-    struct Caso {
-        std::int32_t b, e, n, r;
-    };
-    for (const Caso& c : {Caso{4, 13, 497, 445}, Caso{19, 23, 731, 26}, Caso{1000, 1, 731, 269}, Caso{7, 0, 0, 1},
-                          Caso{7, 0, 5, 1}, Caso{2147483647, 2, 2147483646, 1}, Caso{2147483647, 2147483647, 2147483647, 0},
-                          Caso{-3, 3, 7, -6}}) {
-        EXPECT_EQ(potencia_modular(c.b, c.e, c.n), c.r) << c.b << "^" << c.e << " mod " << c.n;
-    }
-    EXPECT_THROW(potencia_modular(2, -1, 7), std::domain_error);
-    EXPECT_THROW(potencia_modular(2, 3, 0), std::domain_error);
-}
-
-TEST(Modular, InverseAndItsVariants) {
-    struct Caso {
-        std::int32_t a, m, inverso;
-    };
-    // Coprime pairs: every variant gives the true inverse.
-    for (const Caso& c : {Caso{23, 672, 263}, Caso{695, 672, 263}, Caso{1, 672, 1}, Caso{1, 0, 1}, Caso{3, 7, 5},
-                          Caso{123, 491, 4}, Caso{65537, 2147483646, 1431677609}}) {
-        EXPECT_EQ(inverso_modular(c.a, c.m), c.inverso) << c.a << " " << c.m;
-        EXPECT_EQ(inverso_extendido(c.a, c.m, true), c.inverso) << c.a << " " << c.m;
-    }
-    // Negative a or m: the remainders may end at -1, which still gives an inverse.
-    for (const auto& [a, m] : {std::pair{-1, 7}, std::pair{3, -7}, std::pair{-3, 7}, std::pair{-5, -12},
-                               std::pair{7, -2147483647}}) {
-        const std::int64_t inv = inverso_modular(a, m), modulo = std::abs(std::int64_t{m});
-        EXPECT_EQ((std::int64_t{a} * inv % modulo + modulo) % modulo, 1) << a << " " << m;
-    }
-    // No inverse: common factor, m = 0, a = 0.
-    for (const Caso& c : {Caso{4, 8, 0}, Caso{22, 672, 0}, Caso{5, 0, 0}, Caso{0, 5, 0}}) {
-        EXPECT_THROW(inverso_modular(c.a, c.m), std::domain_error) << c.a << " " << c.m;
-    }
-    // Stopping at a zero remainder returns the coefficient of that step.
-    EXPECT_EQ(inverso_extendido(4, 8, true), 6);    // (8, 4): x = 0 - 2·1 = -2, then + 8
-    EXPECT_EQ(inverso_extendido(22, 672, true), 336);
-    EXPECT_THROW(inverso_extendido(0, 5, true), std::domain_error);
 }
 
 TEST(Key, NumberOfDigitsIsAtLeastTwo) {

@@ -1,4 +1,5 @@
-// RSA with a random key: the inverse variant and the drawn keys.
+// RSA with a random key: the drawn keys (the inverse variant is in the table
+// of powers and inverses).
 #include "numtheory/Unit_FuncionesComunes.h"
 #include "platform/Aleatorio.h"
 #include "publickey/P11b_RSA_Aleat.h"
@@ -15,16 +16,6 @@ P11_RSA::Pasos sinPasos() {
 }
 
 } // namespace
-
-TEST(RandomKeyInverse, NeverFails) {
-    struct Caso {
-        std::int32_t a, m, r;
-    };
-    for (const Caso& c : {Caso{23, 672, 263}, Caso{695, 672, 263}, Caso{1, 672, 1}, Caso{0, 672, 0}, Caso{0, 0, 0},
-                          Caso{4, 8, 6}, Caso{22, 672, 336}, Caso{5, 0, 0}}) {
-        EXPECT_EQ(P11b_RSA_Aleat::inverso_modular(c.a, c.m), c.r) << c.a << " " << c.m;
-    }
-}
 
 TEST(RandomKey, DrawsFollowTheirRules) {
     std::set<std::int32_t> vistos;

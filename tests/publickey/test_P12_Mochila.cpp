@@ -1,5 +1,6 @@
 // The Merkle-Hellman knapsack: reading the sequence, the public vector, the
-// bit routines, one block each way and whole runs.
+// bit routines, one block each way and whole runs (its inverse is in the table
+// of powers and inverses).
 #include "publickey/P12_Mochila.h"
 
 #include <gtest/gtest.h>
@@ -111,13 +112,6 @@ TEST(Blocks, GreedyDecomposition) {
     // 1 · 4 with E = {5, 9}: nothing fits at all.
     EXPECT_EQ(descomponer_bloque(1, kw, kN, {5, 9}).expresion, "");
     EXPECT_THROW(descomponer_bloque(1, kw, 0, kE8), std::domain_error);
-}
-
-TEST(Inverse, KnapsackVariantStopsAtAZeroRemainder) {
-    EXPECT_EQ(inverso_modular(kW, kN), kw);
-    EXPECT_EQ(inverso_modular(1, kN), 1);
-    EXPECT_EQ(inverso_modular(4, 8), 6);  // not coprime: a number that is no inverse
-    EXPECT_THROW(inverso_modular(0, kN), std::domain_error);
 }
 
 TEST(Runs, LunaWithSequencesOf8_10And12Elements) {

@@ -1,17 +1,15 @@
-// ElGamal: the modular inverse and the two directions of the cipher.
+// ElGamal: the two directions of the cipher (its inverse is in the table of
+// powers and inverses).
 #include "publickey/P10b_Elgamal.h"
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstdint>
-#include <numeric>
 #include <stdexcept>
 #include <string>
 
 using P10b_Elgamal::cifrar;
 using P10b_Elgamal::descifrar;
-using P10b_Elgamal::inverso_modular;
 
 namespace {
 
@@ -19,53 +17,6 @@ namespace {
 std::int32_t valor_final(const std::string& linea) { return std::stoi(linea.substr(linea.rfind("= ") + 2)); }
 
 } // namespace
-
-TEST(InversoModular, Casos) {
-    struct Caso {
-        std::int32_t a, m, esperado;
-    };
-    const Caso casos[] = {
-        {3, 7, 5}, {5, 71, 57}, {1, 71, 1}, {1, 0, 1}, {2, 1, 0}, {10, 7, 5},
-        {2, 2147483647, 1073741824},  // values beyond 32 bits inside the algorithm
-        {-3, 7, 2},                   // a negative coefficient is raised by m
-        {-1, 7, 6},                   // the remainders reach -1, not 1
-        {-6, 71, 59},
-    };
-    for (const auto& c : casos) EXPECT_EQ(inverso_modular(c.a, c.m), c.esperado) << c.a << " mod " << c.m;
-}
-
-TEST(InversoModular, ModuloPrimo) {
-    for (std::int32_t p : {7, 71, 65537, 2147483647})
-        for (std::int32_t a : {1, 2, 3, 5, 1000, 65536, 2147483646}) {
-            if (a % p == 0) continue;
-            const auto inv = inverso_modular(a, p);
-            EXPECT_GT(inv, 0);
-            EXPECT_LT(inv, p);
-            EXPECT_EQ(static_cast<std::int64_t>(a) * inv % p, 1) << a << " mod " << p;
-        }
-}
-
-// With a negative a or m the truncating remainders alternate in sign and may
-// end at -1 instead of 1; every a prime to m still has its inverse.
-TEST(InversoModular, ConSignosNegativos) {
-    for (std::int32_t m : {7, -7, 71, -71, 1000, -1000, 2147483647, -2147483647, INT32_MIN})
-        for (std::int32_t a = -300; a <= 300; ++a) {
-            if (std::gcd(static_cast<std::int64_t>(a), static_cast<std::int64_t>(m)) != 1) continue;
-            const std::int64_t modulo = m < 0 ? -static_cast<std::int64_t>(m) : m;
-            const std::int64_t producto = static_cast<std::int64_t>(a) * inverso_modular(a, m) % modulo;
-            ASSERT_EQ((producto + modulo) % modulo, 1) << a << " mod " << m;
-        }
-}
-
-TEST(InversoModular, SinInversoEsDivisionPorCero) {
-    for (auto [a, m] : {std::pair{6, 9}, std::pair{0, 7}, std::pair{4, 0}, std::pair{INT32_MIN, INT32_MIN}})
-        EXPECT_THROW(inverso_modular(a, m), std::domain_error) << a << " mod " << m;
-    try {
-        inverso_modular(6, 9);
-    } catch (const std::domain_error& e) {
-        EXPECT_STREQ(e.what(), "ERROR : División por cero al calcular el inverso de 6 módulo 9.");
-    }
-}
 
 TEST(Elgamal, LineasConLosCamposIniciales) {
     const auto c = cifrar(30, 7, 71, 4, 7);

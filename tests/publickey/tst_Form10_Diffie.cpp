@@ -1,6 +1,6 @@
 // The Diffie-Hellman window driven through its controls.
 #include "MessageCatcher.h"
-#include "VentanaDePrueba.h"
+#include "Teclado.h"
 #include "publickey/Form10_Diffie.h"
 
 #include <QLabel>
@@ -59,9 +59,8 @@ private slots:
         QCOMPARE(A->text(), QString("4"));
         QCOMPARE(P->text(), QString("13"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
-        auto* calcular = w->findChild<QPushButton*>("Calcular");
-        QCOMPARE(calcular->text(), QString("&Calcular"));
-        QVERIFY(calcular->isDefault());
+        QCOMPARE(w->findChild<QPushButton*>("Calcular")->text(), QString("&Calcular"));
+        QCOMPARE(botonPorDefecto(w.get()), QString("Calcular"));
 
         QCOMPARE(ordenDeTabulacion(A), (QStringList{"A", "P", "Xi", "Xj", "Menu_principal", "Calcular"}));
     }
@@ -72,9 +71,7 @@ private slots:
     }
 
     void enterCalcula() {
-        QApplication::setActiveWindow(w.get());
-        Xj->setFocus();
-        QTest::keyClick(Xj, Qt::Key_Return);
+        QCOMPARE(loQuePulsaEnter(Xj), QString("Calcular"));
         verLineas(kLineaI, kLineaJ);
     }
 
@@ -130,10 +127,6 @@ private slots:
         QVERIFY(AtoB->isHidden() && BtoA->isHidden());
         w->findChild<QPushButton*>("Calcular")->click();
         QVERIFY(AtoB->isVisible() && BtoA->isVisible());
-    }
-
-    void seAbreDesdeSuEntradaDelMenu() {
-        QVERIFY(seAbreDesdeElMenu<TForm10_Diffie>("DistribucionClavesDiffieHellman"));
     }
 
     void menuPrincipalCierra() {

@@ -1,6 +1,6 @@
 // The ElGamal window driven through its controls.
 #include "MessageCatcher.h"
-#include "VentanaDePrueba.h"
+#include "Teclado.h"
 #include "publickey/Form10b_Elgamal.h"
 
 #include <QLabel>
@@ -64,17 +64,14 @@ private slots:
         const std::pair<const char*, const char*> botones[] = {
             {"Menu_principal", "&Menu principal"}, {"Cifrar", "&Cifrar"}, {"Descifrar", "&Descifrar"}};
         for (auto [nombre, texto] : botones) QCOMPARE(w->findChild<QPushButton*>(nombre)->text(), QString(texto));
-        QVERIFY(w->findChild<QPushButton*>("Descifrar")->isDefault());
-        QVERIFY(!w->findChild<QPushButton*>("Cifrar")->isDefault());
+        QCOMPARE(botonPorDefecto(w.get()), QString("Descifrar"));
 
         QCOMPARE(ordenDeTabulacion(A),
                  (QStringList{"A", "P", "ka", "kb", "M_o_C", "Menu_principal", "Descifrar", "Cifrar", "UsarSalida"}));
     }
 
     void enterDescifra() {
-        QApplication::setActiveWindow(w.get());
-        M_o_C->setFocus();
-        QTest::keyClick(M_o_C, Qt::Key_Return);
+        QCOMPARE(loQuePulsaEnter(M_o_C), QString("Descifrar"));
         QVERIFY(visibles());
         QCOMPARE(K_txt->text(), QString("Ka = 7^4 (mod 71) = 58"));
     }
@@ -183,7 +180,6 @@ private slots:
         QVERIFY(visibles());
     }
 
-    void seAbreDesdeSuEntradaDelMenu() { QVERIFY(seAbreDesdeElMenu<TForm10b_Elgamal>("CifradodeElgamalPract10b1")); }
 
     void menuPrincipalCierra() {
         pulsar("Menu_principal");

@@ -1,8 +1,9 @@
 // The RSA window driven through its controls.
 #include "MessageCatcher.h"
-#include "VentanaDePrueba.h"
+#include "Teclado.h"
 #include "publickey/Form11_RSA.h"
-#include "publickey/Form11b_RSA_Aleat.h"
+#include "shell/CampoLargo.h"
+#include "shell/EtiquetaSecuencia.h"
 #include "shell/StringGrid.h"
 
 #include <QApplication>
@@ -17,12 +18,15 @@ class TestForm11RSA : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm11_RSA> w;
-    QLineEdit *texto{}, *P{}, *Q{}, *E{}, *ascii{}, *decimal{};
-    QLabel *label3{}, *label4{};
+    CampoLargo *texto{}, *ascii{}, *decimal{};
+    QLineEdit *P{}, *Q{}, *E{};
+    QLabel* label3{};
+    EtiquetaSecuencia* label4{};
     QCheckBox* jMenos1{};
     StringGrid* grid{};
 
     QLineEdit* campo(const char* nombre) const { return w->findChild<QLineEdit*>(nombre); }
+    CampoLargo* largo(const char* nombre) const { return w->findChild<CampoLargo*>(nombre); }
     QWidget* control(const char* nombre) const { return w->findChild<QWidget*>(nombre); }
     void pulsar(const char* boton) { w->findChild<QPushButton*>(boton)->click(); }
     void clave(const QString& p, const QString& q, const QString& e) {
@@ -50,14 +54,14 @@ private slots:
     void init() {
         w = std::make_unique<TForm11_RSA>();
         w->show();
-        texto = campo("Txt_cifr_descifr");
+        texto = largo("Txt_cifr_descifr");
         P = campo("P");
         Q = campo("Q");
         E = campo("E");
-        ascii = campo("SalidaASCII");
-        decimal = campo("SalidaDecimal");
+        ascii = largo("SalidaASCII");
+        decimal = largo("SalidaDecimal");
         label3 = w->findChild<QLabel*>("Label3");
-        label4 = w->findChild<QLabel*>("Label4");
+        label4 = w->findChild<EtiquetaSecuencia*>("Label4");
         jMenos1 = w->findChild<QCheckBox*>("JMenos1");
         grid = w->findChild<StringGrid*>("Rejilla");
         QVERIFY(texto && P && Q && E && ascii && decimal && label3 && label4 && jMenos1 && grid);
@@ -95,7 +99,7 @@ private slots:
         QCOMPARE(grid->columnWidthPx(1), 290);
         QCOMPARE(grid->columnWidthPx(2), 400);
         QCOMPARE(grid->fontPointSize(), 10);
-        QVERIFY(w->findChild<QPushButton*>("Cifrar")->isDefault());
+        QCOMPARE(botonPorDefecto(w.get()), QString("Cifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Cifrar")->text(), QString("&Cifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Descifrar")->text(), QString("&Descifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
@@ -104,10 +108,6 @@ private slots:
                                                         "SalidaDecimal", "UsarSalida"}));
     }
 
-    void seAbreDesdeSuEntradaDelMenu() {
-        QVERIFY(seAbreDesdeElMenu<TForm11_RSA>("RSA"));
-        QVERIFY(!seAbreDesdeElMenu<TForm11b_RSA_Aleat>("RSA"));  // the typed-key window, not the random one
-    }
 
     void cifrarConBloquesDeJCifras() {
         clave("17", "43", "23");
@@ -178,7 +178,7 @@ private slots:
         jMenos1->setChecked(true);  // changes nothing by itself
         QVERIFY(salidasVisibles());
         QVERIFY(grid->rowCount() > 2);
-        entrar(w->findChild<QLineEdit*>(nombre));
+        entrar(w->findChild<QWidget*>(nombre));
         QVERIFY(resultadosOcultos());
         QCOMPARE(grid->rowCount(), 2);
         QCOMPARE(fila(0), (QStringList{"i", "Bloque i", "Calculo i"}));
@@ -236,12 +236,12 @@ private slots:
         E->setFocus();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QTRY_VERIFY(E->hasFocus());
-        QTest::keyClick(E, Qt::Key_Return);
+        QCOMPARE(loQuePulsaEnter(E), QString("Cifrar"));
         QVERIFY(salidasVisibles());
         const QString antes = decimal->text();
         E->setText("22");
         MessageCatcher mensajes;
-        QTest::keyClick(E, Qt::Key_Return);
+        QCOMPARE(loQuePulsaEnter(E), QString("Cifrar"));
         QCOMPARE(mensajes.texts.size(), 1);
         QVERIFY(mensajes.texts[0].contains("no tiene inverso"));
         QApplication::setActiveWindow(w.get());  // what the desktop does when the box closes

@@ -1,6 +1,6 @@
 // The random-key RSA window driven through its controls.
 #include "MessageCatcher.h"
-#include "VentanaDePrueba.h"
+#include "Teclado.h"
 #include "numtheory/Unit_FuncionesComunes.h"
 #include "publickey/Form11b_RSA_Aleat.h"
 #include "shell/StringGrid.h"
@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include "shell/CampoLargo.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,7 +19,8 @@ class TestForm11bRSAAleat : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm11b_RSA_Aleat> w;
-    QLineEdit *texto{}, *P{}, *Q{}, *E{}, *ascii{}, *decimal{};
+    CampoLargo *texto{}, *ascii{}, *decimal{};
+    QLineEdit *P{}, *Q{}, *E{};
     QLabel* label3{};
     QCheckBox* jMenos1{};
     StringGrid* grid{};
@@ -30,12 +33,12 @@ private slots:
     void init() {
         w = std::make_unique<TForm11b_RSA_Aleat>();
         w->show();
-        texto = campo("Txt_cifr_descifr");
+        texto = w->findChild<CampoLargo*>("Txt_cifr_descifr");
         P = campo("P");
         Q = campo("Q");
         E = campo("E");
-        ascii = campo("SalidaASCII");
-        decimal = campo("SalidaDecimal");
+        ascii = w->findChild<CampoLargo*>("SalidaASCII");
+        decimal = w->findChild<CampoLargo*>("SalidaDecimal");
         label3 = w->findChild<QLabel*>("Label3");
         jMenos1 = w->findChild<QCheckBox*>("JMenos1");
         grid = w->findChild<StringGrid*>("Rejilla");
@@ -53,7 +56,6 @@ private slots:
         QCOMPARE(ordenDeTabulacion(texto), (QStringList{"Txt_cifr_descifr", "P", "Q", "E", "JMenos1", "Rejilla",
                                                         "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar",
                                                         "SalidaDecimal", "UsarSalida"}));
-        QVERIFY(seAbreDesdeElMenu<TForm11b_RSA_Aleat>("CifradoRSAaleatorioPract11b1"));
     }
 
     void cifrarSorteaYEscribeLaClave() {

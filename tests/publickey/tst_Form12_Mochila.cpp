@@ -1,8 +1,10 @@
 // The knapsack window driven through its controls.
 #include "MessageCatcher.h"
-#include "VentanaDePrueba.h"
+#include "Teclado.h"
 #include "publickey/Form12_Mochila.h"
 #include "shell/StringGrid.h"
+
+#include "shell/CampoLargo.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +15,8 @@ class TestForm12Mochila : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm12_Mochila> w;
-    QLineEdit *texto{}, *mochila{}, *N{}, *W{}, *vectAi{}, *ascii{}, *decimal{};
+    CampoLargo *texto{}, *ascii{}, *decimal{};
+    QLineEdit *mochila{}, *N{}, *W{}, *vectAi{};
     QLabel* label8{};
     StringGrid* grid{};
 
@@ -35,13 +38,13 @@ private slots:
     void init() {
         w = std::make_unique<TForm12_Mochila>();
         w->show();
-        texto = campo("Txt_cifr_descifr");
+        texto = w->findChild<CampoLargo*>("Txt_cifr_descifr");
         mochila = campo("Mochila");
         N = campo("N");
         W = campo("W");
         vectAi = campo("Vect_Ai");
-        ascii = campo("SalidaASCII");
-        decimal = campo("SalidaDecimal");
+        ascii = w->findChild<CampoLargo*>("SalidaASCII");
+        decimal = w->findChild<CampoLargo*>("SalidaDecimal");
         label8 = w->findChild<QLabel*>("Label8");
         grid = w->findChild<StringGrid*>("Rejilla");
         QVERIFY(texto && mochila && N && W && vectAi && ascii && decimal && label8 && grid);
@@ -82,14 +85,13 @@ private slots:
         QCOMPARE(fila(0), (QStringList{"i", "Letra i", "Secuencia binaria i", "Suma i", "Calculo i"}));
         const int anchos[] = {20, 55, 150, 260, 212};
         for (int c = 0; c < 5; ++c) QCOMPARE(grid->columnWidthPx(c), anchos[c]);
-        QVERIFY(w->findChild<QPushButton*>("Cifrar")->isDefault());
+        QCOMPARE(botonPorDefecto(w.get()), QString("Cifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Cifrar")->text(), QString("&Cifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Descifrar")->text(), QString("&Descifrar"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
         QCOMPARE(ordenDeTabulacion(texto), (QStringList{"Txt_cifr_descifr", "Mochila", "N", "W", "Vect_Ai", "Rejilla",
                                                         "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar",
                                                         "SalidaDecimal", "UsarSalida"}));
-        QVERIFY(seAbreDesdeElMenu<TForm12_Mochila>("MochilaMerkleHellman"));
     }
 
     void cifrarYDescifrar() {
@@ -143,8 +145,8 @@ private slots:
         QFETCH(QString, nombre);
         pulsar("Cifrar");
         QCOMPARE(grid->rowCount(), 5);
-        QLineEdit* f = w->findChild<QLineEdit*>(nombre);
-        f->setText(f->text() + "1");
+        QWidget* f = w->findChild<QWidget*>(nombre);
+        f->setProperty("text", f->property("text").toString() + "1");
         QVERIFY(salidasOcultas());
         QCOMPARE(grid->rowCount(), 2);
         QCOMPARE(grid->cell(1, 1), QString());

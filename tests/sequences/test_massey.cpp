@@ -76,6 +76,24 @@ int complejidad_gauss(const std::string& s) {
     return N;
 }
 
+// The finished table's blanking, applied to full rows as the window's last
+// step describes it: rows from 2 on with Delta "0" lose T, C, L and C*; rows
+// from 3 on whose step kept L (n < 2 L, with L from the nearest row above
+// showing one) lose L and C*; row 2 loses n, Sn, Delta and T.
+std::vector<std::array<std::string, 8>> en_blanco(std::vector<std::array<std::string, 8>> filas) {
+    for (std::size_t f = 1; f < filas.size(); ++f)
+        if (filas[f][2] == "0")
+            for (int c = 3; c <= 6; ++c) filas[f][static_cast<std::size_t>(c)].clear();
+    for (std::size_t f = 2; f < filas.size(); ++f) {
+        if (filas[f][2] == "0") continue;
+        std::size_t arriba = f - 1;
+        while (filas[arriba][5].empty()) --arriba;
+        if (std::stoi(filas[f][0]) < 2 * std::stoi(filas[arriba][5])) filas[f][5].clear(), filas[f][6].clear();
+    }
+    for (int c = 0; c <= 3; ++c) filas[1][static_cast<std::size_t>(c)].clear();
+    return filas;
+}
+
 } // namespace
 
 TEST(PolinomioMassey, TextoYAritmetica) {
@@ -149,6 +167,32 @@ TEST(AlgoritmoMassey, LaTablaCompactaCoincideConLasRutinasDeTexto) {
         ASSERT_EQ(t.filas(), static_cast<std::int32_t>(ref.size()));
         for (std::int32_t f = 1; f <= t.filas(); ++f)
             for (int c = 0; c < 8; ++c) ASSERT_EQ(t.celda(c, f, false), ref[static_cast<std::size_t>(f - 1)][static_cast<std::size_t>(c)]) << s << " fila " << f << " col " << c;
+    }
+}
+
+// Rows far apart from the copies the table keeps, read in any order: each
+// cell as the full computation from texts gives it, finished or not.
+TEST(AlgoritmoMassey, LaTablaCompactaLeidaEnCualquierOrden) {
+    std::mt19937 g(9);
+    std::vector<std::string> secuencias{std::string(200, '0') + "1" + std::string(60, '0'), aleatoria(g, 700)};
+    std::string baja = aleatoria(g, 20);  // low complexity: long runs of steps that change nothing
+    for (std::size_t j = 20; j < 500; ++j) baja += xor_bits(baja[j - 20], baja[j - 3]);
+    secuencias.push_back(baja);
+    for (int i = 0; i < 4; ++i) secuencias.push_back(aleatoria(g, 100 + g() % 400));
+    for (const std::string& s : secuencias) {
+        const Tabla t = algoritmo_massey(s);
+        for (bool final : {false, true}) {
+            const auto ref = final ? en_blanco(filas_por_textos(s)) : filas_por_textos(s);
+            ASSERT_EQ(t.filas(), static_cast<std::int32_t>(ref.size()));
+            std::vector<std::pair<std::int32_t, int>> celdas;
+            for (std::int32_t f = 1; f <= t.filas(); ++f)
+                for (int c = 0; c < 8; ++c) celdas.emplace_back(f, c);
+            if (final) std::shuffle(celdas.begin(), celdas.end(), g);
+            else std::reverse(celdas.begin(), celdas.end());
+            for (const auto& [f, c] : celdas)
+                ASSERT_EQ(t.celda(c, f, final), ref[static_cast<std::size_t>(f - 1)][static_cast<std::size_t>(c)])
+                    << s.size() << " bits, fila " << f << " col " << c << (final ? " final" : "");
+        }
     }
 }
 

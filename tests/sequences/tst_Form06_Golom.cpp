@@ -1,9 +1,11 @@
 // The Golomb window driven through its controls.
 #include "MessageCatcher.h"
+#include "Teclado.h"
 #include "sequences/Form06_Golom.h"
-#include "shell/Catalogo.h"
 #include "shell/Mensajes.h"
 #include "shell/StringGrid.h"
+
+#include "shell/CampoLargo.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +18,8 @@ class TestForm06Golom : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm06_Golom> w;
-    QLineEdit *sec{}, *rango{};
+    CampoLargo* sec{};
+    QLineEdit* rango{};
     QLabel *g1{}, *g2{}, *g3{}, *labelG1{}, *labelG3{};
     StringGrid* grid{};
 
@@ -44,7 +47,7 @@ private slots:
     void init() {
         w = std::make_unique<TForm06_Golom>();
         w->show();
-        sec = w->findChild<QLineEdit*>("Sec");
+        sec = w->findChild<CampoLargo*>("Sec");
         rango = w->findChild<QLineEdit*>("Rango_racha");
         g1 = w->findChild<QLabel*>("G1");
         g2 = w->findChild<QLabel*>("G2");
@@ -68,20 +71,14 @@ private slots:
             QVERIFY2(oculto->isHidden(), qPrintable(oculto->objectName()));
         QCOMPARE(g1->text() + g2->text() + g3->text(), QString("G1G2G3"));
         QCOMPARE(labelG1->text() + labelG3->text(), QString("Label_G1Label_G3"));
-        auto* boton = w->findChild<QPushButton*>("Comprobar");
-        QVERIFY(boton->isDefault());
-        QCOMPARE(boton->text(), QString("&Comprobar postulados"));
+        QCOMPARE(botonPorDefecto(w.get()), QString("Comprobar"));
+        QCOMPARE(w->findChild<QPushButton*>("Comprobar")->text(), QString("&Comprobar postulados"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
         QCOMPARE(grid->columnCount(), 5);
         QCOMPARE(grid->rowCount(), 2);
         QVERIFY(grid->hasFixedHeaderRow());
         const QStringList orden{"Sec", "Rejilla", "Rango_racha", "Menu_principal", "Comprobar"};
-        for (int i = 0; i + 1 < orden.size(); ++i) {  // the next named control in the focus chain
-            QWidget* siguiente = w->findChild<QWidget*>(orden[i])->nextInFocusChain();
-            while (!orden.contains(siguiente->objectName())) siguiente = siguiente->nextInFocusChain();
-            QCOMPARE(siguiente->objectName(), orden[i + 1]);
-        }
-        QVERIFY(catalogo::buscar("PostuladosGolom"));
+        QCOMPARE(ordenDeTabulacion(w->findChild<QWidget*>(orden.first()), orden), orden);
     }
 
     void ejemplos_data() {

@@ -1,5 +1,6 @@
 // The Berlekamp-Massey window driven through its controls.
 #include "MessageCatcher.h"
+#include "Teclado.h"
 #include "sequences/Form07_Massey.h"
 #include "shell/EtiquetaSecuencia.h"
 #include "shell/Mensajes.h"
@@ -19,7 +20,8 @@ class TestForm07Massey : public QObject {
 
     std::unique_ptr<TForm07_Massey> w;
     QLineEdit *sec{}, *num{};
-    QLabel *valN{}, *lfsr{};
+    QLabel* valN{};
+    EtiquetaSecuencia* lfsr{};
     EtiquetaSecuencia* secCD{};
     StringGrid* grid{};
 
@@ -48,7 +50,7 @@ private slots:
         sec = w->findChild<QLineEdit*>("Sec");
         num = w->findChild<QLineEdit*>("Num");
         valN = w->findChild<QLabel*>("Val_N");
-        lfsr = w->findChild<QLabel*>("LFSR");
+        lfsr = w->findChild<EtiquetaSecuencia*>("LFSR");
         secCD = w->findChild<EtiquetaSecuencia*>("SecCD");
         grid = w->findChild<StringGrid*>("Rejilla");
         QVERIFY(sec && num && valN && lfsr && secCD && grid);
@@ -65,19 +67,16 @@ private slots:
         QCOMPARE(valN->text(), QString("Val_N"));
         QCOMPARE(lfsr->text(), QString("LFSR"));
         QCOMPARE(secCD->text(), QString("SecCD"));
+        QVERIFY(lfsr->font().bold());
+        QCOMPARE(lfsr->palette().color(QPalette::WindowText), QColor("maroon"));
         verificarReiniciada();
         const int anchos[] = {17, 17, 25, 150, 175, 17, 120, 17};
         for (int c = 0; c < 8; ++c) QCOMPARE(grid->columnWidthPx(c), anchos[c]);
-        auto* calcular = w->findChild<QPushButton*>("Calcular");
-        QVERIFY(calcular->isDefault());
-        QCOMPARE(calcular->text(), QString("&Calcular"));
+        QCOMPARE(botonPorDefecto(w.get()), QString("Calcular"));
+        QCOMPARE(w->findChild<QPushButton*>("Calcular")->text(), QString("&Calcular"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
         const QStringList orden{"Sec", "Num", "Rejilla", "Menu_principal", "Calcular"};
-        for (int i = 0; i + 1 < orden.size(); ++i) {  // the next named control in the focus chain
-            QWidget* siguiente = w->findChild<QWidget*>(orden[i])->nextInFocusChain();
-            while (!orden.contains(siguiente->objectName())) siguiente = siguiente->nextInFocusChain();
-            QCOMPARE(siguiente->objectName(), orden[i + 1]);
-        }
+        QCOMPARE(ordenDeTabulacion(w->findChild<QWidget*>(orden.first()), orden), orden);
     }
 
     void secuenciaInicialTablaCompleta() {
@@ -196,8 +195,9 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString(5000, '1'));
     }
 
-    // Ctrl+C copies the selected cells; a selection holding more text than the
-    // clipboard copy may take is refused with a message and copies nothing.
+    // Ctrl+C copies the header row and the selected cells; a selection holding
+    // more text than the clipboard copy may take is refused with a message and
+    // copies nothing.
     void copiaDeLaTabla() {
         calcular("1101001", "");
         QApplication::processEvents();  // the view learns the new row count
@@ -205,8 +205,9 @@ private slots:
         grid->selectAll();
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
         const QStringList lineas = QGuiApplication::clipboard()->text().split('\n');
-        QCOMPARE(lineas.size(), 8);
-        QCOMPARE(lineas[5], QString("4\t0\t1\t1+D1+D2\t1+D1+D3\t3\t1+D1+D2\t1"));
+        QCOMPARE(lineas.size(), 9);
+        QCOMPARE(lineas[0], QString("n\tSn\tDelta\tT(D)\tC(D)\tL\tC*(D)\tx"));
+        QCOMPARE(lineas[6], QString("4\t0\t1\t1+D1+D2\t1+D1+D3\t3\t1+D1+D2\t1"));
 
         std::minstd_rand g(3);
         QString s;
@@ -219,7 +220,7 @@ private slots:
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(mensajes.texts, QStringList{"ERROR : Las celdas seleccionadas tienen más de 100000000 caracteres; "
                                              "seleccione menos filas para copiarlas."});
-        QCOMPARE(QGuiApplication::clipboard()->text().split('\n').size(), 8);  // still the last copy
+        QCOMPARE(QGuiApplication::clipboard()->text().split('\n').size(), 9);  // still the last copy
     }
 
     void menuPrincipalCierra() {

@@ -1,8 +1,9 @@
 // The Geffe generator window driven through its controls.
 #include "MessageCatcher.h"
+#include "Teclado.h"
 #include "sequences/Form08_Geffe.h"
-#include "shell/EtiquetaSecuencia.h"
 #include "sequences/P08_Geffe.h"
+#include "shell/EtiquetaSecuencia.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -68,16 +69,11 @@ private slots:
         QVERIFY(tit->isHidden() && sec->isHidden());
         QCOMPARE(sec->text(), QString("SecGenerada"));
         QCOMPARE(sec->width(), w->width());
-        auto* calcular = w->findChild<QPushButton*>("Calcular");
-        QVERIFY(calcular->isDefault());
-        QCOMPARE(calcular->text(), QString("&Calcular"));
+        QCOMPARE(botonPorDefecto(w.get()), QString("Calcular"));
+        QCOMPARE(w->findChild<QPushButton*>("Calcular")->text(), QString("&Calcular"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_ant")->text(), QString("&Menu principal"));
         const QStringList orden{"Pol1", "semilla1", "Pol2", "semilla2", "Pol3", "semilla3", "NumBits", "Menu_ant", "Calcular"};
-        for (int i = 0; i + 1 < orden.size(); ++i) {  // the next named control in the focus chain
-            QWidget* siguiente = w->findChild<QWidget*>(orden[i])->nextInFocusChain();
-            while (!orden.contains(siguiente->objectName())) siguiente = siguiente->nextInFocusChain();
-            QCOMPARE(siguiente->objectName(), orden[i + 1]);
-        }
+        QCOMPARE(ordenDeTabulacion(w->findChild<QWidget*>(orden.first()), orden), orden);
     }
 
     // One bit: register 1's first bit (the first of the last 6 characters of

@@ -1,6 +1,7 @@
 // The shell's building blocks: the text pair, the string grid, the exercise
 // window base with its error handling, and the application's error handler.
 #include "MessageCatcher.h"
+#include "platform/CodePage1252.h"
 #include "shell/Aplicacion.h"
 #include "shell/Catalogo.h"
 #include "shell/P00_MenuPrincipal.h"
@@ -54,6 +55,22 @@ private slots:
         QCOMPARE(q.at(0x80), QChar(0x20AC));  // €
         QCOMPARE(texto::aAnsi(q), todos);
         QCOMPARE(texto::aAnsi(QString::fromUtf8("Ā😀x")), std::string("??x"));
+        // Each byte alone, and within a plain ASCII text (whole texts take a
+        // faster path when they hold no byte of 0x80-0x9F).
+        for (int b = 0; b < 256; ++b) {
+            const std::string uno(1, static_cast<char>(b));
+            const std::string rodeado = "ab" + uno + "cd";
+            QCOMPARE(texto::aQt(uno), QString(QChar(static_cast<char16_t>(cp1252::a_unicode(static_cast<unsigned char>(b))))));
+            QCOMPARE(texto::aAnsi(texto::aQt(rodeado)), rodeado);
+        }
+        // Every character of the Basic Multilingual Plane maps as the code page
+        // says, alone and after an ASCII letter; a lone surrogate is one '?'.
+        for (char32_t c = 0; c < 0x10000; ++c) {
+            const QString q(QChar(static_cast<char16_t>(c)));
+            const char esperado = (c >= 0xD800 && c <= 0xDFFF) ? '?' : cp1252::desde_unicode(c);
+            QCOMPARE(texto::aAnsi(q), std::string(1, esperado));
+            QCOMPARE(texto::aAnsi(u'x' + q), std::string("x") + esperado);
+        }
     }
 
     void rejillaGuardaCeldasFueraDeLasFilas() {
@@ -161,6 +178,30 @@ private slots:
         w.accion = [&] { w.conTrampaConversion([] { throw std::domain_error("otro"); }); };
         w.boton->click();
         QCOMPARE(m.last(), QString("otro"));
+    }
+
+    void cursorOcupadoMientrasCorreUnManejador() {
+        VentanaDePrueba w;
+        w.show();
+        const auto forma = [] { return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : -1; };
+        QList<int> vistas;
+        MessageCatcher m;
+        // A handler that shows a message and then throws: busy before and
+        // after the message, restored at the end all the same.
+        w.accion = [&] {
+            vistas << forma();
+            w.hayCampoVacio({w.campo});
+            vistas << forma();
+            throw std::runtime_error("falla");
+        };
+        w.boton->click();
+        QCOMPARE(vistas, (QList<int>{Qt::WaitCursor, Qt::WaitCursor}));
+        QCOMPARE(m.texts.size(), 2);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        w.accion = [&] { vistas << forma(); };
+        w.boton->click();
+        QCOMPARE(vistas.last(), int(Qt::WaitCursor));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
     void camposAdmitenPegadosLargos() {

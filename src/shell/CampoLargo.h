@@ -1,0 +1,110 @@
+#pragma once
+// A one-line edit field for texts of millions of characters. It behaves as
+// the toolkit's line edit does (cursor, selection with keyboard and mouse,
+// typing, cut, copy, paste and undo from the keyboard and the context menu,
+// Enter left to the window's default button, the text scrolled to keep the
+// cursor in view) but lays out only the characters it shows, so a long text
+// costs nothing to paste, set or paint.
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QMenu;
+class QStyleOptionFrame;
+class QTextLayout;
+
+class CampoLargo : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged USER true)
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
+    Q_PROPERTY(int cursorPosition READ cursorPosition WRITE setCursorPosition)
+public:
+    explicit CampoLargo(QWidget* parent = nullptr);
+    ~CampoLargo() override;
+
+    const QString& text() const { return texto_; }
+    void setText(const QString& texto);
+
+    bool isReadOnly() const { return soloLectura_; }
+    void setReadOnly(bool soloLectura);
+
+    int cursorPosition() const { return static_cast<int>(cursor_); }
+    void setCursorPosition(int posicion);
+
+    bool hasSelectedText() const { return cursor_ != ancla_; }
+    QString selectedText() const;
+    // Selects `longitud` characters from `inicio` (the cursor ends after them).
+    void setSelection(int inicio, int longitud);
+
+    // Replaces the selection (or inserts at the cursor) as typing would.
+    void insert(const QString& texto);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery consulta) const override;
+
+public slots:
+    void clear();
+    void selectAll();
+    void deselect();
+    void copy() const;
+    void cut();
+    void paste();
+    void undo();
+    void redo();
+
+signals:
+    void textChanged(const QString& texto);
+    // Only for a change the student made (typing, cutting, pasting, undoing).
+    void textEdited(const QString& texto);
+    void returnPressed();
+    void selectionChanged();
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void inputMethodEvent(QInputMethodEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
+    void contextMenuEvent(QContextMenuEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+
+private:
+    struct Estado {
+        QString texto;
+        qsizetype cursor;
+    };
+    enum class Edicion { Otra, Escritura };
+
+    void iniciarOpcion(QStyleOptionFrame* opcion) const;
+    QRect areaTexto() const;
+    // The characters from primero_ that fit in the text area (one more, cut).
+    qsizetype visiblesDesde(qsizetype primero) const;
+    void mostrarCursor();
+    void prepararCapa(QTextLayout& capa, qsizetype desde, qsizetype cuantos) const;
+    qsizetype posicionEn(int x) const;
+    void moverCursor(qsizetype posicion, bool seleccionar);
+    qsizetype palabraAnterior(qsizetype posicion) const;
+    qsizetype palabraSiguiente(qsizetype posicion) const;
+    void reemplazarSeleccion(const QString& texto, Edicion edicion);
+    void borrar(qsizetype desde, qsizetype hasta);
+    void guardarParaDeshacer(Edicion edicion);
+    void cambiado(bool porElUsuario);
+    QMenu* menuContextual();
+    // Repaints, and tells when the selected range changed.
+    void avisarSeleccion();
+
+    QString texto_;
+    qsizetype cursor_ = 0;
+    qsizetype ancla_ = 0;
+    qsizetype primero_ = 0;  // first character shown at the left edge
+    bool soloLectura_ = false;
+    std::vector<Estado> deshacer_;
+    std::vector<Estado> rehacer_;
+    Edicion ultima_ = Edicion::Otra;
+    qsizetype selDesde_ = 0, selHasta_ = 0;  // the selection last announced
+};

@@ -1,0 +1,95 @@
+// The exercise catalogue through the main menu: every exercise entry opens its
+// own window, modally and with the menu hidden, under its caption; the
+// window's return button closes it, destroys it and brings the menu back.
+#include "MessageCatcher.h"
+#include "shell/P00_MenuPrincipal.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QPointer>
+#include <QtTest>
+
+class TestCatalogo : public QObject {
+    Q_OBJECT
+
+    struct Entrada {
+        const char* entrada;  // the menu entry's objectName
+        const char* ventana;  // the window's objectName
+        const char* titulo;   // its caption
+        const char* volver;   // the button that returns to the menu
+    };
+    static constexpr Entrada kEntradas[] = {
+        {"Exp", "Form01_Exp", "EXPONENCIACIÓN RÁPIDA", "Menu_principal"},
+        {"ExpInversa", "Form02b_ExpInverso", "INVERSOS", "Menu_principal"},
+        {"MCD", "Form02_MCD", "MÁXIMO COMÚN DIVISOR (A, B)", "Menu_principal"},
+        {"TestPrimalidad", "Form03_TestPimalidad", "TEST DE PRIMALIDAD DE LEHMAN-PERALTA", "Menu_principal"},
+        {"PostuladosGolom", "Form06_Golom", "POSTULADOS  DE  GOLOMB", "Menu_principal"},
+        {"RegistrosRealimentacindeMasseyBerlekamp", "Form07_Massey", "ALGORITMO DE MASSEY-BERLEKAMP", "Menu_principal"},
+        {"GeneradorGeffe", "Form08_Geffe", "GENERADOR DE GEFFE", "Menu_ant"},
+        {"DistribucionClavesDiffieHellman", "Form10_Diffie", "DIFFIE-HELLMAN", "Menu_principal"},
+        {"Playfair", "Form04_Playfair", "CIFRADO DE PLAYFAIR", "Menu_principal"},
+        {"Vigenere", "Form05_Vigenere", "CIFRADO DE VIGENERE", "Menu_principal"},
+        {"DES", "Form09_DES", "DES", "Menu_principal"},
+        {"CifradodeElgamalPract10b1", "Form10b_Elgamal", "ELGAMAL", "Menu_principal"},
+        {"RSA", "Form11_RSA", "RSA", "Menu_principal"},
+        {"CifradoRSAaleatorioPract11b1", "Form11b_RSA_Aleat", "RSA", "Menu_principal"},
+        {"MochilaMerkleHellman", "Form12_Mochila", "MOCHILA DE MERKLE Y HELLMAN", "Menu_principal"},
+    };
+
+private slots:
+    void laTablaEsElMenuEntero() {
+        QStringList entradas;
+        for (const Entrada& e : kEntradas) entradas << QString::fromUtf8(e.entrada);
+        QCOMPARE(entradas, TMenuPrincipal::entradasDePractica());
+    }
+
+    void abreYCierraSuVentana_data() {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("volver");
+        for (const Entrada& e : kEntradas)
+            QTest::newRow(e.entrada) << QString::fromUtf8(e.entrada) << QString::fromUtf8(e.ventana)
+                                     << QString::fromUtf8(e.titulo) << QString::fromUtf8(e.volver);
+    }
+    void abreYCierraSuVentana() {
+        QFETCH(QString, entrada);
+        QFETCH(QString, ventana);
+        QFETCH(QString, titulo);
+        QFETCH(QString, volver);
+        TMenuPrincipal menu;
+        menu.show();
+        auto* accion = menu.findChild<QAction*>(entrada);
+        QVERIFY(accion);
+        QVERIFY(accion->isEnabled());
+
+        QString abierta, caption;
+        bool modal = false, menuOculto = false, hayBoton = false;
+        QPointer<QDialog> dialogo;
+        whenModalDialog([&](QDialog* d) {
+            dialogo = d;
+            abierta = d->objectName();
+            caption = d->windowTitle();
+            modal = d->isModal() && QApplication::activeModalWidget() == d;
+            menuOculto = menu.isHidden();
+            auto* boton = d->findChild<QAbstractButton*>(volver);
+            hayBoton = boton != nullptr;
+            if (boton)
+                boton->click();
+            else
+                d->close();
+        });
+        accion->trigger();
+        QCOMPARE(abierta, ventana);
+        QCOMPARE(caption, titulo);
+        QVERIFY(modal);
+        QVERIFY(menuOculto);
+        QVERIFY2(hayBoton, qPrintable(volver));
+        QVERIFY2(dialogo.isNull(), "the window is destroyed on closing");
+        QVERIFY(menu.isVisible());
+    }
+};
+
+QTEST_MAIN(TestCatalogo)
+#include "tst_Catalogo.moc"

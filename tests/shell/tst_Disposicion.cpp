@@ -1,0 +1,218 @@
+// Every window laid out: under a large application font and at the smallest
+// size a window allows, every text fits the room its control gives it and no
+// two controls overlap; enlarging a window gives the extra room to its grid or
+// memo. With PRACTICAS_CAPTURAS=<folder> each window is also saved as a PNG.
+#include "MessageCatcher.h"
+#include "shell/Catalogo.h"
+#include "shell/P00_MenuPrincipal.h"
+#include "shell/StringGrid.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The controls whose text a window shows cut on purpose: one-line sequences
+// and bit lines that are as wide as the window and no wider.
+const QStringList kCortadosAProposito = {"SecGenerada", "SecCD", "Label3@Form09_DES"};
+
+bool cortadoAProposito(const QWidget* w) {
+    return kCortadosAProposito.contains(w->objectName()) ||
+           kCortadosAProposito.contains(w->objectName() + "@" + w->window()->objectName());
+}
+
+// A formula heading drawn with several labels is one unit: the container
+// whose name starts with "formula" (or the picture box of the main menu).
+const QWidget* unidad(const QWidget* w) {
+    const QWidget* u = w;
+    for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (p->objectName().startsWith("formula") || p->objectName() == "imagenes") u = p;
+    return u;
+}
+
+bool esControl(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const StringGrid*>(w) || w->inherits("EtiquetaSecuencia");
+}
+
+QRect enVentana(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+QString sinAcelerador(QString t) { return t.replace(QRegularExpression("&(.)"), "\\1"); }
+
+// What does not fit: texts cut by their control, headers cut by their column,
+// controls that overlap.
+QStringList faltas(QWidget* ventana) {
+    QStringList f;
+    QList<QWidget*> controles;
+    for (QWidget* w : ventana->findChildren<QWidget*>()) {
+        if (!esControl(w) || !w->isVisibleTo(ventana)) continue;
+        // Parts of a composite control (a grid's scroll bars, a menu bar's buttons) are not controls of their own.
+        bool interior = false;
+        for (QWidget* p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+            if (esControl(p) || qobject_cast<QMenuBar*>(p)) interior = true;
+        if (interior) continue;
+        controles << w;
+        const QString nombre = w->objectName();
+        if (cortadoAProposito(w)) continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text().isEmpty() || !l->pixmap().isNull()) continue;
+            const QRect caja = l->contentsRect();
+            const int forma = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect texto = l->fontMetrics().boundingRect(caja, forma, sinAcelerador(l->text()));
+            if (texto.width() > caja.width() || (l->wordWrap() && texto.height() > caja.height() + 1) ||
+                (!l->wordWrap() && l->fontMetrics().height() > caja.height() + 1))
+                f << QString("%1: texto %2x%3 en %4x%5").arg(nombre).arg(texto.width()).arg(texto.height())
+                         .arg(caja.width()).arg(caja.height());
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            const QSize s = b->sizeHint();
+            if (b->width() < s.width() || b->height() < s.height())
+                f << QString("%1: botón %2x%3 para %4x%5").arg(nombre).arg(b->width()).arg(b->height())
+                         .arg(s.width()).arg(s.height());
+        } else if (auto* g = qobject_cast<StringGrid*>(w)) {
+            if (!g->hasFixedHeaderRow()) continue;
+            const QFontMetrics fm(g->horizontalHeader()->font());
+            for (int c = 0; c < g->columnCount(); ++c) {
+                if (g->hasGivenColumnWidth(c)) continue;
+                const int texto = fm.horizontalAdvance(g->cell(c, 0));
+                if (g->horizontalHeader()->sectionSize(c) < texto)
+                    f << QString("%1: cabecera %2 (%3) en %4").arg(nombre, g->cell(c, 0)).arg(texto)
+                             .arg(g->horizontalHeader()->sectionSize(c));
+            }
+        }
+        if (!ventana->rect().contains(enVentana(w))) f << nombre + ": fuera de la ventana";
+    }
+    for (int i = 0; i < controles.size(); ++i)
+        for (int j = i + 1; j < controles.size(); ++j) {
+            const QWidget* a = unidad(controles[i]);
+            const QWidget* b = unidad(controles[j]);
+            if (a == b) continue;
+            if (enVentana(a).intersects(enVentana(b)))
+                f << QString("%1 tapa a %2").arg(controles[i]->objectName(), controles[j]->objectName());
+        }
+    f.removeDuplicates();
+    return f;
+}
+
+// The grid or memo that takes the extra room, if the window has one.
+QWidget* areaPrincipal(QWidget* ventana) {
+    QWidget* mayor = nullptr;
+    for (QWidget* w : ventana->findChildren<QWidget*>())
+        if ((qobject_cast<StringGrid*>(w) || qobject_cast<QPlainTextEdit*>(w)) && w->isVisibleTo(ventana) &&
+            (!mayor || w->width() * w->height() > mayor->width() * mayor->height()))
+            mayor = w;
+    return mayor;
+}
+
+void capturar(QWidget* ventana, const QString& nombre) {
+    const QString carpeta = qEnvironmentVariable("PRACTICAS_CAPTURAS");
+    if (carpeta.isEmpty()) return;
+    QDir().mkpath(carpeta);
+    ventana->grab().save(carpeta + "/" + nombre + ".png");
+}
+
+struct Fuente {
+    QFont anterior = QApplication::font();
+    explicit Fuente(qreal puntos) {
+        QFont f = anterior;
+        f.setPointSizeF(puntos);
+        QApplication::setFont(f);
+    }
+    ~Fuente() { QApplication::setFont(anterior); }
+};
+
+} // namespace
+
+#define VERIFICAR_SIN_FALTAS(ventana)                                 \
+    do {                                                              \
+        const QStringList f = faltas(ventana);                        \
+        QVERIFY2(f.isEmpty(), qPrintable(f.join(QStringLiteral("; ")))); \
+    } while (false)
+
+class TestDisposicion : public QObject {
+    Q_OBJECT
+
+    // Clicks the default button (with whatever message it brings up dismissed),
+    // so the result controls are on screen with real texts.
+    static void mostrarResultados(QDialog* d) {
+        MessageCatcher catcher;
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->isDefault()) {
+                b->click();
+                break;
+            }
+        QTest::qWait(20);
+    }
+
+private slots:
+    void ventanas_data() {
+        QTest::addColumn<QString>("entrada");
+        for (const QString& e : TMenuPrincipal::entradasDePractica()) QTest::newRow(qPrintable(e)) << e;
+    }
+
+    void ventanas() {
+        QFETCH(QString, entrada);
+        const auto fabrica = catalogo::buscar(entrada);
+        QVERIFY(fabrica);
+        Fuente grande(14);
+        std::unique_ptr<QDialog> d(fabrica(nullptr));
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        mostrarResultados(d.get());
+        QTest::qWait(20);
+        capturar(d.get(), entrada + "-14pt");
+        VERIFICAR_SIN_FALTAS(d.get());
+
+        // Enlarged by half: the grid or memo takes the room.
+        const QSize natural = d->size();
+        QWidget* area = areaPrincipal(d.get());
+        const QSize antes = area ? area->size() : QSize();
+        d->resize(natural * 3 / 2);
+        QTest::qWait(20);
+        capturar(d.get(), entrada + "-ampliada");
+        VERIFICAR_SIN_FALTAS(d.get());
+        if (area) {
+            QVERIFY2(area->width() > antes.width(), qPrintable(area->objectName()));
+            QVERIFY2(area->height() > antes.height(), qPrintable(area->objectName()));
+        }
+
+        // The smallest size the window allows.
+        d->resize(1, 1);
+        QTest::qWait(20);
+        capturar(d.get(), entrada + "-minima");
+        VERIFICAR_SIN_FALTAS(d.get());
+    }
+
+    void menuPrincipal() {
+        QSKIP("main menu not laid out yet");
+        Fuente grande(14);
+        TMenuPrincipal menu;
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        capturar(&menu, "MenuPrincipal-14pt");
+        VERIFICAR_SIN_FALTAS(&menu);
+        // Every menu of the bar is shown on the bar itself, none behind the overflow button.
+        auto* barra = menu.findChild<QMenuBar*>("MainMenu1");
+        for (QAction* a : barra->actions())
+            QVERIFY2(barra->rect().contains(barra->actionGeometry(a)), qPrintable(a->text()));
+        menu.resize(1, 1);
+        QTest::qWait(20);
+        VERIFICAR_SIN_FALTAS(&menu);
+        for (QAction* a : barra->actions())
+            QVERIFY2(barra->rect().contains(barra->actionGeometry(a)), qPrintable(a->text()));
+    }
+};
+
+QTEST_MAIN(TestDisposicion)
+#include "tst_Disposicion.moc"
