@@ -9,7 +9,9 @@
 
 class TestDESAyudas : public QObject {
     Q_OBJECT
-    static QLineEdit* campo(QWidget* w, const char* n) { return w->findChild<QLineEdit*>(n); }
+    static QWidget* campo(QWidget* w, const char* n) { return w->findChild<QWidget*>(n); }
+    static QString leer(QWidget* w, const char* n) { return campo(w, n)->property("text").toString(); }
+    static void escribir(QWidget* w, const char* n, const QString& t) { campo(w, n)->setProperty("text", t); }
     static QLabel* linea(QWidget* w, const char* n) { return w->findChild<QLabel*>(n); }
     static bool lineasHexVisibles(QWidget* w) {
         for (const char* n : {"TextoHexadecimal", "ClaveHexadecimal", "SalidaHexadecimal"})
@@ -57,18 +59,18 @@ private slots:
         QVERIFY(!usar->isDefault());
         QCOMPARE(w.findChild<QWidget*>("Descifrar")->nextInFocusChain(), usar);
         QVERIFY(!usar->isEnabled());
-        campo(&w, "Txt_cifr_descifr")->setText(texto);
-        campo(&w, "Clave")->setText(clave);
+        escribir(&w, "Txt_cifr_descifr", texto);
+        escribir(&w, "Clave", clave);
         w.findChild<QPushButton*>(cifrarPrimero ? "Cifrar" : "Descifrar")->click();
-        const std::string salida = texto::aAnsi(campo(&w, "SalidaASCII")->text());
+        const std::string salida = texto::aAnsi(leer(&w, "SalidaASCII"));
         usar->click();
         // The 8 bytes reach the text field unchanged, and the change of the
         // field reset the window.
-        QCOMPARE(texto::aAnsi(campo(&w, "Txt_cifr_descifr")->text()), salida);
+        QCOMPARE(texto::aAnsi(leer(&w, "Txt_cifr_descifr")), salida);
         QVERIFY(lineasHexOcultas(&w));
         QVERIFY(campo(&w, "SalidaASCII")->isHidden());
         w.findChild<QPushButton*>(cifrarPrimero ? "Descifrar" : "Cifrar")->click();
-        QCOMPARE(campo(&w, "SalidaASCII")->text(), texto);
+        QCOMPARE(leer(&w, "SalidaASCII"), texto);
     }
 };
 

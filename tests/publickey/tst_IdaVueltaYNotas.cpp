@@ -23,8 +23,11 @@
 
 namespace {
 
-QLineEdit* campo(QWidget* w, const char* n) { return w->findChild<QLineEdit*>(n); }
-void escribir(QWidget* w, const char* n, const QString& t) { campo(w, n)->setText(t); }
+// Fields are line edits or long-text fields; both are read and written
+// through their "text" property, which runs the change handlers as typing would.
+QWidget* campo(QWidget* w, const char* n) { return w->findChild<QWidget*>(n); }
+QString leer(QWidget* w, const char* n) { return campo(w, n)->property("text").toString(); }
+void escribir(QWidget* w, const char* n, const QString& t) { campo(w, n)->setProperty("text", t); }
 void pulsar(QWidget* w, const char* b) { w->findChild<QPushButton*>(b)->click(); }
 QPushButton* usar(QWidget* w) { return w->findChild<QPushButton*>("UsarSalida"); }
 ayudas::NotaClave* nota(QWidget* w) { return w->findChild<ayudas::NotaClave*>("NotaClave"); }
@@ -82,7 +85,7 @@ private slots:
         w.findChild<QCheckBox*>("JMenos1")->setChecked(jMenos1);
         escribir(&w, "Txt_cifr_descifr", texto);
         pulsar(&w, "Cifrar");
-        const QString decimal = campo(&w, "SalidaDecimal")->text();
+        const QString decimal = leer(&w, "SalidaDecimal");
         StringGrid* g = w.findChild<StringGrid*>("Rejilla");
         bool marcadas = false;
         for (int f = 1; f < g->rowCount(); ++f) marcadas |= g->isRowMarked(f);
@@ -91,7 +94,7 @@ private slots:
 
         QVERIFY(usar(&w)->isEnabled());
         usar(&w)->click();
-        QCOMPARE(campo(&w, "Txt_cifr_descifr")->text() + QStringLiteral("   ("), decimal.left(decimal.lastIndexOf("   (") + 4));
+        QCOMPARE(leer(&w, "Txt_cifr_descifr") + QStringLiteral("   ("), decimal.left(decimal.lastIndexOf("   (") + 4));
         QVERIFY(!w.findChild<QCheckBox*>("JMenos1")->isChecked());
         QVERIFY(!w.findChild<QWidget*>("SalidaDecimal")->isVisible());  // as entering the field would
         QVERIFY(!notaVisible(&w));
@@ -99,13 +102,13 @@ private slots:
         pulsar(&w, "Descifrar");
         QCOMPARE(mensajes.texts, QStringList{});
         if (vuelta.isEmpty())
-            QVERIFY(campo(&w, "SalidaASCII")->text() != texto.toUpper());
+            QVERIFY(leer(&w, "SalidaASCII") != texto.toUpper());
         else
-            QCOMPARE(campo(&w, "SalidaASCII")->text(), vuelta);
+            QCOMPARE(leer(&w, "SalidaASCII"), vuelta);
 
         // And back: the characters become the text to encipher.
         usar(&w)->click();
-        QCOMPARE(campo(&w, "Txt_cifr_descifr")->text(), vuelta.isEmpty() ? campo(&w, "Txt_cifr_descifr")->text() : vuelta);
+        QCOMPARE(leer(&w, "Txt_cifr_descifr"), vuelta.isEmpty() ? leer(&w, "Txt_cifr_descifr") : vuelta);
     }
 
     void rsaConPrimosAleatorios() {
@@ -117,13 +120,13 @@ private slots:
         for (int intento = 0; intento < 500; ++intento) {
             escribir(&w, "Txt_cifr_descifr", "hola mundo");
             pulsar(&w, "Cifrar");
-            const int N = campo(&w, "P")->text().toInt() * campo(&w, "Q")->text().toInt();
+            const int N = leer(&w, "P").toInt() * leer(&w, "Q").toInt();
             if (N > 100 && N < 1000 && !notaVisible(&w)) break;  // no note: both drawn numbers are prime
             w.findChild<QCheckBox*>("JMenos1")->setChecked(true);
         }
         usar(&w)->click();
         pulsar(&w, "Descifrar");
-        QCOMPARE(campo(&w, "SalidaASCII")->text(), QStringLiteral("HOLA MUNDO"));
+        QCOMPARE(leer(&w, "SalidaASCII"), QStringLiteral("HOLA MUNDO"));
     }
 
     void rsaNotas_data() {
@@ -194,14 +197,14 @@ private slots:
         pulsar(&w, "Cifrar");
         QCOMPARE(notaVisible(&w), !nota.isEmpty());
         if (!nota.isEmpty()) QCOMPARE(::nota(&w)->texto(), nota);
-        const QString decimal = campo(&w, "SalidaDecimal")->text();
+        const QString decimal = leer(&w, "SalidaDecimal");
         usar(&w)->click();
-        QCOMPARE(campo(&w, "Txt_cifr_descifr")->text(), decimal);
+        QCOMPARE(leer(&w, "Txt_cifr_descifr"), decimal);
         QVERIFY(!notaVisible(&w));  // the change of the text field hid every result
         QVERIFY(!usar(&w)->isEnabled());
         pulsar(&w, "Descifrar");
         QCOMPARE(notaVisible(&w), !nota.isEmpty());
-        const std::string salida = texto::aAnsi(campo(&w, "SalidaASCII")->text());
+        const std::string salida = texto::aAnsi(leer(&w, "SalidaASCII"));
         if (vuelta.isEmpty())
             QVERIFY(salida != texto::aAnsi(texto));
         else
@@ -236,7 +239,7 @@ private slots:
         if (!nota.isEmpty()) QCOMPARE(::nota(&w)->texto(), nota);
         const QString cm = w.findChild<QLabel*>("CM_txt")->text();
         usar(&w)->click();
-        QCOMPARE(campo(&w, "M_o_C")->text(), cm.mid(cm.lastIndexOf(" = ") + 3));
+        QCOMPARE(leer(&w, "M_o_C"), cm.mid(cm.lastIndexOf(" = ") + 3));
         QVERIFY(!w.findChild<QLabel*>("CM_txt")->isVisible());  // Cambio ran
         QVERIFY(!notaVisible(&w));
         MessageCatcher mensajes;

@@ -114,7 +114,9 @@ protected:
 };
 
 void pulsar(QWidget* w, const char* boton) { w->findChild<QPushButton*>(boton)->click(); }
-void escribir(QWidget* w, const char* campo, const QString& texto) { w->findChild<QLineEdit*>(campo)->setText(texto); }
+// Any field, a line edit or a long-text field: through its "text" property,
+// which runs its change handlers as typing would.
+void escribir(QWidget* w, const char* campo, const QString& texto) { w->findChild<QWidget*>(campo)->setProperty("text", texto); }
 
 // Pract 01 with A, M and N: its table and result sentence.
 void exponenciar(QWidget* w, const char* a, const char* m, const char* n) {
@@ -259,7 +261,7 @@ private slots:
         // written when the student cancels.
         QVERIFY(QTest::qWaitForWindowActive(&w));
         ayudas::setElegirArchivo([this](QWidget*) { return ruta("atajo.csv"); });
-        w.findChild<QLineEdit*>("a")->setFocus();
+        w.findChild<QWidget*>("a")->setFocus();
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(leerCsv(leer(ruta("atajo.csv"))), celdas(*g));
         ayudas::setElegirArchivo([](QWidget*) { return QString(); });
@@ -309,7 +311,7 @@ private slots:
         TForm11_RSA w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::keyClick(w.findChild<QLineEdit*>("E"), Qt::Key_F1);
+        QTest::keyClick(w.findChild<QWidget*>("E"), Qt::Key_F1);
         auto* ayuda = w.findChild<QDialog*>("Ayuda");
         QVERIFY(ayuda);
         QVERIFY(ayuda->isVisible());
@@ -317,9 +319,8 @@ private slots:
         QVERIFY(ayuda->findChild<QTextBrowser*>("TextoAyuda")->toPlainText().contains(QStringLiteral("Ejemplo")));
         QTest::keyClick(&w, Qt::Key_F1);
         QCOMPARE(w.findChildren<QDialog*>("Ayuda").size(), 1);  // brought to the front, not opened twice
-        for (QWidget* campo : w.findChildren<QWidget*>())
-            if (qobject_cast<QLineEdit*>(campo) || qobject_cast<QCheckBox*>(campo))
-                QVERIFY2(!campo->toolTip().isEmpty(), qPrintable(campo->objectName()));
+        for (const fichas::Campo& c : fichas::fichaDe("Form11_RSA")->campos)
+            QCOMPARE(w.findChild<QWidget*>(c.nombre)->toolTip(), QString::fromUtf8(c.ayuda));
     }
 };
 
