@@ -384,7 +384,9 @@ bool StringGrid::isMonospaced() const { return monospaced_; }
 
 void StringGrid::writeGrowingRow(const QStringList& cells) {
     const int fila = std::max(0, model_->rows - 1);
-    for (int c = 0; c < cells.size(); ++c) model_->setCell(c, fila, cells[c]);
+    // The row's cells are made at once, not one reallocation per column.
+    if (!cells.isEmpty()) model_->setCell(static_cast<int>(cells.size()) - 1, fila, cells.last());
+    for (int c = 0; c + 1 < cells.size(); ++c) model_->setCell(c, fila, cells[c]);
     setRowCount(fila + 2);
 }
 
