@@ -75,6 +75,6 @@ void CamposCifrado::mayusculas() const {
 
 bool CamposCifrado::falta_campo(QWidget* ventana, const QPlainTextEdit* entrada) const {
     if (!clave->text().isEmpty() && !entrada->document()->isEmpty()) return false;
-    mensajes::mostrar(QString::fromUtf8(mensajes::kCampoVacio), ventana);
+    mensajes::mostrar(mensajes::kCampoVacio, ventana);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "shell/StringGrid.h"
 
+#include "platform/Errores.h"
 #include "shell/Mensajes.h"
 
 #include <QAbstractTableModel>
@@ -445,7 +446,7 @@ QString StringGrid::copyText(bool selection) const {
     auto cuenta = [&](int c, int r) {
         total += cellLength(c, r) + 1;
         if (total > kMaxCopy)
-            throw std::domain_error("ERROR : Las celdas seleccionadas tienen más de " + std::to_string(kMaxCopy) +
+            throw std::domain_error(errores::mensaje("Las celdas seleccionadas tienen más de ") + std::to_string(kMaxCopy) +
                                     " caracteres; seleccione menos filas para copiarlas.");
     };
     auto filaElegida = [&](int r) { return !selection || elegidas.count(r); };

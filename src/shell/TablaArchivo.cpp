@@ -1,5 +1,6 @@
 #include "shell/TablaArchivo.h"
 
+#include "shell/Mensajes.h"
 #include "shell/StringGrid.h"
 
 #include <QDir>
@@ -90,7 +91,7 @@ void escribirHtml(Escritor& e, const StringGrid& g, const Encabezado& enc, int f
 }
 
 QString mensajeNoSeGuarda(const QString& ruta, const QString& motivo) {
-    return QStringLiteral("ERROR : No se ha podido guardar la tabla en «%1»: %2. No se ha escrito ningún archivo.")
+    return mensajes::error(QStringLiteral("No se ha podido guardar la tabla en «%1»: %2. No se ha escrito ningún archivo."))
         .arg(QDir::toNativeSeparators(ruta), motivo);
 }
 
