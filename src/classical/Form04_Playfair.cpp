@@ -39,7 +39,7 @@ void TForm04_Playfair::crear_matriz() {
         aceptada = P04_Playfair::clave_correcta(textoDe(ui->clave));
     }
     if (!aceptada) {
-        mensajes::mostrar(QStringLiteral("ERROR : No se ha introducido la clave correctamente."), this);
+        mensajes::mostrar(mensajes::error(QStringLiteral("No se ha introducido la clave correctamente.")), this);
         return;
     }
     campos_.contar_lineas();

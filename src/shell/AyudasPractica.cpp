@@ -181,7 +181,7 @@ void imprimirTabla(StringGrid* rejilla) {
     impresora.setDocName(ventana->windowTitle());
     if (!prepararImpresora()(impresora, ventana)) return;
     if (!tabla::imprimir(*rejilla, encabezadoDe(ventana), impresora))
-        mensajes::mostrar(QStringLiteral("ERROR : No se ha podido imprimir la tabla."), ventana);
+        mensajes::mostrar(mensajes::error(QStringLiteral("No se ha podido imprimir la tabla.")), ventana);
 }
 
 void mostrarAyuda(QWidget* ventana) {

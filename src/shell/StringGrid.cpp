@@ -1,5 +1,6 @@
 #include "shell/StringGrid.h"
 
+#include "platform/Errores.h"
 #include "shell/Mensajes.h"
 
 #include <QAbstractTableModel>
@@ -384,7 +385,9 @@ bool StringGrid::isMonospaced() const { return monospaced_; }
 
 void StringGrid::writeGrowingRow(const QStringList& cells) {
     const int fila = std::max(0, model_->rows - 1);
-    for (int c = 0; c < cells.size(); ++c) model_->setCell(c, fila, cells[c]);
+    // The row's cells are made at once, not one reallocation per column.
+    if (!cells.isEmpty()) model_->setCell(static_cast<int>(cells.size()) - 1, fila, cells.last());
+    for (int c = 0; c + 1 < cells.size(); ++c) model_->setCell(c, fila, cells[c]);
     setRowCount(fila + 2);
 }
 
@@ -443,7 +446,7 @@ QString StringGrid::copyText(bool selection) const {
     auto cuenta = [&](int c, int r) {
         total += cellLength(c, r) + 1;
         if (total > kMaxCopy)
-            throw std::domain_error("ERROR : Las celdas seleccionadas tienen más de " + std::to_string(kMaxCopy) +
+            throw std::domain_error(errores::mensaje("Las celdas seleccionadas tienen más de ") + std::to_string(kMaxCopy) +
                                     " caracteres; seleccione menos filas para copiarlas.");
     };
     auto filaElegida = [&](int r) { return !selection || elegidas.count(r); };

@@ -199,7 +199,7 @@ bool VentanaPractica::eventFilter(QObject* objeto, QEvent* evento) {
 bool VentanaPractica::hayCampoVacio(std::initializer_list<const QWidget*> campos) {
     for (const QWidget* campo : campos) {
         if (campo->property("text").toString().isEmpty()) {
-            mensajes::mostrar(QString::fromUtf8(mensajes::kCampoVacio), this);
+            mensajes::mostrar(mensajes::kCampoVacio, this);
             return true;
         }
     }
@@ -216,4 +216,4 @@ std::int32_t VentanaPractica::enteroDe(const QLineEdit* campo) { return conversi
 
 void VentanaPractica::informarError(const std::exception& error) { mensajes::informarError(error); }
 
-void VentanaPractica::mostrarCampoNoNumerico() { mensajes::mostrar(QString::fromUtf8(mensajes::kNoNumero), this); }
+void VentanaPractica::mostrarCampoNoNumerico() { mensajes::mostrar(mensajes::kNoNumero, this); }
