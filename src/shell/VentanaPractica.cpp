@@ -89,6 +89,12 @@ QWidget* VentanaPractica::primerCampo() const {
     return nullptr;
 }
 
+void VentanaPractica::setVisible(bool visible) {
+    abriendo_ = visible && !isVisible();
+    QDialog::setVisible(visible);
+    abriendo_ = false;
+}
+
 void VentanaPractica::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     if (activada_) return;
@@ -168,6 +174,9 @@ bool VentanaPractica::eventFilter(QObject* objeto, QEvent* evento) {
     // A field loses the focus for a moment while a message box, a context menu
     // or another application is in front, and gets it back afterwards: that is
     // not the student entering or leaving the field, so no handler runs.
+    // Showing a dialog sends its focus widget a FocusIn of its own (so that
+    // the default button is set up): that is not the student entering it.
+    if (abriendo_ && evento->type() == QEvent::FocusIn) return QDialog::eventFilter(objeto, evento);
     if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) {
         const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
         if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason)

@@ -33,6 +33,7 @@ class VentanaPractica : public QDialog {
     Q_OBJECT
 public:
     explicit VentanaPractica(QWidget* parent = nullptr);
+    void setVisible(bool visible) override;
 
 protected:
     // Builds the form from its .ui and sets what every window's controls share
@@ -122,6 +123,7 @@ private:
     QLabel* etiquetaSeleccionada_ = nullptr;
     void pedirAltoNecesario();
     bool altoPendiente_ = false;
+    bool abriendo_ = false;
     void informarError(const std::exception& error);
     void mostrarCampoNoNumerico();
 
