@@ -1,6 +1,7 @@
 #pragma once
-// What the sequence benchmarks share: a Qt application on the offscreen
-// platform around the benchmark run, and the peak memory of the process.
+// What the sequence benchmarks share: the peak memory of the process and
+// random bit sequences. (The Qt application around every benchmark run is
+// bench/VentanaBench.h's.)
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>

@@ -17,7 +17,8 @@ TForm04_Playfair::TForm04_Playfair(QWidget* parent)
     : VentanaPractica(parent), ui(std::make_unique<Ui::TForm04_Playfair>()) {
     montar(*ui);
     campos_ = {ui->clave, ui->text_ini, ui->text_cifrad, ui->Label6, ui->Label7};
-    ui->rejilla->verticalHeader()->setDefaultSectionSize(kLadoCelda);
+    // Square cells that grow with the grid's font.
+    ui->rejilla->verticalHeader()->setDefaultSectionSize(ui->rejilla->scaledPx(kLadoCelda));
     ui->rejilla->horizontalHeader()->setMinimumSectionSize(1);
     for (int col = 0; col < P04_Playfair::kColumnas; ++col) ui->rejilla->setColumnWidthPx(col, kLadoCelda);
     for (QWidget* campo : {static_cast<QWidget*>(ui->clave), static_cast<QWidget*>(ui->text_ini),
@@ -38,7 +39,7 @@ void TForm04_Playfair::crear_matriz() {
         aceptada = P04_Playfair::clave_correcta(textoDe(ui->clave));
     }
     if (!aceptada) {
-        mensajes::mostrar(QStringLiteral("ERROR : No se ha introducido la clave correctamente."), this);
+        mensajes::mostrar(mensajes::error(QStringLiteral("No se ha introducido la clave correctamente.")), this);
         return;
     }
     campos_.contar_lineas();

@@ -49,7 +49,7 @@ void TForm05_Vigenere::operar(QPlainTextEdit* entrada, QPlainTextEdit* salida, O
     const int ancho = std::max(rejilla->viewport()->width(),
                                std::min(DelegadoTraza::ancho_celda(rejilla->font(), r.salida.size()),
                                         cabecera->maximumSectionSize()));
-    rejilla->setColumnWidthPx(0, ancho);
+    rejilla->setColumnWidthPx(0, ancho, false);
     campos_.contar_lineas();
 }
 

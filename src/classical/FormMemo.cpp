@@ -1,6 +1,7 @@
 #include "classical/FormMemo.h"
 
 #include "classical/Mayusculas.h"
+#include "shell/MemoLargo.h"
 #include "shell/Mensajes.h"
 #include "shell/Texto.h"
 
@@ -52,7 +53,11 @@ void a_mayusculas(QPlainTextEdit* memo) {
     if (despues != antes) escribir(memo, despues);
 }
 
-void escribir(QPlainTextEdit* memo, const std::string& texto) { memo->setPlainText(texto::aQt(texto)); }
+void escribir(QPlainTextEdit* memo, const std::string& texto) {
+    // A long memo picks its way of wrapping before the text is laid out.
+    if (auto* largo = qobject_cast<MemoLargo*>(memo)) largo->setPlainText(texto::aQt(texto));
+    else memo->setPlainText(texto::aQt(texto));
+}
 
 } // namespace memo
 
@@ -70,6 +75,6 @@ void CamposCifrado::mayusculas() const {
 
 bool CamposCifrado::falta_campo(QWidget* ventana, const QPlainTextEdit* entrada) const {
     if (!clave->text().isEmpty() && !entrada->document()->isEmpty()) return false;
-    mensajes::mostrar(QString::fromUtf8(mensajes::kCampoVacio), ventana);
+    mensajes::mostrar(mensajes::kCampoVacio, ventana);
     return true;
 }

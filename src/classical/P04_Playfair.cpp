@@ -1,6 +1,7 @@
 #include "classical/P04_Playfair.h"
 
 #include "platform/CodePage1252.h"
+#include "platform/Errores.h"
 
 #include <stdexcept>
 
@@ -17,7 +18,7 @@ char plegar(char c) {
 }
 
 [[noreturn]] void fuera_de_matriz(char simbolo) {
-    throw std::domain_error("ERROR : El símbolo '" + cp1252::a_utf8(std::string(1, simbolo)) +
+    throw std::domain_error(errores::mensaje("El símbolo '") + cp1252::a_utf8(std::string(1, simbolo)) +
                             "' no está en la matriz: el texto solo puede tener sus letras y espacios.");
 }
 
@@ -127,11 +128,11 @@ std::string transformar_texto(const Matriz& matriz, std::string_view texto, int 
         const auto segunda = siguiente_letra(texto, p);
         if (!segunda && direccion == kDescifrar)
             throw std::domain_error(
-                "ERROR : El texto cifrado tiene un número impar de letras: su última letra no forma pareja.");
+                errores::mensaje("El texto cifrado tiene un número impar de letras: su última letra no forma pareja."));
         par.letra2 = segunda.value_or('Q');  // a lone last letter is completed with "Q"
         if (!segunda && !esta_en(matriz, 'Q'))
             throw std::domain_error(
-                "ERROR : La última letra queda sola y la 'Q' que debe completarla no está en la matriz.");
+                errores::mensaje("La última letra queda sola y la 'Q' que debe completarla no está en la matriz."));
         localizar_par(matriz, par);
         transformar_par(matriz, par, direccion);
         const bool ultimo = p > texto.size();

@@ -1,5 +1,7 @@
 #include "classical/P05_Vigenere.h"
 
+#include "platform/Errores.h"
+
 #include <stdexcept>
 
 namespace P05_Vigenere {
@@ -11,7 +13,7 @@ char letra(int posicion) { return kAlfabeto[static_cast<std::size_t>(posicion - 
 
 template <class Letra>
 Resultado recorrer(std::string_view texto, std::string_view clave, Letra transformar) {
-    if (clave.empty()) throw std::domain_error("ERROR : La clave de Vigenere no puede estar vacía.");
+    if (clave.empty()) throw std::domain_error(errores::mensaje("La clave de Vigenere no puede estar vacía."));
     Resultado r;
     r.salida.reserve(texto.size());
     for (auto& fila : r.filas) fila.reserve(texto.size());

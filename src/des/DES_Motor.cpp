@@ -1,5 +1,7 @@
 #include "des/DES_Motor.h"
 
+#include "platform/Errores.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -142,7 +144,7 @@ static_assert([] {
 
 bool es_uno(char c) { return c == '1'; }
 
-void exigir_ocho_caracteres(const std::string& s, const char* mensaje) {
+void exigir_ocho_caracteres(const std::string& s, const std::string& mensaje) {
     if (s.size() < 8) throw std::invalid_argument(mensaje);
 }
 
@@ -164,14 +166,14 @@ std::string texto_a_binario(const std::string& texto) {
 }
 
 std::int32_t binario_a_entero(const std::string& bits) {
-    if (bits.size() > 32) throw std::domain_error("ERROR : Una cadena de más de 32 bits no cabe en un entero.");
+    if (bits.size() > 32) throw std::domain_error(errores::mensaje("Una cadena de más de 32 bits no cabe en un entero."));
     std::uint32_t v = 0;
     for (char c : bits) v = (v << 1) | (es_uno(c) ? 1u : 0u);
     return static_cast<std::int32_t>(v);  // 32 bits: the pattern read as signed
 }
 
 std::string entero_a_binario(std::int32_t v, int ancho) {
-    if (v < 0) throw std::domain_error("ERROR : No se puede pasar a binario un entero negativo.");
+    if (v < 0) throw std::domain_error(errores::mensaje("No se puede pasar a binario un entero negativo."));
     std::string bits;
     for (auto u = static_cast<std::uint32_t>(v); u != 0; u >>= 1) bits.insert(bits.begin(), (u & 1u) ? '1' : '0');
     if (static_cast<int>(bits.size()) < ancho) bits.insert(0, static_cast<std::size_t>(ancho) - bits.size(), '0');
@@ -182,14 +184,14 @@ std::string permutar(const std::string& s, std::span<const std::uint8_t> t) {
     std::string resultado(t.size(), '0');
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (t[i] < 1 || t[i] > s.size())
-            throw std::invalid_argument("ERROR : La cadena de bits es más corta que la tabla de permutación.");
+            throw std::invalid_argument(errores::mensaje("La cadena de bits es más corta que la tabla de permutación."));
         resultado[i] = s[t[i] - 1];
     }
     return resultado;
 }
 
 std::string xor_binario(const std::string& a, const std::string& b) {
-    if (b.size() < a.size()) throw std::invalid_argument("ERROR : Las cadenas de bits del o exclusivo no tienen la misma longitud.");
+    if (b.size() < a.size()) throw std::invalid_argument(errores::mensaje("Las cadenas de bits del o exclusivo no tienen la misma longitud."));
     std::string resultado(a.size(), '0');
     for (std::size_t i = 0; i < a.size(); ++i)
         if (es_uno(a[i]) != es_uno(b[i])) resultado[i] = '1';
@@ -229,8 +231,8 @@ std::string funcion_f(const std::string& R, const std::string& K) {
 }
 
 Traza des_bloque(const std::string& texto, const std::string& clave, Sentido sentido) {
-    exigir_ocho_caracteres(texto, "ERROR : El texto a cifrar/descifrar debe tener al menos 8 caracteres.");
-    exigir_ocho_caracteres(clave, "ERROR : La clave debe tener al menos 8 caracteres.");
+    exigir_ocho_caracteres(texto, errores::mensaje("El texto a cifrar/descifrar debe tener al menos 8 caracteres."));
+    exigir_ocho_caracteres(clave, errores::mensaje("La clave debe tener al menos 8 caracteres."));
 
     Traza traza{};
     traza.bits_texto = texto_a_binario(texto);

@@ -1,9 +1,11 @@
 #include "numtheory/Aritmetica.h"
 
+#include "platform/Errores.h"
+
 namespace aritmetica {
 
 void division_por_cero(std::string_view modulo) {
-    std::string texto = "ERROR : División por cero";
+    std::string texto = errores::mensaje("División por cero");
     if (!modulo.empty()) texto += " (" + std::string(modulo) + " = 0)";
     throw std::domain_error(texto + ".");
 }

@@ -38,6 +38,8 @@
 //   Unit_FuncionesComunes::mcd and P02_MCD::calc_mcd run the plain loop to
 //   the last non-zero remainder; P02b's window compares mcd(A, B) with 1
 //   exactly (so a result of -1 counts as not coprime).
+#include "platform/Errores.h"
+
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -64,7 +66,7 @@ std::int64_t producto_modular(std::int64_t a, std::int64_t b, std::int64_t n, st
 // >= 0 (std::domain_error otherwise: the loop would never end).
 template <class Paso>
 std::int64_t potencia(std::int64_t b, std::int64_t e, std::int64_t n, std::string_view modulo, Paso&& paso) {
-    if (e < 0) throw std::domain_error("ERROR : El exponente no puede ser negativo.");
+    if (e < 0) throw std::domain_error(errores::mensaje("El exponente no puede ser negativo."));
     std::int64_t x = 1;
     while (e != 0) {
         if (e % 2 == 0) {

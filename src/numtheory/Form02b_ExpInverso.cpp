@@ -29,7 +29,7 @@ void TForm02b_ExpInverso::Calc_expresionClick() {
         const auto A = enteroDe(ui->a);
         const auto B = enteroDe(ui->b);
         if (Unit_FuncionesComunes::mcd(A, B) != 1) {
-            mensajes::mostrar(QString::fromUtf8(P02b_ExpInverso::kNoPrimosEntreSi), this);
+            mensajes::mostrar(QString::fromStdString(P02b_ExpInverso::kNoPrimosEntreSi), this);
             return;
         }
         // Computed before the screen changes: a pair without an inverse that

@@ -5,6 +5,15 @@
 #include "shell/Texto.h"
 #include "ui_Form03_TestPimalidad.h"
 
+#include <algorithm>
+
+namespace {
+
+// The grid keeps at least its design-time rows; more when more bases are tried.
+constexpr int kFilasRejilla = 30;
+
+} // namespace
+
 TForm03_TestPimalidad::TForm03_TestPimalidad(QWidget* parent)
     : VentanaPractica(parent), ui(std::make_unique<Ui::TForm03_TestPimalidad>()) {
     montar(*ui);
@@ -27,7 +36,7 @@ void TForm03_TestPimalidad::Calc_expresionClick() {
         ui->repet->setText(texto::aQt(r.repeticion));
         ui->f->setVisible(true);
         ui->f->setText(texto::aQt(r.texto_iteraciones));
-        ui->rejilla->setRowCount(r.filas_rejilla);
+        ui->rejilla->setRowCount(std::max<int>(kFilasRejilla, static_cast<int>(r.lineas.size())));
         for (std::size_t i = 0; i < r.lineas.size(); ++i)
             ui->rejilla->setCell(0, static_cast<int>(i), texto::aQt(r.lineas[i]));
         ui->Label3->setText(ui->n->text() + texto::aQt(r.conclusion));

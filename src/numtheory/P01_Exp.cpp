@@ -1,13 +1,14 @@
 #include "numtheory/P01_Exp.h"
 
 #include "numtheory/Aritmetica.h"
+#include "platform/Errores.h"
 
 #include <stdexcept>
 
 namespace P01_Exp {
 
 std::int32_t exp_rapida(std::int32_t A, std::int32_t M, std::int32_t N, const std::function<void(const Fila&)>& paso) {
-    if (M < 0) throw std::domain_error("ERROR : El exponente M no puede ser negativo.");
+    if (M < 0) throw std::domain_error(errores::mensaje("El exponente M no puede ser negativo."));
     paso({"1", std::to_string(A), std::to_string(M)});
     // Every value is a remainder modulo N, or A itself: all fit in 32 bits.
     return static_cast<std::int32_t>(

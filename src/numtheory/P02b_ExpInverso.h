@@ -1,5 +1,7 @@
 #pragma once
 // Inverse of B modulo A by the extended Euclidean algorithm, with its steps.
+#include "platform/Errores.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,7 +11,7 @@ namespace P02b_ExpInverso {
 
 // The message for A and B not coprime: the window shows it after its own
 // coprimality test, calc_inverso throws it when the remainders reach 0.
-inline constexpr const char* kNoPrimosEntreSi = "ERROR : Los números insertados no son primos entre sí.";
+inline const std::string kNoPrimosEntreSi = errores::mensaje("Los números insertados no son primos entre sí.");
 
 // One step row: i, Gi-1, Gi, Gi+1, Ci, Xi, Xi-1, Xi-2. An empty text is a cell
 // left unwritten.

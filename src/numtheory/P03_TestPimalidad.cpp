@@ -3,14 +3,7 @@
 #include "numtheory/Unit_FuncionesComunes.h"
 #include "platform/Aleatorio.h"
 
-#include <algorithm>
-
 namespace P03_TestPimalidad {
-namespace {
-
-constexpr int kFilasRejilla = 30;
-
-} // namespace
 
 Resultado test_lehman(std::int32_t N, std::int32_t pct) {
     namespace comun = Unit_FuncionesComunes;
@@ -26,7 +19,6 @@ Resultado test_lehman(std::int32_t N, std::int32_t pct) {
     const bool paso = comun::iterar_lehman(n, r.iteraciones, [&](std::int64_t a, std::int64_t e) {
         r.lineas.push_back(std::to_string(a) + exponente + std::to_string(e) + cola);
     });
-    r.filas_rejilla = std::max<int>(kFilasRejilla, static_cast<int>(r.lineas.size()));
 
     if (N < 2) {
         r.veredicto = Veredicto::NoPrimo;

@@ -14,7 +14,6 @@ struct Resultado {
     std::string texto_iteraciones;     // "t nºs aleatorios"
     std::string repeticion;            // "Sin repetición" (t < 75) or "Con repetición"
     std::vector<std::string> lineas;   // one per base tried: "3^3 = -1 (mod 7)"
-    int filas_rejilla;                 // rows of the grid afterwards: max(30, lines)
     Veredicto veredicto;
     std::string conclusion;            // follows the number in the sentence
 };

@@ -2,6 +2,7 @@
 
 #include "numtheory/Aritmetica.h"
 #include "platform/Aleatorio.h"
+#include "platform/Errores.h"
 
 #include <stdexcept>
 
@@ -14,8 +15,8 @@ std::int32_t mcd(std::int32_t a, std::int32_t b) {
 }
 
 std::int64_t exp_modular(std::int64_t n, std::int64_t e, std::int64_t b) {
-    if (n <= 0) throw std::domain_error("ERROR : El módulo de la potencia debe ser positivo.");
-    if (e < 0) throw std::domain_error("ERROR : El exponente de la potencia no puede ser negativo.");
+    if (n <= 0) throw std::domain_error(errores::mensaje("El módulo de la potencia debe ser positivo."));
+    if (e < 0) throw std::domain_error(errores::mensaje("El exponente de la potencia no puede ser negativo."));
     const std::int64_t v = aritmetica::potencia(b, e, n);
     return v == n - 1 ? -1 : v;
 }
@@ -26,7 +27,7 @@ bool insertar_base(lista_bases& lista, std::int64_t total, std::int64_t valor) {
         if (lista.entradas[i] == valor) return false;
     }
     if (lista.cuenta >= lista.entradas.size()) {
-        throw std::length_error("ERROR : La lista de bases usadas está llena.");
+        throw std::length_error(errores::mensaje("La lista de bases usadas está llena."));
     }
     lista.entradas[lista.cuenta] = valor;
     ++lista.cuenta;
@@ -45,10 +46,10 @@ std::int64_t iteraciones_lehman(std::int32_t n, std::int32_t pct) {
 
 bool iterar_lehman(std::int64_t n, std::int64_t t,
                    const std::function<void(std::int64_t a, std::int64_t e)>& iteracion) {
-    if (t > 0 && n < 4) throw std::domain_error("ERROR : El test necesita un número mayor que 3.");
+    if (t > 0 && n < 4) throw std::domain_error(errores::mensaje("El test necesita un número mayor que 3."));
     // Below 75 iterations every base must be new: with fewer candidates than
     // iterations the draw would never end.
-    if (t > 0 && t < 75 && t > n - 2) throw std::domain_error("ERROR : Hay menos bases posibles que iteraciones.");
+    if (t > 0 && t < 75 && t > n - 2) throw std::domain_error(errores::mensaje("Hay menos bases posibles que iteraciones."));
     lista_bases lista;
     bool sin_fallo = true;
     bool visto_uno = false;

@@ -3,6 +3,11 @@
 // Euclid's loop, the 64-bit modular power with its -1 convention, the list of
 // bases already used in one primality test, the silent Lehman-Peralta test
 // and the removal of blanks from a text.
+//
+// Read by the inverse window (its coprimality test), the primality test (the
+// power and the list of bases) and the RSA exercises P11_RSA and
+// P11b_RSA_Aleat (cleaning the deciphering input; drawing the primes and the
+// public exponent of the random key).
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,7 @@
 #include "publickey/P10_Diffie.h"
 
 #include "numtheory/Aritmetica.h"
+#include "platform/Errores.h"
 
 #include <stdexcept>
 
@@ -9,7 +10,7 @@ namespace {
 
 void exigir_no_negativo(std::int32_t exponente, const char* nombre) {
     if (exponente < 0)
-        throw std::domain_error(std::string("ERROR : El exponente ") + nombre + " no puede ser negativo.");
+        throw std::domain_error(errores::mensaje("El exponente ") + nombre + " no puede ser negativo.");
 }
 
 } // namespace
@@ -20,7 +21,7 @@ std::int32_t producto_modulo_32(std::int32_t a, std::int32_t b, std::int32_t m) 
 }
 
 std::int32_t potencia_modulo_32(std::int32_t b, std::int64_t e, std::int32_t m) {
-    if (e < 0) throw std::domain_error("ERROR : El exponente no puede ser negativo.");
+    if (e < 0) throw std::domain_error(errores::mensaje("El exponente no puede ser negativo."));
     return static_cast<std::int32_t>(aritmetica::potencia(b, e, m, "P"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Diffie-Hellman key agreement between two users i and j over the integers
-// modulo P with public base A, and the modular power it is built on.
+// modulo P with public base A, and the modular power it is built on (owned
+// here and used by the ElGamal exercise, P10b_Elgamal, with the product).
 #include <cstdint>
 #include <string>
 

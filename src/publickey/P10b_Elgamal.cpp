@@ -1,6 +1,7 @@
 #include "publickey/P10b_Elgamal.h"
 
 #include "numtheory/Aritmetica.h"
+#include "platform/Errores.h"
 #include "publickey/P10_Diffie.h"
 
 #include <stdexcept>
@@ -12,15 +13,15 @@ using P10_Diffie::potencia_modulo_32;
 using P10_Diffie::producto_modulo_32;
 
 void exigir_exponentes(std::int32_t ka, std::int32_t kb) {
-    if (ka < 0) throw std::domain_error("ERROR : El exponente ka no puede ser negativo.");
-    if (kb < 0) throw std::domain_error("ERROR : El exponente kb no puede ser negativo.");
+    if (ka < 0) throw std::domain_error(errores::mensaje("El exponente ka no puede ser negativo."));
+    if (kb < 0) throw std::domain_error(errores::mensaje("El exponente kb no puede ser negativo."));
 }
 
 } // namespace
 
 std::int32_t inverso_modular(std::int32_t a, std::int32_t m) {
     if (const auto x = aritmetica::inverso_euclides(a, m, false)) return *x;
-    throw std::domain_error("ERROR : División por cero al calcular el inverso de " + std::to_string(a) + " módulo " +
+    throw std::domain_error(errores::mensaje("División por cero al calcular el inverso de ") + std::to_string(a) + " módulo " +
                             std::to_string(m) + ".");
 }
 

@@ -3,6 +3,7 @@
 #include "numtheory/Aritmetica.h"
 #include "numtheory/Unit_FuncionesComunes.h"
 #include "platform/Conversion.h"
+#include "platform/Errores.h"
 
 #include <limits>
 #include <stdexcept>
@@ -24,7 +25,7 @@ constexpr std::array<std::pair<unsigned char, unsigned char>, 7> kAcentuadas{{
 constexpr char kPhi = '\xD8';  // Ø
 
 void exigir_grupo(int g) {
-    if (g < 1) throw std::domain_error("ERROR : El tamaño de bloque debe ser al menos 1.");
+    if (g < 1) throw std::domain_error(errores::mensaje("El tamaño de bloque debe ser al menos 1."));
 }
 
 // Walks the text in groups of g characters, handing each group's integer
@@ -77,14 +78,14 @@ std::string siguiente_bloque(std::string_view texto, std::size_t& posicion, int 
 }
 
 std::int32_t potencia_modular(std::int32_t b, std::int32_t e, std::int32_t n) {
-    if (e < 0) throw std::domain_error("ERROR : El exponente no puede ser negativo (" + std::to_string(e) + ").");
+    if (e < 0) throw std::domain_error(errores::mensaje("El exponente no puede ser negativo (") + std::to_string(e) + ").");
     // A remainder modulo n (or 1): it fits in 32 bits.
     return static_cast<std::int32_t>(aritmetica::potencia(b, e, n, "N"));
 }
 
 std::int32_t inverso_extendido(std::int32_t a, std::int32_t m, bool parar_en_cero) {
     if (const auto x = aritmetica::inverso_euclides(a, m, parar_en_cero)) return *x;
-    throw std::domain_error("ERROR : División por cero: " + std::to_string(a) + " no tiene inverso módulo " +
+    throw std::domain_error(errores::mensaje("División por cero: ") + std::to_string(a) + " no tiene inverso módulo " +
                             std::to_string(m) + ".");
 }
 
@@ -136,14 +137,14 @@ std::string decimal_a_letras(std::string_view digitos, int g) {
 }
 
 Clave derivar_clave(std::int32_t E, std::int32_t P, std::int32_t Q, bool jMenos1, Inverso inverso) {
-    if (E < 0) throw std::domain_error("ERROR : El exponente E no puede ser negativo (" + std::to_string(E) + ").");
+    if (E < 0) throw std::domain_error(errores::mensaje("El exponente E no puede ser negativo (") + std::to_string(E) + ").");
     const std::int64_t N = static_cast<std::int64_t>(P) * Q;
     const std::int64_t phi = (static_cast<std::int64_t>(P) - 1) * (static_cast<std::int64_t>(Q) - 1);
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min(), kMax = std::numeric_limits<std::int32_t>::max();
     if (N < kMin || N > kMax)
-        throw std::domain_error("ERROR : N = P·Q = " + std::to_string(N) + " no cabe en un entero de 32 bits.");
+        throw std::domain_error(errores::mensaje("N = P·Q = ") + std::to_string(N) + " no cabe en un entero de 32 bits.");
     if (phi < kMin || phi > kMax)
-        throw std::domain_error("ERROR : Ø(N) = (P-1)·(Q-1) = " + std::to_string(phi) +
+        throw std::domain_error(errores::mensaje("Ø(N) = (P-1)·(Q-1) = ") + std::to_string(phi) +
                                 " no cabe en un entero de 32 bits.");
     Clave c{};
     c.P = P;

@@ -3,6 +3,10 @@
 // and knapsack exercises, the key derivation and the block-by-block
 // encipherment and decipherment with their step rows.
 //
+// Owned here and read by P11b_RSA_Aleat (this exercise with a random key and
+// its own inverse) and P12_Mochila (the text routines and the inverse with
+// its stop at a zero remainder).
+//
 // Texts are Windows-1252 byte strings; positions given to siguiente_bloque are
 // counted from 1.
 #include <array>

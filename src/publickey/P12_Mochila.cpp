@@ -2,6 +2,7 @@
 
 #include "numtheory/Aritmetica.h"
 #include "platform/Conversion.h"
+#include "platform/Errores.h"
 #include "publickey/P11_RSA.h"
 
 #include <stdexcept>
@@ -51,7 +52,7 @@ std::string byte_a_binario(unsigned char codigo, int ancho) {
 }
 
 std::string texto_a_binario(std::string_view texto, int n) {
-    if (n < 1) throw std::domain_error("ERROR : División por cero (la mochila no tiene elementos).");
+    if (n < 1) throw std::domain_error(errores::mensaje("División por cero (la mochila no tiene elementos)."));
     std::string bits;
     bits.reserve(texto.size() * 8 + static_cast<std::size_t>(n));
     for (const char c : texto) bits += byte_a_binario(static_cast<unsigned char>(c), 8);
@@ -125,7 +126,7 @@ Salida descifrar(std::string_view T, std::int32_t w, std::int32_t N, const vecto
     const int d = ancho(N);
     const std::uint64_t bloques = (T.size() + static_cast<std::size_t>(d) - 1) / static_cast<std::size_t>(d);
     if (bloques * E.size() > kMaxBitsDescifrados)
-        throw std::domain_error("ERROR : Demasiados bits para descifrar: " + std::to_string(bloques) + " bloques de " +
+        throw std::domain_error(errores::mensaje("Demasiados bits para descifrar: ") + std::to_string(bloques) + " bloques de " +
                                 std::to_string(E.size()) + " bits superan " + std::to_string(kMaxBitsDescifrados) + ".");
     const std::string producto = " * " + std::to_string(w) + ") mod " + std::to_string(N) + " = ";
     std::string bits;

@@ -1,5 +1,6 @@
 #include "sequences/P06_Golom.h"
 
+#include "platform/Errores.h"
 #include "sequences/Unit_Secuencias.h"
 
 #if defined(__x86_64__)
@@ -429,7 +430,7 @@ namespace {
 std::int64_t sumar_cuentas(std::int64_t a, std::int64_t b) {
     std::int64_t suma = 0;
     if (a < 0 || b < 0 || __builtin_add_overflow(a, b, &suma))
-        throw std::invalid_argument("ERROR : La tabla de rachas tiene cuentas negativas o demasiado grandes.");
+        throw std::invalid_argument(errores::mensaje("La tabla de rachas tiene cuentas negativas o demasiado grandes."));
     return suma;
 }
 
@@ -460,7 +461,7 @@ ResultadoG2 postulado_g2(const TablaRachas& tabla, double tolerancia) {
 }
 
 double autocorrelacion(std::string_view s, std::size_t k) {
-    if (s.empty()) throw std::invalid_argument("ERROR : La secuencia está vacía.");
+    if (s.empty()) throw std::invalid_argument(errores::mensaje("La secuencia está vacía."));
     return Autocorrelador(s).ac(k % s.size());
 }
 

@@ -1,6 +1,7 @@
 #include "sequences/P07_Massey.h"
 
 #include "platform/Conversion.h"
+#include "platform/Errores.h"
 #include "sequences/Unit_Secuencias.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ polinomio multiplicar_polinomios(const polinomio& a, const polinomio& b) {
             if ((ta.coeficiente % 2) * (tb.coeficiente % 2) == 0) continue;
             const std::int64_t e = std::int64_t{ta.exponente} + tb.exponente;
             if (e > std::numeric_limits<std::int32_t>::max() || e < std::numeric_limits<std::int32_t>::min())
-                throw std::domain_error("ERROR : El exponente D" + std::to_string(e) + " del producto es demasiado grande.");
+                throw std::domain_error(errores::mensaje("El exponente D") + std::to_string(e) + " del producto es demasiado grande.");
             insertar_termino(r, static_cast<std::int32_t>(e));
         }
     return r;
@@ -127,14 +128,14 @@ char xor_bits(char a, char b) { return (a == '1') != (b == '1') ? '1' : '0'; }
 
 char discrepancia(std::string_view sec, std::string_view C, std::int32_t n) {
     if (n < 0 || static_cast<std::size_t>(n) >= sec.size())
-        throw std::out_of_range("ERROR : El paso " + std::to_string(n) + " está fuera de la secuencia.");
+        throw std::out_of_range(errores::mensaje("El paso ") + std::to_string(n) + " está fuera de la secuencia.");
     if (C == "1") return sec[static_cast<std::size_t>(n)];
     char r = sec[static_cast<std::size_t>(n)];
     for (std::int32_t k : exponentes_de(C)) {
         if (k == 0) continue;
         const std::int64_t i = std::int64_t{n} - k;
         if (i < 0 || i >= static_cast<std::int64_t>(sec.size()))
-            throw std::out_of_range("ERROR : El término D" + std::to_string(k) + " sale de la secuencia en el paso " +
+            throw std::out_of_range(errores::mensaje("El término D") + std::to_string(k) + " sale de la secuencia en el paso " +
                                     std::to_string(n) + ".");
         r = xor_bits(r, sec[static_cast<std::size_t>(i)]);
     }
@@ -306,9 +307,9 @@ std::string Tabla::celda(int col, std::int32_t fila, bool final) const {
 }
 
 Tabla algoritmo_massey(std::string_view sec) {
-    if (sec.empty()) throw std::invalid_argument("ERROR : La secuencia está vacía.");
+    if (sec.empty()) throw std::invalid_argument(errores::mensaje("La secuencia está vacía."));
     if (static_cast<std::int64_t>(sec.size()) > kMaxSecuencia)
-        throw std::invalid_argument("ERROR : La secuencia tiene " + std::to_string(sec.size()) +
+        throw std::invalid_argument(errores::mensaje("La secuencia tiene ") + std::to_string(sec.size()) +
                                     " bits; el algoritmo admite como máximo " + std::to_string(kMaxSecuencia) + ".");
     comprobar_bits(sec, "La secuencia");
 
@@ -362,7 +363,7 @@ Tabla algoritmo_massey(std::string_view sec) {
 
 std::string continuar_secuencia(std::string_view sec, std::string_view C, std::int32_t L, std::int32_t k) {
     if (L < 0 || static_cast<std::size_t>(L) > sec.size())
-        throw std::invalid_argument("ERROR : El registro de longitud " + std::to_string(L) + " no cabe en la secuencia.");
+        throw std::invalid_argument(errores::mensaje("El registro de longitud ") + std::to_string(L) + " no cabe en la secuencia.");
     std::vector<std::int32_t> tomas;
     for (std::int32_t e : exponentes_de(C))
         if (e != 0) tomas.push_back(e);

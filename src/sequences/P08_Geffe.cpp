@@ -1,6 +1,7 @@
 #include "sequences/P08_Geffe.h"
 
 #include "platform/Conversion.h"
+#include "platform/Errores.h"
 #include "sequences/P07_Massey.h"
 #include "sequences/Unit_Secuencias.h"
 
@@ -23,7 +24,7 @@ registro_lfsr preparar_registro(std::string_view polinomio, int numero) {
     registro_lfsr R;
     for (std::int32_t e : exps) {
         if (e < 0)
-            throw std::invalid_argument("ERROR : " + nombre("El polinomio", numero) + " tiene un exponente negativo (D" +
+            throw std::invalid_argument(errores::mensaje(nombre("El polinomio", numero)) + " tiene un exponente negativo (D" +
                                         std::to_string(e) + ").");
         R.L = std::max(R.L, e);
     }
@@ -35,23 +36,23 @@ registro_lfsr preparar_registro(std::string_view polinomio, int numero) {
 
 std::string estado_inicial(std::string_view semilla, const registro_lfsr& R, int numero) {
     if (R.L <= 0)
-        throw std::invalid_argument("ERROR : " + nombre("El polinomio", numero) +
+        throw std::invalid_argument(errores::mensaje(nombre("El polinomio", numero)) +
                                     " no tiene ningún término de grado positivo: el registro tendría longitud 0.");
     Unit_Secuencias::comprobar_bits(semilla, nombre("La semilla", numero));
     if (semilla.size() < static_cast<std::size_t>(R.L))
-        throw std::invalid_argument("ERROR : " + nombre("La semilla", numero) + " tiene " + std::to_string(semilla.size()) +
+        throw std::invalid_argument(errores::mensaje(nombre("La semilla", numero)) + " tiene " + std::to_string(semilla.size()) +
                                     " bits y el registro es de longitud " + std::to_string(R.L) +
                                     "; la semilla debe tener al menos " + std::to_string(R.L) + " bits.");
     return std::string(semilla.substr(semilla.size() - static_cast<std::size_t>(R.L)));
 }
 
 char paso_registro(std::string& estado, const registro_lfsr& R) {
-    if (estado.empty()) throw std::invalid_argument("ERROR : El registro tiene longitud 0.");
+    if (estado.empty()) throw std::invalid_argument(errores::mensaje("El registro tiene longitud 0."));
     char realimentacion = '0';
     for (std::size_t i = 0; i < R.tomas.size(); ++i) {
         const std::int32_t t = R.tomas[i];
         if (t < 1 || static_cast<std::size_t>(t) > estado.size())
-            throw std::out_of_range("ERROR : La toma " + std::to_string(t) + " está fuera del registro.");
+            throw std::out_of_range(errores::mensaje("La toma ") + std::to_string(t) + " está fuera del registro.");
         const char b = estado[static_cast<std::size_t>(t - 1)];
         realimentacion = i == 0 ? b : P07_Massey::xor_bits(realimentacion, b);
     }
@@ -77,7 +78,7 @@ std::int32_t potencia_entera(std::int32_t a, std::int32_t n) {
     for (std::int32_t i = 0; i < n; ++i) {
         r *= a;
         if (r > std::numeric_limits<std::int32_t>::max() || r < std::numeric_limits<std::int32_t>::min())
-            throw std::domain_error("ERROR : " + std::to_string(a) + "^" + std::to_string(n) +
+            throw std::domain_error(errores::mensaje(std::to_string(a)) + "^" + std::to_string(n) +
                                     " no cabe en un entero de 32 bits.");
     }
     return static_cast<std::int32_t>(r);
@@ -87,7 +88,7 @@ std::vector<std::int32_t> criba_primos(std::int32_t n) {
     std::vector<std::int32_t> primos;
     if (n < 2) return primos;
     if (n > kMaxCriba)
-        throw std::invalid_argument("ERROR : La criba admite como máximo " + std::to_string(kMaxCriba) + " (se pidió " +
+        throw std::invalid_argument(errores::mensaje("La criba admite como máximo ") + std::to_string(kMaxCriba) + " (se pidió " +
                                     std::to_string(n) + ").");
     std::vector<bool> marca(static_cast<std::size_t>(n) + 1, true);
     for (std::int64_t a = 2; a <= n; ++a) {
@@ -101,13 +102,13 @@ std::vector<std::int32_t> criba_primos(std::int32_t n) {
 std::int64_t periodo_geffe(std::int32_t L1, std::int32_t L2, std::int32_t L3) {
     const std::array<std::int32_t, 3> L{L1, L2, L3};
     auto demasiado = [&] {
-        return std::domain_error("ERROR : El periodo de los registros de longitudes " + std::to_string(L1) + ", " +
+        return std::domain_error(errores::mensaje("El periodo de los registros de longitudes ") + std::to_string(L1) + ", " +
                                  std::to_string(L2) + " y " + std::to_string(L3) + " supera el límite de " +
                                  std::to_string(Unit_Secuencias::kMaxBits) + " bits; escriba en Nº bits cuántos generar.");
     };
     std::array<std::int32_t, 3> m{};
     for (std::size_t i = 0; i < 3; ++i) {
-        if (L[i] < 1) throw std::domain_error("ERROR : Un registro de longitud " + std::to_string(L[i]) + " no tiene periodo.");
+        if (L[i] < 1) throw std::domain_error(errores::mensaje("Un registro de longitud ") + std::to_string(L[i]) + " no tiene periodo.");
         // 2^L - 1 is a factor of the period: beyond the limit, so is the period.
         if (L[i] > 30 || (std::int64_t{1} << L[i]) - 1 > Unit_Secuencias::kMaxBits) throw demasiado();
         m[i] = potencia_entera(2, L[i]) - 1;
@@ -148,7 +149,7 @@ std::string generar_geffe(const std::array<std::string, 3>& estados, const std::
     for (std::size_t i = 0; i < 3; ++i) {
         const registro_lfsr& R = registros[i];
         if (estados[i].size() != static_cast<std::size_t>(R.L) || R.L <= 0)
-            throw std::invalid_argument("ERROR : El estado del registro " + std::to_string(i + 1) + " no tiene su longitud.");
+            throw std::invalid_argument(errores::mensaje("El estado del registro ") + std::to_string(i + 1) + " no tiene su longitud.");
         std::vector<std::int32_t> exps;
         for (std::int32_t t : R.tomas) exps.push_back(R.L - t + 1);
         salida[i] = Unit_Secuencias::extender_recurrencia(estados[i], exps, k);

@@ -1,5 +1,7 @@
 #include "sequences/Unit_PolinomiosGF2.h"
 
+#include "platform/Errores.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -164,7 +166,7 @@ Palabras multiplicar(const Palabras& a, const Palabras& b) {
 }
 
 Palabras inverso(const Palabras& f, std::size_t palabras) {
-    if (f.empty() || (f[0] & 1) == 0) throw std::invalid_argument("ERROR : La serie no tiene término constante.");
+    if (f.empty() || (f[0] & 1) == 0) throw std::invalid_argument(errores::mensaje("La serie no tiene término constante."));
     if (palabras == 0) return {};
     // The first 64 coefficients one at a time: setting bit i of g changes the
     // product f g from bit i on, so each bit clears its own place.

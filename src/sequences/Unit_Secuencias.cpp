@@ -1,6 +1,7 @@
 #include "sequences/Unit_Secuencias.h"
 
 #include "platform/CodePage1252.h"
+#include "platform/Errores.h"
 #include "sequences/Unit_PolinomiosGF2.h"
 
 #include <algorithm>
@@ -20,14 +21,14 @@ constexpr std::size_t kPalabrasBloque = 64;
 void comprobar_bits(std::string_view texto, std::string_view que) {
     for (std::size_t i = 0; i < texto.size(); ++i)
         if (texto[i] != '0' && texto[i] != '1')
-            throw std::invalid_argument("ERROR : " + std::string(que) + " contiene el carácter '" +
+            throw std::invalid_argument(errores::mensaje(que) + " contiene el carácter '" +
                                         cp1252::a_utf8(texto.substr(i, 1)) + "' en la posición " + std::to_string(i + 1) +
                                         "; solo se admiten los caracteres 0 y 1.");
 }
 
 void comprobar_cuenta(std::int64_t k) {
     if (k > kMaxBits)
-        throw std::domain_error("ERROR : No se pueden generar más de " + std::to_string(kMaxBits) + " bits (se pidieron " +
+        throw std::domain_error(errores::mensaje("No se pueden generar más de ") + std::to_string(kMaxBits) + " bits (se pidieron " +
                                 std::to_string(k) + ").");
 }
 
@@ -113,7 +114,7 @@ Palabras extender_recurrencia(std::string_view inicio, const std::vector<std::in
                               Metodo metodo) {
     const auto L = static_cast<std::int64_t>(inicio.size());
     for (std::int32_t e : dados)
-        if (e < 1 || e > L) throw std::invalid_argument("ERROR : El exponente D" + std::to_string(e) + " no cabe en el registro.");
+        if (e < 1 || e > L) throw std::invalid_argument(errores::mensaje("El exponente D") + std::to_string(e) + " no cabe en el registro.");
     // An exponent given twice cancels: only those given an odd number of times
     // are kept, so the work per bit never exceeds the length of the register
     // however many terms the polynomial repeats.
@@ -150,7 +151,7 @@ std::string bits_a_texto(const Palabras& bits, std::int64_t first, std::int64_t 
     if (count <= 0) return {};
     const auto disponibles = static_cast<std::int64_t>(bits.size()) * 64;  // a vector never holds 2^57 words
     if (first < 0 || first > disponibles || count > disponibles - first)
-        throw std::out_of_range("ERROR : Los bits pedidos están fuera de la secuencia.");
+        throw std::out_of_range(errores::mensaje("Los bits pedidos están fuera de la secuencia."));
     std::string t(static_cast<std::size_t>(count), '0');
     for (std::int64_t i = 0; i < count; i += 64) {
         const std::uint64_t w = palabra_desde(bits, first + i);

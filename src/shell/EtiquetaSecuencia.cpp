@@ -30,6 +30,13 @@ QString EtiquetaSecuencia::text() const { return texto::aQt(texto_); }
 
 void EtiquetaSecuencia::copiar() const { QGuiApplication::clipboard()->setText(text()); }
 
+QSize EtiquetaSecuencia::sizeHint() const {
+    const QMargins m = contentsMargins();
+    return {fontMetrics().averageCharWidth() * 20 + m.left() + m.right(), fontMetrics().height() + m.top() + m.bottom()};
+}
+
+QSize EtiquetaSecuencia::minimumSizeHint() const { return {0, sizeHint().height()}; }
+
 void EtiquetaSecuencia::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     const QRect area = contentsRect();

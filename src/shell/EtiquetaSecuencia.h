@@ -26,6 +26,10 @@ public:
     void copiar() const;
     QAction* accionCopiar() const { return copiar_; }
 
+    // One line high; as wide as its layout makes it (the text never widens it).
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,5 +1,7 @@
 #include "shell/Mensajes.h"
 
+#include "platform/Errores.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QGridLayout>
@@ -33,6 +35,8 @@ private:
 };
 
 } // namespace
+
+QString error(const QString& texto) { return QString::fromStdString(errores::mensaje(texto.toStdString())); }
 
 void mostrar(const QString& texto, QWidget* padre) {
     if (!padre) padre = QApplication::activeModalWidget();

@@ -7,8 +7,12 @@ class QWidget;
 
 namespace mensajes {
 
-inline constexpr const char* kCampoVacio = "ERROR : Alguno de los campos requeridos está vacío.";
-inline constexpr const char* kNoNumero = "ERROR : Alguno de los campos requeridos no es un número válido.";
+// An error message the program writes itself: "ERROR : " and the text (the
+// prefix comes from errores::mensaje, like the computation's messages).
+QString error(const QString& texto);
+
+inline const QString kCampoVacio = error(QStringLiteral("Alguno de los campos requeridos está vacío."));
+inline const QString kNoNumero = error(QStringLiteral("Alguno de los campos requeridos no es un número válido."));
 
 // The program's one message box: modal, the text and an OK button.
 void mostrar(const QString& texto, QWidget* padre = nullptr);

@@ -2,9 +2,13 @@
 
 #include "shell/Catalogo.h"
 #include "shell/Mensajes.h"
+#include "shell/Presentacion.h"
 #include "ui_P00_MenuPrincipal.h"
 
+#include <algorithm>
+
 #include <QDialog>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -85,6 +89,17 @@ TMenuPrincipal::TMenuPrincipal(QWidget* parent) : QMainWindow(parent), ui(std::m
     ui->Image3->setScaledContents(true);
     ui->Image1->installEventFilter(this);
     ui->Image2->installEventFilter(this);
+    // The pictures share one place: the hidden ones keep their room, so the
+    // window does not change as they come and go.
+    for (QLabel* imagen : {ui->Image2, ui->Image3}) {
+        QSizePolicy politica = imagen->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        imagen->setSizePolicy(politica);
+    }
+    presentacion::escalarFuentes(this);
+    // Every menu of the bar stays on the bar (none behind the overflow button).
+    centralWidget()->setMinimumWidth(
+        std::max(ui->MainMenu1->sizeHint().width(), centralWidget()->layout()->minimumSize().width()));
 
     connect(ui->ButtonSalir, &QPushButton::clicked, this, &TMenuPrincipal::SalirClick);
     ui->Salir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -1,5 +1,6 @@
 #include "shell/StringGrid.h"
 
+#include "platform/Errores.h"
 #include "shell/Mensajes.h"
 
 #include <QAbstractTableModel>
@@ -234,19 +235,24 @@ void StringGrid::setFixedHeaderRow(bool fixed) {
 
 bool StringGrid::hasFixedHeaderRow() const { return model_->header; }
 
-void StringGrid::setColumnWidthPx(int col, int pixels) {
+void StringGrid::setColumnWidthPx(int col, int pixels, bool followFont) {
     if (col < 0) return;
-    if (widths_.size() <= static_cast<std::size_t>(col)) widths_.resize(static_cast<std::size_t>(col) + 1, -1);
+    if (widths_.size() <= static_cast<std::size_t>(col)) {
+        widths_.resize(static_cast<std::size_t>(col) + 1, -1);
+        fixedPx_.resize(static_cast<std::size_t>(col) + 1, false);
+    }
     widths_[static_cast<std::size_t>(col)] = pixels;
+    fixedPx_[static_cast<std::size_t>(col)] = !followFont;
     if (userSized_.size() > static_cast<std::size_t>(col)) userSized_[static_cast<std::size_t>(col)] = false;
     applyWidths();
 }
 
 int StringGrid::columnWidthPx(int col) const {
     if (col >= 0 && col < model_->shownColumns) return columnWidth(col);
-    if (hasGivenColumnWidth(col)) return static_cast<int>(std::lround(widths_[static_cast<std::size_t>(col)] * fontScale()));
-    return columnWidth(col);
+    return targetWidth(col);
 }
+
+int StringGrid::scaledPx(int pixels) const { return static_cast<int>(std::lround(pixels * fontScale())); }
 
 bool StringGrid::hasGivenColumnWidth(int col) const {
     return col >= 0 && static_cast<std::size_t>(col) < widths_.size() && widths_[static_cast<std::size_t>(col)] >= 0;
@@ -296,7 +302,9 @@ int StringGrid::sizeHintForColumn(int column) const {
 int StringGrid::targetWidth(int c) const {
     if (static_cast<std::size_t>(c) < userSized_.size() && userSized_[static_cast<std::size_t>(c)]) return columnWidth(c);
     const double escala = fontScale();
-    if (hasGivenColumnWidth(c)) return static_cast<int>(std::lround(widths_[static_cast<std::size_t>(c)] * escala));
+    if (hasGivenColumnWidth(c))
+        return fixedPx_[static_cast<std::size_t>(c)] ? widths_[static_cast<std::size_t>(c)]
+                                                     : static_cast<int>(std::lround(widths_[static_cast<std::size_t>(c)] * escala));
     const int suelo = static_cast<int>(std::lround(floorWidth_ * escala));
     const int tope = std::max(suelo, fontMetrics().averageCharWidth() * kTopeCaracteres);
     return std::clamp(textWidth(c, 0, model_->rows - 1), suelo, tope);
@@ -322,7 +330,9 @@ QSize StringGrid::sizeHint() const {
     int ancho = 2 * frameWidth();
     for (int c = 0; c < model_->columns; ++c) ancho += targetWidth(c);
     if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) ancho += verticalScrollBar()->sizeHint().width();
-    const int filas = std::min(std::max(model_->viewRows(), 1), 12);
+    // A growing grid (a header and few rows yet) asks for the room of the rows to come.
+    int filas = std::min(std::max(model_->viewRows(), 1), 12);
+    if (hasFixedHeaderRow()) filas = std::max(filas, 8);
     int alto = 2 * frameWidth() + filas * verticalHeader()->defaultSectionSize();
     if (hasFixedHeaderRow()) alto += horizontalHeader()->sizeHint().height();
     if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) alto += horizontalScrollBar()->sizeHint().height();
@@ -375,7 +385,9 @@ bool StringGrid::isMonospaced() const { return monospaced_; }
 
 void StringGrid::writeGrowingRow(const QStringList& cells) {
     const int fila = std::max(0, model_->rows - 1);
-    for (int c = 0; c < cells.size(); ++c) model_->setCell(c, fila, cells[c]);
+    // The row's cells are made at once, not one reallocation per column.
+    if (!cells.isEmpty()) model_->setCell(static_cast<int>(cells.size()) - 1, fila, cells.last());
+    for (int c = 0; c + 1 < cells.size(); ++c) model_->setCell(c, fila, cells[c]);
     setRowCount(fila + 2);
 }
 
@@ -434,7 +446,7 @@ QString StringGrid::copyText(bool selection) const {
     auto cuenta = [&](int c, int r) {
         total += cellLength(c, r) + 1;
         if (total > kMaxCopy)
-            throw std::domain_error("ERROR : Las celdas seleccionadas tienen más de " + std::to_string(kMaxCopy) +
+            throw std::domain_error(errores::mensaje("Las celdas seleccionadas tienen más de ") + std::to_string(kMaxCopy) +
                                     " caracteres; seleccione menos filas para copiarlas.");
     };
     auto filaElegida = [&](int r) { return !selection || elegidas.count(r); };

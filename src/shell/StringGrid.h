@@ -56,9 +56,12 @@ public:
     void setFixedHeaderRow(bool fixed);
     bool hasFixedHeaderRow() const;
 
-    // Width of one column, in pixels at the default font; kept across changes
-    // of the row count. columnWidthPx() is the width the column has on screen.
-    void setColumnWidthPx(int col, int pixels);
+    // Width of one column, in pixels at the default font (followFont) or on
+    // screen as given; kept across changes of the row count. columnWidthPx()
+    // is the width the column has on screen.
+    void setColumnWidthPx(int col, int pixels, bool followFont = true);
+    // A length in pixels at the default font, as this grid's font draws it.
+    int scaledPx(int pixels) const;
     int columnWidthPx(int col) const;
     bool hasGivenColumnWidth(int col) const;
 
@@ -142,6 +145,7 @@ private:
     StringGridModel* model_;
     std::vector<int> widths_;       // given widths at the default font, -1 where none
     std::vector<bool> userSized_;   // columns the user resized
+    std::vector<bool> fixedPx_;     // given widths that do not follow the font
     int floorWidth_ = 64;
     bool refreshPending_ = false;
     bool monospaced_ = false;

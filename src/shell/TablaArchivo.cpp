@@ -1,5 +1,6 @@
 #include "shell/TablaArchivo.h"
 
+#include "shell/Mensajes.h"
 #include "shell/StringGrid.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ QString html(const QString& s) { return s.toHtmlEscaped(); }
 // Writes everything but the table's rows before and after them, and one row.
 class Escritor {
 public:
-    explicit Escritor(QSaveFile& archivo) : archivo_(archivo) {}
+    explicit Escritor(QIODevice& archivo) : archivo_(archivo) {}
     bool ok = true;
     void escribir(const QString& texto) {
         if (!ok) return;
@@ -47,7 +48,7 @@ public:
     }
 
 private:
-    QSaveFile& archivo_;
+    QIODevice& archivo_;
 };
 
 void escribirCsv(Escritor& e, const StringGrid& g, int filas) {
@@ -90,23 +91,27 @@ void escribirHtml(Escritor& e, const StringGrid& g, const Encabezado& enc, int f
 }
 
 QString mensajeNoSeGuarda(const QString& ruta, const QString& motivo) {
-    return QStringLiteral("ERROR : No se ha podido guardar la tabla en «%1»: %2. No se ha escrito ningún archivo.")
+    return mensajes::error(QStringLiteral("No se ha podido guardar la tabla en «%1»: %2. No se ha escrito ningún archivo."))
         .arg(QDir::toNativeSeparators(ruta), motivo);
 }
 
 } // namespace
 
+bool escribir(QIODevice& destino, const StringGrid& rejilla, const Encabezado& encabezado, Formato formato) {
+    Escritor e(destino);
+    const int filas = filasConDatos(rejilla);
+    if (formato == Formato::html)
+        escribirHtml(e, rejilla, encabezado, filas);
+    else
+        escribirCsv(e, rejilla, filas);
+    return e.ok;
+}
+
 QString guardar(const StringGrid& rejilla, const Encabezado& encabezado, const QString& ruta) {
     QSaveFile archivo(ruta);
     if (!archivo.open(QIODevice::WriteOnly))
         return mensajeNoSeGuarda(ruta, QStringLiteral("la carpeta no existe o no permite escribir en ella"));
-    Escritor e(archivo);
-    const int filas = filasConDatos(rejilla);
-    if (formatoPara(ruta) == Formato::html)
-        escribirHtml(e, rejilla, encabezado, filas);
-    else
-        escribirCsv(e, rejilla, filas);
-    if (!e.ok) {
+    if (!escribir(archivo, rejilla, encabezado, formatoPara(ruta))) {
         archivo.cancelWriting();
         return mensajeNoSeGuarda(ruta, QStringLiteral("no se ha podido escribir todo (¿disco lleno?)"));
     }

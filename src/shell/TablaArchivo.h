@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
 class StringGrid;
 
 namespace tabla {
@@ -34,6 +35,10 @@ int filasConDatos(const StringGrid& rejilla);
 // One CSV field: quoted (with its quotes doubled) when it holds a comma, a
 // quote, a line break or a leading or trailing blank.
 QString campoCsv(const QString& celda);
+
+// Writes the table to an open device, one row per write. False when a write
+// failed (what was written so far stays on the device).
+bool escribir(QIODevice& destino, const StringGrid& rejilla, const Encabezado& encabezado, Formato formato);
 
 // Writes the grid (row 0, the header where the grid has one, first) to `ruta`.
 // Returns an empty text on success, otherwise the message for the student; in

@@ -12,9 +12,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <limits>
 
@@ -36,6 +39,19 @@ VentanaPractica::CursorOcupado::~CursorOcupado() { QApplication::restoreOverride
 void VentanaPractica::ajustarControles() {
     // QLineEdit keeps 32767 characters by default; students paste long sequences.
     for (QLineEdit* campo : findChildren<QLineEdit*>()) campo->setMaxLength(std::numeric_limits<int>::max());
+    // A field is at least wide enough for its sample text (up to a limit),
+    // however small the window is made.
+    for (QLineEdit* campo : findChildren<QLineEdit*>()) {
+        const QString muestra = campo->text().left(32);
+        if (muestra.isEmpty()) continue;
+        QStyleOptionFrame opcion;
+        opcion.initFrom(campo);
+        const int ancho = campo->style()
+                              ->sizeFromContents(QStyle::CT_LineEdit, &opcion,
+                                                 QSize(campo->fontMetrics().horizontalAdvance(muestra) + 8, campo->height()), campo)
+                              .width();
+        campo->setMinimumWidth(std::max(campo->minimumSizeHint().width(), ancho));
+    }
     presentacion::escalarFuentes(this);
     presentacion::prepararSalidas(this);
     // A label's selection is copied by Ctrl+C pressed in whatever control has
@@ -73,6 +89,12 @@ QWidget* VentanaPractica::primerCampo() const {
     return nullptr;
 }
 
+void VentanaPractica::setVisible(bool visible) {
+    abriendo_ = visible && !isVisible();
+    QDialog::setVisible(visible);
+    abriendo_ = false;
+}
+
 void VentanaPractica::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     if (activada_) return;
@@ -93,6 +115,28 @@ void VentanaPractica::showEvent(QShowEvent* evento) {
         if (auto* largo = qobject_cast<CampoLargo*>(campo)) largo->selectAll();
     }
     proteger([this] { activar(); });
+}
+
+bool VentanaPractica::event(QEvent* evento) {
+    const bool hecho = QDialog::event(evento);
+    if (evento->type() == QEvent::LayoutRequest || evento->type() == QEvent::Resize) pedirAltoNecesario();
+    return hecho;
+}
+
+// A label that wraps its text (a result sentence) asks for more height when
+// its text grows or the window narrows; the window grows to give it, so no
+// control is squeezed below the room its text needs.
+void VentanaPractica::pedirAltoNecesario() {
+    if (altoPendiente_ || !layout() || !layout()->hasHeightForWidth()) return;
+    altoPendiente_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            altoPendiente_ = false;
+            const int necesario = layout()->totalHeightForWidth(width());
+            if (necesario > height()) resize(width(), necesario);
+        },
+        Qt::QueuedConnection);
 }
 
 void VentanaPractica::keyPressEvent(QKeyEvent* evento) {
@@ -130,6 +174,9 @@ bool VentanaPractica::eventFilter(QObject* objeto, QEvent* evento) {
     // A field loses the focus for a moment while a message box, a context menu
     // or another application is in front, and gets it back afterwards: that is
     // not the student entering or leaving the field, so no handler runs.
+    // Showing a dialog sends its focus widget a FocusIn of its own (so that
+    // the default button is set up): that is not the student entering it.
+    if (abriendo_ && evento->type() == QEvent::FocusIn) return QDialog::eventFilter(objeto, evento);
     if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) {
         const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
         if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason)
@@ -152,7 +199,7 @@ bool VentanaPractica::eventFilter(QObject* objeto, QEvent* evento) {
 bool VentanaPractica::hayCampoVacio(std::initializer_list<const QWidget*> campos) {
     for (const QWidget* campo : campos) {
         if (campo->property("text").toString().isEmpty()) {
-            mensajes::mostrar(QString::fromUtf8(mensajes::kCampoVacio), this);
+            mensajes::mostrar(mensajes::kCampoVacio, this);
             return true;
         }
     }
@@ -169,4 +216,4 @@ std::int32_t VentanaPractica::enteroDe(const QLineEdit* campo) { return conversi
 
 void VentanaPractica::informarError(const std::exception& error) { mensajes::informarError(error); }
 
-void VentanaPractica::mostrarCampoNoNumerico() { mensajes::mostrar(QString::fromUtf8(mensajes::kNoNumero), this); }
+void VentanaPractica::mostrarCampoNoNumerico() { mensajes::mostrar(mensajes::kNoNumero, this); }

@@ -33,6 +33,7 @@ class VentanaPractica : public QDialog {
     Q_OBJECT
 public:
     explicit VentanaPractica(QWidget* parent = nullptr);
+    void setVisible(bool visible) override;
 
 protected:
     // Builds the form from its .ui and sets what every window's controls share
@@ -97,6 +98,7 @@ protected:
     static std::int32_t enteroDe(const QLineEdit* campo);
 
     void showEvent(QShowEvent* evento) override;
+    bool event(QEvent* evento) override;
     // Escape does not close an exercise window: only "&Menu principal" and the
     // close box do, so a stray key press never throws away a student's work.
     void keyPressEvent(QKeyEvent* evento) override;
@@ -119,6 +121,9 @@ private:
     void olvidarSeleccionDeEtiqueta();
     bool copiarSeleccionDeEtiqueta();
     QLabel* etiquetaSeleccionada_ = nullptr;
+    void pedirAltoNecesario();
+    bool altoPendiente_ = false;
+    bool abriendo_ = false;
     void informarError(const std::exception& error);
     void mostrarCampoNoNumerico();
 

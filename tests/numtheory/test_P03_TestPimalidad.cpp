@@ -29,25 +29,24 @@ TEST_F(TestLehman, CuentaRepeticionYVeredicto) {
         std::int64_t t;
         std::string repeticion;
         std::size_t lineas;
-        int filas;
         Veredicto veredicto;
         std::string conclusion;
     };
     const Caso casos[] = {
-        {2, 25, 0, kSin, 0, 30, Veredicto::ProbablementePrimo, " es probablemente primo."},
-        {3, 100, 0, kSin, 0, 30, Veredicto::ProbablementePrimo, " es probablemente primo."},
-        {5, 25, 1, kSin, 1, 30, Veredicto::Compuesto, " es compuesto."},  // one base cannot show both signs
-        {5, 100, 3, kSin, 3, 30, Veredicto::ProbablementePrimo, " es probablemente primo."},
-        {97, 25, 24, kSin, 24, 30, Veredicto::ProbablementePrimo, " es probablemente primo."},
-        {1009, 25, 252, kCon, 252, 252, Veredicto::ProbablementePrimo, " es probablemente primo."},
-        {100003, 25, 1000, kCon, 1000, 1000, Veredicto::ProbablementePrimo, " es probablemente primo."},
-        {kMax32, kMax32, 1000, kCon, 1000, 1000, Veredicto::ProbablementePrimo, " es probablemente primo."},
-        {97, 0, 0, kSin, 0, 30, Veredicto::Compuesto, " es compuesto."},
-        {97, -5, -5, kSin, 0, 30, Veredicto::Compuesto, " es compuesto."},
-        {1, 100, 0, kSin, 0, 30, Veredicto::NoPrimo, " no es primo."},
-        {0, 25, 0, kSin, 0, 30, Veredicto::NoPrimo, " no es primo."},
-        {-7, 25, 0, kSin, 0, 30, Veredicto::NoPrimo, " no es primo."},
-        {std::numeric_limits<std::int32_t>::min(), 25, 0, kSin, 0, 30, Veredicto::NoPrimo, " no es primo."},
+        {2, 25, 0, kSin, 0, Veredicto::ProbablementePrimo, " es probablemente primo."},
+        {3, 100, 0, kSin, 0, Veredicto::ProbablementePrimo, " es probablemente primo."},
+        {5, 25, 1, kSin, 1, Veredicto::Compuesto, " es compuesto."},  // one base cannot show both signs
+        {5, 100, 3, kSin, 3, Veredicto::ProbablementePrimo, " es probablemente primo."},
+        {97, 25, 24, kSin, 24, Veredicto::ProbablementePrimo, " es probablemente primo."},
+        {1009, 25, 252, kCon, 252, Veredicto::ProbablementePrimo, " es probablemente primo."},
+        {100003, 25, 1000, kCon, 1000, Veredicto::ProbablementePrimo, " es probablemente primo."},
+        {kMax32, kMax32, 1000, kCon, 1000, Veredicto::ProbablementePrimo, " es probablemente primo."},
+        {97, 0, 0, kSin, 0, Veredicto::Compuesto, " es compuesto."},
+        {97, -5, -5, kSin, 0, Veredicto::Compuesto, " es compuesto."},
+        {1, 100, 0, kSin, 0, Veredicto::NoPrimo, " no es primo."},
+        {0, 25, 0, kSin, 0, Veredicto::NoPrimo, " no es primo."},
+        {-7, 25, 0, kSin, 0, Veredicto::NoPrimo, " no es primo."},
+        {std::numeric_limits<std::int32_t>::min(), 25, 0, kSin, 0, Veredicto::NoPrimo, " no es primo."},
     };
     for (const auto& c : casos) {
         const auto r = test_lehman(c.n, c.pct);
@@ -56,7 +55,6 @@ TEST_F(TestLehman, CuentaRepeticionYVeredicto) {
         EXPECT_EQ(r.texto_iteraciones, std::to_string(c.t) + " n\xBAs aleatorios") << donde;  // \xBA: º
         EXPECT_EQ(r.repeticion, c.repeticion) << donde;
         EXPECT_EQ(r.lineas.size(), c.lineas) << donde;
-        EXPECT_EQ(r.filas_rejilla, c.filas) << donde;
         EXPECT_EQ(r.veredicto, c.veredicto) << donde;
         EXPECT_EQ(r.conclusion, c.conclusion) << donde;
     }

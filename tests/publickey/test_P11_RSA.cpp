@@ -30,14 +30,14 @@ struct Ejecucion {
 
 } // namespace
 
-TEST(LetterCode, CodesOfTheTableAndOfEverythingElse) {
+TEST(CodigoDeLetra, CodigosDeLaTablaYDelResto) {
     EXPECT_EQ(codigo_letra(' '), 0);
     EXPECT_EQ(codigo_letra('A'), 1);
     EXPECT_EQ(codigo_letra('Z'), 26);
     for (char c : {'a', '1', '@', '\xD1' /* Ñ */, '\xC1' /* Á */, '\0'}) EXPECT_EQ(codigo_letra(c), 28) << int(c);
 }
 
-TEST(LetterCode, UpperCasingKeepsAllButLettersAndSpanishAccents) {
+TEST(CodigoDeLetra, MayusculasSoloDeLetrasYAcentosEspanoles) {
     EXPECT_EQ(pasar_a_mayusculas("seguro que llueve 123,.z"), "SEGURO QUE LLUEVE 123,.Z");
     // á é í ó ú ñ ü -> Á É Í Ó Ú Ñ Ü
     EXPECT_EQ(pasar_a_mayusculas("\xE1\xE9\xED\xF3\xFA\xF1\xFC"), "\xC1\xC9\xCD\xD3\xDA\xD1\xDC");
@@ -45,7 +45,7 @@ TEST(LetterCode, UpperCasingKeepsAllButLettersAndSpanishAccents) {
     EXPECT_EQ(pasar_a_mayusculas("\xE0\xE8\xE7\xC1\xD1"), "\xE0\xE8\xE7\xC1\xD1");
 }
 
-TEST(TextToDecimal, PadsWithZerosToAMultipleOfTheBlock) {
+TEST(TextoADecimal, RellenaConCerosHastaUnMultiploDelBloque) {
     struct Caso {
         int k;
         std::string digitos;
@@ -62,7 +62,7 @@ TEST(TextToDecimal, PadsWithZerosToAMultipleOfTheBlock) {
     EXPECT_THROW(texto_a_decimal("A", 0), std::domain_error);
 }
 
-TEST(TextRoutines, NextBlockIsShortAtTheEndAndEmptyPastIt) {
+TEST(RutinasDeTexto, SiguienteBloqueCortoAlFinalYVacioDespues) {
     std::size_t pos = 1;
     EXPECT_EQ(siguiente_bloque("1234567", pos, 3), "123");
     EXPECT_EQ(pos, 4u);
@@ -73,7 +73,7 @@ TEST(TextRoutines, NextBlockIsShortAtTheEndAndEmptyPastIt) {
     EXPECT_EQ(pos, 13u);
 }
 
-TEST(TextRoutines, ZeroPaddingAndGrouping) {
+TEST(RutinasDeTexto, RellenoDeCerosYAgrupacion) {
     EXPECT_EQ(rellenar_ceros(5, 3), "005");
     EXPECT_EQ(rellenar_ceros(0, 2), "00");
     EXPECT_EQ(rellenar_ceros(12345, 3), "12345");
@@ -93,7 +93,7 @@ TEST(TextRoutines, ZeroPaddingAndGrouping) {
     EXPECT_THROW(agrupar("12", 0), std::domain_error);
 }
 
-TEST(TextRoutines, DecimalToCharactersUsesTheLowByteOfEachGroup) {
+TEST(RutinasDeTexto, DecimalACaracteresConElByteBajoDeCadaGrupo) {
     EXPECT_EQ(decimal_a_ascii("076085078065", 3), "LUNA");
     EXPECT_EQ(decimal_a_ascii("321", 3), "A");     // 321 = 256 + 65
     EXPECT_EQ(decimal_a_ascii("0650", 3), std::string("A\0", 2));  // the short last group "0"
@@ -104,7 +104,7 @@ TEST(TextRoutines, DecimalToCharactersUsesTheLowByteOfEachGroup) {
     EXPECT_THROW(decimal_a_letras("1(", 2), std::invalid_argument);
 }
 
-TEST(Key, NumberOfDigitsIsAtLeastTwo) {
+TEST(Clave, NumeroDeDigitosAlMenosDos) {
     struct Caso {
         std::int32_t N;
         int J;
@@ -117,7 +117,7 @@ TEST(Key, NumberOfDigitsIsAtLeastTwo) {
     }
 }
 
-TEST(Key, DerivationAndKeyLine) {
+TEST(Clave, DerivacionYLineaDeClave) {
     const Clave c = derivar_clave(23, 17, 43, false);
     EXPECT_EQ(c.N, 731);
     EXPECT_EQ(c.phi, 672);
@@ -131,7 +131,7 @@ TEST(Key, DerivationAndKeyLine) {
     EXPECT_EQ(derivar_clave(1, 17, 43, false).D, 1);
 }
 
-TEST(Key, RefusedBeforeAnInverseIsSought) {
+TEST(Clave, RechazadaAntesDeBuscarElInverso) {
     struct Caso {
         std::int32_t E, P, Q;
     };
@@ -148,7 +148,7 @@ TEST(Key, RefusedBeforeAnInverseIsSought) {
     EXPECT_EQ(derivar_clave(1, 1, 2147483647, false).N, 2147483647);
 }
 
-TEST(Encipher, RowsLabelsAndOutputs) {
+TEST(Cifrar, FilasEtiquetasYSalidas) {
     Ejecucion run;
     const Salida s = cifrar("SEGURO QUE LLUEVE", derivar_clave(23, 17, 43, true), run.pasos());
     EXPECT_EQ(run.linea_decimal,
@@ -163,7 +163,7 @@ TEST(Encipher, RowsLabelsAndOutputs) {
     EXPECT_EQ(s.ascii[4], static_cast<char>(579 % 256));
 }
 
-TEST(Encipher, TheEmptyTextGivesNoBlocks) {
+TEST(Cifrar, ElTextoVacioNoDaBloques) {
     Ejecucion run;
     const Salida s = cifrar("", derivar_clave(23, 17, 43, false), run.pasos());
     EXPECT_EQ(run.linea_decimal, "Texto en decimal :    (1)");
@@ -172,7 +172,7 @@ TEST(Encipher, TheEmptyTextGivesNoBlocks) {
     EXPECT_EQ(s.decimal, "   (1)");
 }
 
-TEST(Encipher, FailingBlocksStopAfterTheEarlierRows) {
+TEST(Cifrar, UnBloqueQueFallaParaTrasLasFilasAnteriores) {
     // N = 0 with an invertible key: the first reduction divides by zero.
     Ejecucion run;
     EXPECT_THROW(cifrar("AB", derivar_clave(1, 0, 2, false), run.pasos()), std::domain_error);
@@ -180,7 +180,7 @@ TEST(Encipher, FailingBlocksStopAfterTheEarlierRows) {
     EXPECT_TRUE(run.filas.empty());
 }
 
-TEST(Decipher, RoundTripOfAThreeDigitModulus) {
+TEST(Descifrar, IdaYVueltaConUnModuloDeTresCifras) {
     // Enciphered with k = J - 1 (one letter per block), deciphered with k = J:
     // every three-digit result holds one letter code.
     for (const char* texto : {"SEGURO QUE LLUEVE", "Z", "A B"}) {
@@ -193,7 +193,7 @@ TEST(Decipher, RoundTripOfAThreeDigitModulus) {
     }
 }
 
-TEST(Decipher, RowsLabelsAndOutputs) {
+TEST(Descifrar, FilasEtiquetasYSalidas) {
     Ejecucion run;
     const Salida d = descifrar("026 061  080", derivar_clave(23, 17, 43, false), run.pasos());
     EXPECT_EQ(run.linea_decimal, "Texto en decimal : 026 061  080");  // as typed
@@ -209,7 +209,7 @@ TEST(Decipher, RowsLabelsAndOutputs) {
     EXPECT_EQ(c.decimal.substr(0, 7), "019 " + rellenar_ceros(potencia_modular(6, 263, 731), 3));
 }
 
-TEST(Decipher, ExponentOneGivesTheBlocksBackPadded) {
+TEST(Descifrar, ExponenteUnoDevuelveLosBloquesRellenos) {
     const Clave uno = derivar_clave(1, 17, 43, true);
     Ejecucion cif;
     const Salida s = cifrar("HOLA", uno, cif.pasos());
@@ -218,7 +218,7 @@ TEST(Decipher, ExponentOneGivesTheBlocksBackPadded) {
     EXPECT_EQ(descifrar("08151201", uno, des.pasos()).decimal, "008 015 012 001   (4)");
 }
 
-TEST(Decipher, CodeTwentyEightAndOtherGroupsGiveAt) {
+TEST(Descifrar, ElCodigoVeintiochoYOtrosGruposDanArroba) {
     // "Ñ" (code 28) comes back as "@"; so does any group above 26.
     Ejecucion cif;
     const Salida s = cifrar("A\xD1", derivar_clave(23, 17, 43, true), cif.pasos());
@@ -226,7 +226,7 @@ TEST(Decipher, CodeTwentyEightAndOtherGroupsGiveAt) {
     EXPECT_EQ(descifrar(s.decimal.substr(0, 7), derivar_clave(23, 17, 43, false), des.pasos()).ascii, "A@");
 }
 
-TEST(Decipher, TheGroupCountSuffixFailsAtItsBlock) {
+TEST(Descifrar, LaCuentaDeGruposFallaEnSuBloque) {
     Ejecucion cif;
     const Salida s = cifrar("SEG", derivar_clave(23, 17, 43, true), cif.pasos());
     ASSERT_EQ(s.decimal, "026 061 080   (3)");

@@ -17,7 +17,7 @@ P11_RSA::Pasos sinPasos() {
 
 } // namespace
 
-TEST(RandomKey, DrawsFollowTheirRules) {
+TEST(ClaveAleatoria, LosSorteosSiguenSusReglas) {
     std::set<std::int32_t> vistos;
     for (int vez = 0; vez < 40; ++vez) {
         const P11_RSA::Clave c = P11b_RSA_Aleat::clave_aleatoria(vez % 2 == 0);
@@ -41,7 +41,7 @@ TEST(RandomKey, DrawsFollowTheirRules) {
     EXPECT_GT(vistos.size(), 1u);  // the clock reseeds every draw differently
 }
 
-TEST(RandomKey, RoundTripWithTheKeyJustDrawn) {
+TEST(ClaveAleatoria, IdaYVueltaConLaClaveRecienSorteada) {
     // A three-digit N: enciphered with k = J - 1, deciphered with k = J.
     for (int intentos = 0; intentos < 200; ++intentos) {
         const P11_RSA::Clave c = P11b_RSA_Aleat::clave_aleatoria(true);
@@ -56,7 +56,7 @@ TEST(RandomKey, RoundTripWithTheKeyJustDrawn) {
     FAIL() << "no three-digit N in 200 draws";
 }
 
-TEST(RandomKey, RepeatableWithAFixedClock) {
+TEST(ClaveAleatoria, RepetibleConElRelojFijo) {
     // Every prime test reseeds from the clock; a fixed clock that moves on at
     // each reading makes the whole draw repeatable and still lets it finish.
     for (std::uint64_t semilla : {1u, 99u, 12345u}) {

@@ -32,7 +32,7 @@ vector_mochila potencias(int n) {
 
 } // namespace
 
-TEST(ReadSequence, NumbersSeparatedBySingleSpaces) {
+TEST(LeerSecuencia, NumerosSeparadosPorUnBlanco) {
     EXPECT_EQ(leer_vector("2 3 7 14"), (vector_mochila{2, 3, 7, 14}));
     EXPECT_EQ(leer_vector("2 3 7 14 "), (vector_mochila{2, 3, 7, 14}));
     EXPECT_EQ(leer_vector("$10 -4"), (vector_mochila{16, -4}));
@@ -48,7 +48,7 @@ TEST(ReadSequence, NumbersSeparatedBySingleSpaces) {
     EXPECT_EQ(v.back(), 150);
 }
 
-TEST(PublicVector, ProductsAreExactIn64Bits) {
+TEST(VectorPublico, ProductosExactosEn64Bits) {
     const Publico p = vector_publico(kE8, kW, kN);
     EXPECT_EQ(p.A, (vector_mochila{246, 369, 370, 249, 253, 137, 30, 431}));
     EXPECT_EQ(p.texto, " 246 369 370 249 253 137 30 431");
@@ -58,7 +58,7 @@ TEST(PublicVector, ProductsAreExactIn64Bits) {
     EXPECT_THROW(vector_publico(kE8, kW, 0), std::domain_error);
 }
 
-TEST(Bits, BytesAndTexts) {
+TEST(Bits, BytesYTextos) {
     EXPECT_EQ(byte_a_binario(76, 8), "01001100");
     EXPECT_EQ(byte_a_binario(0, 8), "00000000");
     EXPECT_EQ(byte_a_binario(255, 8), "11111111");
@@ -82,7 +82,7 @@ TEST(Bits, BytesAndTexts) {
     EXPECT_EQ(t.decimal, "076085078065000");
 }
 
-TEST(Blocks, SumOfTheSelectedPublicElements) {
+TEST(Bloques, SumaDeLosElementosPublicosElegidos) {
     const vector_mochila A = vector_publico(kE8, kW, kN).A;
     const Suma s = sumar_bloque("01001100", A, kN, 3);
     EXPECT_EQ(s.expresion, "369 + 253 + 137");
@@ -95,7 +95,7 @@ TEST(Blocks, SumOfTheSelectedPublicElements) {
     EXPECT_THROW(sumar_bloque("1", A, 0, 1), std::domain_error);
 }
 
-TEST(Blocks, GreedyDecomposition) {
+TEST(Bloques, DescomposicionVoraz) {
     const Descomposicion r = descomponer_bloque(268, kw, kN, kE8);  // 268 · 4 mod 491 = 90 = 3 + 30 + 57
     EXPECT_EQ(r.Cprima, "90");
     EXPECT_EQ(r.bits, "01001100");
@@ -114,7 +114,7 @@ TEST(Blocks, GreedyDecomposition) {
     EXPECT_THROW(descomponer_bloque(1, kw, 0, kE8), std::domain_error);
 }
 
-TEST(Runs, LunaWithSequencesOf8_10And12Elements) {
+TEST(Ejecuciones, LunaConSecuenciasDe8_10Y12Elementos) {
     struct Caso {
         int n;
         std::size_t bloques;
@@ -142,7 +142,7 @@ TEST(Runs, LunaWithSequencesOf8_10And12Elements) {
     }
 }
 
-TEST(Runs, EncipherRowsAndOutputs) {
+TEST(Ejecuciones, FilasYSalidasAlCifrar) {
     Filas f;
     const Salida s = cifrar("LUNA", vector_publico(kE8, kW, kN).A, kN, f.recoger());
     ASSERT_EQ(f.filas.size(), 4u);
@@ -157,7 +157,7 @@ TEST(Runs, EncipherRowsAndOutputs) {
     EXPECT_THROW(cifrar("LUNA", {}, kN, vacio.recoger()), std::domain_error);
 }
 
-TEST(Runs, DecipherRowsSkipsSpacesAfterANumberOnly) {
+TEST(Ejecuciones, AlDescifrarSoloSaltaBlancosTrasUnNumero) {
     for (const char* entrada : {"268 204 298 309", "268204298309", "268  204 298309 "}) {
         Filas f;
         const Salida d = descifrar(entrada, kw, kN, kE8, f.recoger());
@@ -179,7 +179,7 @@ TEST(Runs, DecipherRowsSkipsSpacesAfterANumberOnly) {
     EXPECT_EQ(vacia.decimal, "");
 }
 
-TEST(Runs, ALongSequenceWithALongTextIsRefusedBeforeTheFirstBlock) {
+TEST(Ejecuciones, SecuenciaYTextoLargosSeRechazanAntesDelPrimerBloque) {
     // Every block gives one bit per element: 257 blocks of 2^16 bits go past 2^24.
     const vector_mochila largo(std::size_t{1} << 16, 1000);
     Filas f;
@@ -192,7 +192,7 @@ TEST(Runs, ALongSequenceWithALongTextIsRefusedBeforeTheFirstBlock) {
     EXPECT_TRUE(f.filas.empty());
 }
 
-TEST(Runs, WOneAndAWrongKeyDoNotFail) {
+TEST(Ejecuciones, WUnoYUnaClaveErroneaNoFallan) {
     EXPECT_EQ(inverso_modular(1, kN), 1);
     Filas f;
     const Salida s = cifrar("LUNA", vector_publico(kE8, 1, kN).A, kN, f.recoger());

@@ -169,7 +169,7 @@ private slots:
     void secuenciaRechazada_data() {
         QTest::addColumn<QString>("s");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("vacia") << "" << QString::fromUtf8(mensajes::kCampoVacio);
+        QTest::newRow("vacia") << "" << mensajes::kCampoVacio;
         QTest::newRow("un dos") << "01021" << "'2' en la posición 4";
         QTest::newRow("un blanco") << " 0101" << "' ' en la posición 1";
         QTest::newRow("una letra acentuada") << "0110Ñ" << "'Ñ' en la posición 5";

@@ -2,8 +2,10 @@
 // size a window allows, every text fits the room its control gives it and no
 // two controls overlap; enlarging a window gives the extra room to its grid or
 // memo. With PRACTICAS_CAPTURAS=<folder> each window is also saved as a PNG.
+// Every window also opens with its first field focused, and Tab leaves its grid.
 #include "MessageCatcher.h"
 #include "shell/Catalogo.h"
+#include "shell/CampoLargo.h"
 #include "shell/P00_MenuPrincipal.h"
 #include "shell/StringGrid.h"
 
@@ -158,9 +160,7 @@ class TestDisposicion : public QObject {
 private slots:
     void ventanas_data() {
         QTest::addColumn<QString>("entrada");
-        const QStringList dispuestas = {"Exp", "ExpInversa", "MCD", "TestPrimalidad"};
-        for (const QString& e : TMenuPrincipal::entradasDePractica())
-            if (dispuestas.contains(e)) QTest::newRow(qPrintable(e)) << e;
+        for (const QString& e : TMenuPrincipal::entradasDePractica()) QTest::newRow(qPrintable(e)) << e;
     }
 
     void ventanas() {
@@ -196,8 +196,54 @@ private slots:
         VERIFICAR_SIN_FALTAS(d.get());
     }
 
+    // On opening, the first field of the tab order has the focus with its
+    // sample text selected; Tab and Shift+Tab leave the step grid.
+    void focoInicialYTabulador_data() {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("primero");
+        const QMap<QString, QString> primeros = {
+            {"Exp", "a"}, {"ExpInversa", "a"}, {"MCD", "a"}, {"TestPrimalidad", "n"}, {"PostuladosGolom", "Sec"},
+            {"RegistrosRealimentacindeMasseyBerlekamp", "Sec"}, {"GeneradorGeffe", "Pol1"},
+            {"DistribucionClavesDiffieHellman", "A"}, {"Playfair", "clave"}, {"Vigenere", "clave"},
+            {"DES", "Txt_cifr_descifr"}, {"CifradodeElgamalPract10b1", "A"}, {"RSA", "Txt_cifr_descifr"},
+            {"CifradoRSAaleatorioPract11b1", "Txt_cifr_descifr"}, {"MochilaMerkleHellman", "Txt_cifr_descifr"}};
+        for (const QString& e : TMenuPrincipal::entradasDePractica()) QTest::newRow(qPrintable(e)) << e << primeros.value(e);
+    }
+    void focoInicialYTabulador() {
+        QFETCH(QString, entrada);
+        QFETCH(QString, primero);
+        std::unique_ptr<QDialog> d(catalogo::buscar(entrada)(nullptr));
+        d->show();
+        QApplication::setActiveWindow(d.get());
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        QWidget* foco = QApplication::focusWidget();
+        QVERIFY(foco);
+        QCOMPARE(foco->objectName(), primero);
+        QString texto, seleccion;
+        if (auto* l = qobject_cast<QLineEdit*>(foco)) texto = l->text(), seleccion = l->selectedText();
+        else if (auto* c = qobject_cast<CampoLargo*>(foco)) texto = c->text(), seleccion = c->selectedText();
+        QCOMPARE(seleccion, texto);
+
+        auto* g = d->findChild<StringGrid*>();
+        if (!g || !g->isVisible()) return;
+        MessageCatcher catcher;
+        auto vecino = [g](bool adelante) {
+            QWidget* w = g;
+            do w = adelante ? w->nextInFocusChain() : w->previousInFocusChain();
+            while (w != g && !((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()));
+            return w;
+        };
+        for (const bool adelante : {true, false}) {
+            g->setFocus(Qt::OtherFocusReason);
+            QCOMPARE(QApplication::focusWidget(), g);
+            QWidget* esperado = vecino(adelante);
+            QTest::keyClick(g, adelante ? Qt::Key_Tab : Qt::Key_Backtab, adelante ? Qt::NoModifier : Qt::ShiftModifier);
+            QVERIFY(QApplication::focusWidget() != g);
+            QCOMPARE(QApplication::focusWidget(), esperado);
+        }
+    }
+
     void menuPrincipal() {
-        QSKIP("main menu not laid out yet");
         Fuente grande(14);
         TMenuPrincipal menu;
         menu.show();

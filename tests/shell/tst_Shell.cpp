@@ -4,12 +4,17 @@
 #include "platform/CodePage1252.h"
 #include "shell/Aplicacion.h"
 #include "shell/Catalogo.h"
+#include "shell/Mensajes.h"
 #include "shell/P00_MenuPrincipal.h"
 #include "shell/StringGrid.h"
 #include "shell/Texto.h"
 #include "shell/VentanaPractica.h"
 
 #include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QVBoxLayout>
 #include <QDialog>
 #include <QRegularExpression>
 #include <QLineEdit>
@@ -39,6 +44,34 @@ public:
 
 protected:
     void activar() override { ++activaciones; }
+};
+
+// An exercise window built like the real ones (montar): a field with a sample
+// text and enter/exit handlers that count, a second field, and a result label
+// hidden until a result.
+class VentanaConResultado : public VentanaPractica {
+public:
+    struct Formulario {
+        QLineEdit* campo;
+        QLineEdit* otro;
+        QLabel* resultado;
+        void setupUi(QWidget* w) {
+            auto* capa = new QVBoxLayout(w);
+            campo = new QLineEdit(QStringLiteral("25"), w);
+            otro = new QLineEdit(w);
+            resultado = new QLabel(QStringLiteral("resultado"), w);
+            resultado->setVisible(false);
+            capa->addWidget(campo);
+            capa->addWidget(otro);
+            capa->addWidget(resultado);
+        }
+    } ui;
+    int entradas = 0, salidas = 0;
+    VentanaConResultado() {
+        montar(ui);
+        alEntrar(ui.campo, [this] { ++entradas; });
+        alSalir(ui.campo, [this] { ++salidas; });
+    }
 };
 
 } // namespace
@@ -152,6 +185,76 @@ private slots:
         QCOMPARE(m.texts, QStringList{"ERROR : División por cero."});
         QCOMPARE(w.activaciones, 1);  // closing a message box does not activate again
         QVERIFY(w.isVisible());
+    }
+
+    // On opening the first field has the focus with its sample text selected,
+    // and no enter handler ran for it: the student has not acted yet.
+    void primerCampoConFocoYTextoSeleccionado() {
+        VentanaConResultado w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), w.ui.campo);
+        QCOMPARE(w.ui.campo->selectedText(), QString("25"));
+        QCOMPARE(w.entradas, 0);
+        QTest::keyClicks(w.ui.campo, "7");  // typing replaces the sample
+        QCOMPARE(w.ui.campo->text(), QString("7"));
+        QCOMPARE(w.salidas, 0);
+    }
+
+    // A result label is selected with the mouse and copied with Ctrl+C while
+    // the field keeps the focus (no exit handler runs); it is no tab stop.
+    void etiquetaDeResultadoSeCopiaSinQuitarElFoco() {
+        VentanaConResultado w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QLabel* r = w.ui.resultado;
+        r->setText(QStringLiteral("MCD (12, 18)  =  6"));
+        r->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(r->focusPolicy(), Qt::NoFocus);
+        const QRect texto = r->fontMetrics().boundingRect(r->text());
+        const int y = r->contentsRect().center().y();
+        const QPoint desde(r->contentsRect().left() + 1, y), hasta(r->contentsRect().left() + texto.width() + 2, y);
+        QTest::mousePress(r, Qt::LeftButton, {}, desde);
+        QTest::mouseMove(r, hasta);
+        QTest::mouseRelease(r, Qt::LeftButton, {}, hasta);
+        QCOMPARE(r->selectedText(), r->text());
+        QCOMPARE(QApplication::focusWidget(), w.ui.campo);
+        QTest::keySequence(w.ui.campo, QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(), r->text());
+        QCOMPARE(w.salidas, 0);
+        // Selecting in the field again makes Ctrl+C copy the field.
+        w.ui.campo->selectAll();
+        QTest::keySequence(w.ui.campo, QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(), QString("25"));
+        QTest::keyClick(w.ui.campo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.ui.otro);
+    }
+
+    // Qt's own texts are Spanish, and the message box shows its whole title.
+    void mensajeEnEspanolConSuTituloEntero() {
+        QString boton;
+        int ancho = 0, titulo = 0;
+        QTimer t;
+        connect(&t, &QTimer::timeout, [&] {
+            for (QWidget* v : QApplication::topLevelWidgets())
+                if (auto* caja = qobject_cast<QMessageBox*>(v); caja && caja->isVisible()) {
+                    boton = caja->button(QMessageBox::Ok)->text();
+                    ancho = caja->width();
+                    titulo = caja->fontMetrics().horizontalAdvance(caja->windowTitle());
+                    caja->button(QMessageBox::Ok)->click();
+                }
+        });
+        t.start(5);
+        mensajes::mostrar(QStringLiteral("No disponible."));
+        QCOMPARE(boton.remove('&'), QString("Aceptar"));
+        QVERIFY2(ancho > titulo, qPrintable(QString("%1 <= %2").arg(ancho).arg(titulo)));
+        QLineEdit campo;
+        std::unique_ptr<QMenu> menu(campo.createStandardContextMenu());
+        QStringList entradas;
+        for (QAction* a : menu->actions()) entradas << a->text().remove('&').section('\t', 0, 0);
+        QVERIFY2(entradas.contains("Deshacer") && entradas.contains("Copiar") && entradas.contains("Pegar"),
+                 qPrintable(entradas.join(", ")));
     }
 
     void ventanaCampoVacioYTrampaDeConversion() {

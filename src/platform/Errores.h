@@ -1,0 +1,19 @@
+#pragma once
+// The form of the program's error messages: "ERROR : " and the text. Every
+// message the program writes itself is built here; the general error handler
+// shows an error's text as it is and adds nothing.
+#include <string>
+#include <string_view>
+
+namespace errores {
+
+inline constexpr std::string_view kPrefijo = "ERROR : ";
+
+// "ERROR : " followed by `texto` (UTF-8).
+inline std::string mensaje(std::string_view texto) {
+    std::string m(kPrefijo);
+    m += texto;
+    return m;
+}
+
+} // namespace errores

@@ -1,0 +1,343 @@
+// Saving and printing the step tables, the F1 help and the field tooltips,
+// driven through real windows.
+#include "MessageCatcher.h"
+#include "des/Form09_DES.h"
+#include "numtheory/Form01_Exp.h"
+#include "publickey/Form11_RSA.h"
+#include "sequences/Form07_Massey.h"
+#include "shell/AyudasPractica.h"
+#include "shell/FichasPracticas.h"
+#include "shell/StringGrid.h"
+#include "shell/TablaArchivo.h"
+#include "shell/TablaImpresion.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QtTest>
+
+
+namespace {
+
+// Every cell of rows 0 ... filas - 1.
+QList<QStringList> celdas(const StringGrid& g) {
+    QList<QStringList> t;
+    for (int f = 0; f < tabla::filasConDatos(g); ++f) {
+        QStringList fila;
+        for (int c = 0; c < g.columnCount(); ++c) fila << g.cell(c, f);
+        t << fila;
+    }
+    return t;
+}
+
+// A CSV reader for what the writer produces (RFC 4180 quoting, CRLF lines).
+QList<QStringList> leerCsv(QString s) {
+    if (s.startsWith(QChar(0xFEFF))) s.remove(0, 1);
+    QList<QStringList> filas;
+    QStringList fila;
+    QString campo;
+    bool entreComillas = false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (entreComillas) {
+            if (c == '"' && i + 1 < s.size() && s[i + 1] == '"') {
+                campo += '"';
+                ++i;
+            } else if (c == '"') {
+                entreComillas = false;
+            } else {
+                campo += c;
+            }
+        } else if (c == '"') {
+            entreComillas = true;
+        } else if (c == ',') {
+            fila << campo;
+            campo.clear();
+        } else if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') {
+            fila << campo;
+            filas << fila;
+            fila.clear();
+            campo.clear();
+            ++i;
+        } else {
+            campo += c;
+        }
+    }
+    return filas;
+}
+
+// The cells of the HTML table, row by row, their entities undone.
+QList<QStringList> leerHtml(const QString& s) {
+    QList<QStringList> filas;
+    static const QRegularExpression tr(QStringLiteral("<tr>(.*?)</tr>")), td(QStringLiteral("<t[hd]>(.*?)</t[hd]>"));
+    for (auto m = tr.globalMatch(s); m.hasNext();) {
+        QStringList fila;
+        const QString contenido = m.next().captured(1);
+        for (auto c = td.globalMatch(contenido); c.hasNext();) {
+            QTextDocument d;
+            d.setHtml(QStringLiteral("<pre>") + c.next().captured(1) + QStringLiteral("</pre>"));
+            fila << d.toPlainText();
+        }
+        filas << fila;
+    }
+    return filas;
+}
+
+QString leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// A device that keeps only counts: how much was written, and the largest
+// single write, which is what the writer holds in memory at once.
+class Contador : public QIODevice {
+public:
+    qint64 total = 0, mayor = 0;
+    Contador() { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 n) override {
+        total += n;
+        mayor = std::max(mayor, n);
+        return n;
+    }
+};
+
+void pulsar(QWidget* w, const char* boton) { w->findChild<QPushButton*>(boton)->click(); }
+// Any field, a line edit or a long-text field: through its "text" property,
+// which runs its change handlers as typing would.
+void escribir(QWidget* w, const char* campo, const QString& texto) { w->findChild<QWidget*>(campo)->setProperty("text", texto); }
+
+// Pract 01 with A, M and N: its table and result sentence.
+void exponenciar(QWidget* w, const char* a, const char* m, const char* n) {
+    escribir(w, "a", a);
+    escribir(w, "m", m);
+    escribir(w, "n", n);
+    pulsar(w, "Calc_expresion");
+}
+
+} // namespace
+
+class TestTablas : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+    QString ruta(const QString& nombre) const { return dir.filePath(nombre); }
+
+    // Saves the window's grid as CSV and as HTML and reads both back.
+    void guardaYSeLee(QWidget* w) {
+        StringGrid* g = ayudas::rejillaDe(w);
+        QVERIFY(g);
+        const auto esperado = celdas(*g);
+        QVERIFY(esperado.size() > 2);
+        const QString nombre = w->objectName();
+        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(w), ruta(nombre + ".csv")), QString());
+        QCOMPARE(leerCsv(leer(ruta(nombre + ".csv"))), esperado);
+        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(w), ruta(nombre + ".HTML")), QString());
+        const QString html = leer(ruta(nombre + ".HTML"));
+        QVERIFY(html.contains(QStringLiteral("<h1>") + w->windowTitle().toHtmlEscaped() + QStringLiteral("</h1>")));
+        QCOMPARE(leerHtml(html), esperado);
+        if (g->hasFixedHeaderRow()) QVERIFY(html.contains(QStringLiteral("<thead><tr><th>") + g->cell(0, 0).toHtmlEscaped()));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir.isValid()); }
+
+    void camposCsvEntreComillasSoloCuandoHaceFalta() {
+        const std::pair<const char*, const char*> casos[] = {
+            {"", ""},
+            {"1+D1+D3", "1+D1+D3"},
+            {"00110011 01  (32)", "00110011 01  (32)"},
+            {"a,b", "\"a,b\""},
+            {"di \"hola\"", "\"di \"\"hola\"\"\""},
+            {"dos\nlineas", "\"dos\nlineas\""},
+            {" 12", "\" 12\""},
+            {"12 ", "\"12 \""},
+        };
+        for (auto [celda, campo] : casos) QCOMPARE(tabla::campoCsv(QString::fromUtf8(celda)), QString::fromUtf8(campo));
+        QCOMPARE(tabla::formatoPara("t.htm"), tabla::Formato::html);
+        QCOMPARE(tabla::formatoPara("t.Html"), tabla::Formato::html);
+        QCOMPARE(tabla::formatoPara("t.csv"), tabla::Formato::csv);
+        QCOMPARE(tabla::formatoPara("t"), tabla::Formato::csv);
+    }
+
+    void lasTablasDeVariasVentanasSeGuardanYSeLeen() {
+        {
+            TForm01_Exp w;
+            w.show();
+            exponenciar(&w, "3", "5", "7");
+            guardaYSeLee(&w);
+        }
+        {
+            TForm07_Massey w;
+            w.show();
+            pulsar(&w, "Calcular");
+            guardaYSeLee(&w);
+        }
+        {
+            TForm11_RSA w;
+            w.show();
+            // Accents and the Ø of the grid's texts come back as UTF-8.
+            escribir(&w, "Txt_cifr_descifr", QStringLiteral("ÑANDÚ, \"SÍ\""));
+            pulsar(&w, "Cifrar");
+            guardaYSeLee(&w);
+        }
+        {
+            TForm09_DES w;
+            w.show();
+            pulsar(&w, "Cifrar");
+            guardaYSeLee(&w);
+        }
+    }
+
+    void unaTablaDeCienMilFilasSeEscribeFilaAFila() {
+        TForm07_Massey w;
+        w.show();
+        QString sec;
+        while (sec.size() < 100000) sec += QStringLiteral("1101001");
+        sec.truncate(100000);
+        escribir(&w, "Sec", sec);
+        pulsar(&w, "Calcular");
+        StringGrid* g = ayudas::rejillaDe(&w);
+        QCOMPARE(g->rowCount(), 100001 + 1);
+        for (tabla::Formato formato : {tabla::Formato::csv, tabla::Formato::html}) {
+            Contador c;
+            QVERIFY(tabla::escribir(c, *g, ayudas::encabezadoDe(&w), formato));
+            QVERIFY(c.total > 2'000'000);
+            QVERIFY2(c.mayor < 4096, "one write holds a single row, never the whole text");
+        }
+        QCOMPARE(tabla::guardar(*g, {}, ruta("massey.csv")), QString());
+        const auto filas = leerCsv(leer(ruta("massey.csv")));
+        QCOMPARE(filas.size(), 100002);
+        QCOMPARE(filas.front(), (QStringList{"n", "Sn", "Delta", "T(D)", "C(D)", "L", "C*(D)", "x"}));
+        QCOMPARE(filas.back()[0], QStringLiteral("99999"));
+    }
+
+    void unaCarpetaDondeNoSePuedeEscribirDaUnMensajeYNoDejaNada() {
+        // Tests run as root, for whom permission bits stop nothing; a folder
+        // that cannot exist does: the "folder" is a regular file.
+        QFile archivo(ruta("soy_un_archivo"));
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        archivo.close();
+        TForm01_Exp w;
+        w.show();
+        exponenciar(&w, "3", "5", "7");
+        const QString destino = ruta("soy_un_archivo/tabla.csv");
+        const QString error = tabla::guardar(*ayudas::rejillaDe(&w), {}, destino);
+        QVERIFY(error.startsWith(QStringLiteral("ERROR : No se ha podido guardar la tabla en «")));
+        QVERIFY(error.contains(QDir::toNativeSeparators(destino)));
+        QVERIFY(!QFile::exists(destino));
+
+        // Through the window: the message box shows it, and the folder holds
+        // nothing new.
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QStringList antes = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        ayudas::setElegirArchivo([destino](QWidget*) { return destino; });
+        MessageCatcher mensajes;
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(mensajes.texts, QStringList{error});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), antes);
+    }
+
+    void menuDeLaRejillaYAtajosDeLaVentana() {
+        TForm01_Exp w;
+        w.show();
+        exponenciar(&w, "2", "10", "1000");
+        StringGrid* g = ayudas::rejillaDe(&w);
+
+        // Ctrl+S from a field: the chosen file holds the table; nothing is
+        // written when the student cancels.
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        ayudas::setElegirArchivo([this](QWidget*) { return ruta("atajo.csv"); });
+        w.findChild<QWidget*>("a")->setFocus();
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(leerCsv(leer(ruta("atajo.csv"))), celdas(*g));
+        ayudas::setElegirArchivo([](QWidget*) { return QString(); });
+        g->findChild<QAction*>("GuardarTabla")->trigger();
+
+        // Ctrl+P to a PDF file: the caption, the inputs and the result sentence
+        // go above the table.
+        tabla::Encabezado visto;
+        ayudas::setPrepararImpresora([&](QPrinter& p, QWidget* padre) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(ruta("tabla.pdf"));
+            visto = ayudas::encabezadoDe(padre);
+            return true;
+        });
+        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(leer(ruta("tabla.pdf")).startsWith(QStringLiteral("%PDF")));
+        QCOMPARE(visto.titulo, QStringLiteral("EXPONENCIACIÓN RÁPIDA"));
+        QCOMPARE(visto.datos, (QStringList{"A: 2", "M: 10", "N: 1000"}));
+        QCOMPARE(visto.resultado, QStringList{"2^10 (mod 1000)  =  24"});
+
+        // The context menu: the grid's copy entries, then the two table entries.
+        QStringList entradas;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator()) entradas << a->text();
+            menu->close();
+        });
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), g->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(g->viewport(), &clic);
+        QCOMPARE(entradas, (QStringList{"&Copiar", "Copiar &tabla", "&Guardar tabla…", "&Imprimir tabla…"}));
+    }
+
+    void unaTablaLargaSeImprimeEnVariasPaginas() {
+        StringGrid g;
+        g.setColumnCount(3);
+        g.setFixedHeaderRow(true);
+        g.setRowCount(400);
+        for (int f = 0; f < 400; ++f)
+            for (int c = 0; c < 3; ++c) g.setCell(c, f, f == 0 ? QStringLiteral("col %1").arg(c) : QString::number(f * c));
+        g.setCell(2, 5, QString(5000, QChar('x')));  // wraps over many lines
+        QPrinter p(QPrinter::HighResolution);
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(ruta("larga.pdf"));
+        QVERIFY(tabla::imprimir(g, {"Prueba", {"Dato: 1"}, {"Resultado"}}, p));
+        const QString pdf = leer(ruta("larga.pdf"));
+        QVERIFY(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))) > 3);
+    }
+
+    void f1AbreLaAyudaDeCadaVentanaYCadaCampoTieneSuAyuda() {
+        QCOMPARE(fichas::todas().size(), std::size_t{15});
+        for (const fichas::Ficha& f : fichas::todas()) {
+            QFile pagina(QString::fromUtf8(f.pagina));
+            QVERIFY2(pagina.open(QIODevice::ReadOnly), f.pagina);
+            const QString html = QString::fromUtf8(pagina.readAll());
+            QVERIFY2(html.contains(QStringLiteral("Ejemplo")), f.pagina);
+            for (const fichas::Campo& c : f.campos) QVERIFY(!QString::fromUtf8(c.ayuda).isEmpty());
+        }
+        TForm11_RSA w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(w.findChild<QWidget*>("E"), Qt::Key_F1);
+        auto* ayuda = w.findChild<QDialog*>("Ayuda");
+        QVERIFY(ayuda);
+        QVERIFY(ayuda->isVisible());
+        QVERIFY(!ayuda->isModal());  // the student keeps working beside it
+        QVERIFY(ayuda->findChild<QTextBrowser*>("TextoAyuda")->toPlainText().contains(QStringLiteral("Ejemplo")));
+        QTest::keyClick(&w, Qt::Key_F1);
+        QCOMPARE(w.findChildren<QDialog*>("Ayuda").size(), 1);  // brought to the front, not opened twice
+        for (const fichas::Campo& c : fichas::fichaDe("Form11_RSA")->campos)
+            QCOMPARE(w.findChild<QWidget*>(c.nombre)->toolTip(), QString::fromUtf8(c.ayuda));
+    }
+};
+
+QTEST_MAIN(TestTablas)
+#include "tst_Tablas.moc"
