@@ -9,11 +9,11 @@
 #include "VentanaBench.h"
 #include "sequences/Form06_Golom.h"
 #include "sequences/P06_Golom.h"
+#include "shell/CampoLargo.h"
 #include "shell/StringGrid.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -88,7 +88,7 @@ BENCHMARK(Calculo_G3Largo)
 void comprobar(benchmark::State& state, const std::string& s, const char* g3_esperado) {
     TForm06_Golom w;
     w.show();
-    w.findChild<QLineEdit*>("Sec")->setText(QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())));
+    w.findChild<CampoLargo*>("Sec")->setText(QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())));
     auto* comprobar = w.findChild<QPushButton*>("Comprobar");
     auto* g3 = w.findChild<QLabel*>("G3");
     for (auto _ : state) {
@@ -118,7 +118,7 @@ void Ventana_PegarMillon(benchmark::State& state) {
     const QString s = QString::fromLatin1(aleatoria(1'000'000));
     TForm06_Golom w;
     w.show();
-    auto* sec = w.findChild<QLineEdit*>("Sec");
+    auto* sec = w.findChild<CampoLargo*>("Sec");
     for (auto _ : state) {
         sec->clear();
         sec->insert(s);

@@ -513,7 +513,7 @@ ResultadoG3 postulado_g3(std::string_view s) {
         return {true, 0, 0.0, 0.0};
     }
     // Too long for the transform: left unjudged.
-    throw std::domain_error("ERROR : La secuencia tiene " + std::to_string(n) + " bits y sus " + std::to_string(directos) +
+    throw std::domain_error(errores::mensaje("La secuencia tiene ") + std::to_string(n) + " bits y sus " + std::to_string(directos) +
                             " primeros desplazamientos dan la misma autocorrelación; el postulado G3 se comprueba en "
                             "todos los desplazamientos solo hasta " +
                             std::to_string(kMaxTransformada) + " bits.");

@@ -283,6 +283,8 @@ struct Larga {
     std::size_t d;  // the distance between the two ones; 0 for the register's period
 };
 
+void PrintTo(const Larga& l, std::ostream* os) { *os << l.n << " bits, unos a " << l.d; }
+
 class SecuenciaLarga : public ::testing::TestWithParam<Larga> {};
 
 TEST_P(SecuenciaLarga, ComoLaDefinicion) {
