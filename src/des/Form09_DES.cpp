@@ -26,20 +26,19 @@ TForm09_DES::TForm09_DES(QWidget* parent) : VentanaPractica(parent), ui(std::mak
 TForm09_DES::~TForm09_DES() = default;
 
 void TForm09_DES::anadirAyudas() {
-    QVBoxLayout* panel = ayudas::panel(this);
-    auto linea = [&](const char* nombre, const QFont& fuente) {
+    auto linea = [&](const char* nombre, QWidget* despuesDe, const QFont& fuente) {
         auto* l = new QLabel(this);
         l->setObjectName(QLatin1String(nombre));
         l->setFont(fuente);
         l->hide();
-        panel->addWidget(l);
+        ayudas::colocarDespues(this, despuesDe, l);
         return l;
     };
-    // The text and key lines in the monospaced font of the bit lines, the
-    // output line in the bold font of the other output lines.
-    TextoHexadecimal_ = linea("TextoHexadecimal", ui->Label4->font());
-    ClaveHexadecimal_ = linea("ClaveHexadecimal", ui->Label4->font());
-    SalidaHexadecimal_ = linea("SalidaHexadecimal", ui->SalidaBinario->font());
+    // The text and key lines below the text's bit lines, in their monospaced
+    // font; the output line below the decimal output, in its bold font.
+    TextoHexadecimal_ = linea("TextoHexadecimal", ui->Label4, ui->Label4->font());
+    ClaveHexadecimal_ = linea("ClaveHexadecimal", TextoHexadecimal_, ui->Label4->font());
+    SalidaHexadecimal_ = linea("SalidaHexadecimal", ui->SalidaDecimal, ui->SalidaBinario->font());
     QPushButton* usar = ayudas::botonIdaVuelta(this, ui->Descifrar, ui->SalidaASCII);
     // The 8 output characters, unchanged, become the text; its change handler
     // resets the window as typing would.

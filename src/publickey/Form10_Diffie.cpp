@@ -15,7 +15,7 @@ TForm10_Diffie::TForm10_Diffie(QWidget* parent) : VentanaPractica(parent), ui(st
     alPulsar(ui->Menu_principal, [this] { close(); });
     for (QLineEdit* campo : {ui->A, ui->P, ui->Xi, ui->Xj}) alCambiar(campo, [this] { Cambio(); });
     nota_ = new ayudas::NotaClave(this);
-    ayudas::panel(this)->addWidget(nota_);
+    ayudas::colocarDespues(this, ui->BtoA, nota_);
 }
 
 TForm10_Diffie::~TForm10_Diffie() = default;

@@ -25,10 +25,10 @@ TForm10b_Elgamal::~TForm10b_Elgamal() = default;
 
 void TForm10b_Elgamal::anadirAyudas() {
     nota_ = new ayudas::NotaClave(this);
-    ayudas::panel(this)->addWidget(nota_);
+    ayudas::colocarDespues(this, ui->CM_txt, nota_);
     // The number the result line ends with (C after enciphering, M after
     // deciphering) goes to M_o_C; its change handler hides the results.
-    alPulsar(ayudas::botonIdaVuelta(this, ui->Cifrar, ui->CM_txt), [this] {
+    alPulsar(ayudas::botonIdaVuelta(this, ui->Cifrar, ui->CM_txt, ui->Cifrar), [this] {
         ui->M_o_C->setText(texto::aQt(IdaVuelta::ultimo_numero(texto::aAnsi(ui->CM_txt->text()))));
     });
 }

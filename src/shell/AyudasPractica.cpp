@@ -257,6 +257,17 @@ QVBoxLayout* panel(QDialog* ventana) {
     return capa;
 }
 
+void colocarDespues(QDialog* ventana, QWidget* ancla, QWidget* nuevo) {
+    for (QBoxLayout* caja : ventana->findChildren<QBoxLayout*>()) {
+        const int i = caja->indexOf(ancla);
+        if (i >= 0) {
+            caja->insertWidget(i + 1, nuevo);
+            return;
+        }
+    }
+    panel(ventana)->addWidget(nuevo);
+}
+
 NotaClave::NotaClave(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("NotaClave"));
     auto* icono = new QLabel(this);
@@ -281,13 +292,16 @@ void NotaClave::mostrar(const QStringList& lineas) {
 
 QString NotaClave::texto() const { return texto_->text(); }
 
-QPushButton* botonIdaVuelta(QDialog* ventana, QWidget* anterior, QWidget* salida) {
+QPushButton* botonIdaVuelta(QDialog* ventana, QWidget* anterior, QWidget* salida, QWidget* vecino) {
     auto* boton = new QPushButton(QStringLiteral("Usar la salida como entrada"), ventana);
     boton->setObjectName(QStringLiteral("UsarSalida"));
     boton->setAutoDefault(false);
     boton->setDefault(false);
     boton->setToolTip(QStringLiteral("Pone la última salida donde la lee la operación contraria."));
-    panel(ventana)->addWidget(boton, 0, Qt::AlignLeft);
+    if (vecino)
+        colocarDespues(ventana, vecino, boton);
+    else
+        panel(ventana)->addWidget(boton, 0, Qt::AlignLeft);
     QWidget::setTabOrder(anterior, boton);
     // Enabled while there is an output to carry over.
     class Seguidor : public QObject {

@@ -59,6 +59,10 @@ void setPrepararImpresora(PrepararImpresora f);
 // (the window grows to make room) when the form places its controls by hand.
 QVBoxLayout* panel(QDialog* ventana);
 
+// Puts `nuevo` right after `ancla` in the box layout that holds `ancla`, or in
+// the panel when no box layout holds it.
+void colocarDespues(QDialog* ventana, QWidget* ancla, QWidget* nuevo);
+
 // A note on a key that cannot work: a warning icon and the lines in the
 // normal text colour; hidden while it has no lines.
 class NotaClave : public QWidget {
@@ -74,7 +78,8 @@ private:
 };
 
 // "Usar la salida como entrada": never the default button, after `anterior`
-// in the tab order, and enabled only while `salida` is shown.
-QPushButton* botonIdaVuelta(QDialog* ventana, QWidget* anterior, QWidget* salida);
+// in the tab order, and enabled only while `salida` is shown. It goes beside
+// `vecino` when given (see colocarDespues), in the panel otherwise.
+QPushButton* botonIdaVuelta(QDialog* ventana, QWidget* anterior, QWidget* salida, QWidget* vecino = nullptr);
 
 } // namespace ayudas

@@ -12,6 +12,10 @@
 #include "shell/TablaImpresion.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -254,8 +258,6 @@ private slots:
         w.show();
         exponenciar(&w, "2", "10", "1000");
         StringGrid* g = ayudas::rejillaDe(&w);
-        QCOMPARE(g->findChild<QAction*>("GuardarTabla")->text(), QStringLiteral("&Guardar tabla…"));
-        QCOMPARE(g->findChild<QAction*>("ImprimirTabla")->text(), QStringLiteral("&Imprimir tabla…"));
 
         // Ctrl+S from a field: the chosen file holds the table; nothing is
         // written when the student cancels.
@@ -281,6 +283,19 @@ private slots:
         QCOMPARE(visto.titulo, QStringLiteral("EXPONENCIACIÓN RÁPIDA"));
         QCOMPARE(visto.datos, (QStringList{"A: 2", "M: 10", "N: 1000"}));
         QCOMPARE(visto.resultado, QStringList{"2^10 (mod 1000)  =  24"});
+
+        // The context menu: the grid's copy entries, then the two table entries.
+        QStringList entradas;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator()) entradas << a->text();
+            menu->close();
+        });
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), g->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(g->viewport(), &clic);
+        QCOMPARE(entradas, (QStringList{"&Copiar", "Copiar &tabla", "&Guardar tabla…", "&Imprimir tabla…"}));
     }
 
     void unaTablaLargaSeImprimeEnVariasPaginas() {
