@@ -12,6 +12,7 @@
 
 TForm11_RSA::TForm11_RSA(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm11_RSA>()) {
     montar(*ui);
+    filas_.mostrarEn(ui->Rejilla);
     for (QWidget* campo : QWidgetList{ui->Txt_cifr_descifr, ui->P, ui->Q, ui->E})
         alEntrar(campo, [this] { ActualizarRejilla(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
@@ -32,9 +33,9 @@ void TForm11_RSA::anotar(const P11_RSA::Clave& clave) {
     QStringList lineas;
     for (const std::string& l : NotasClave::no_primos({{"P", clave.P}, {"Q", clave.Q}})) lineas << texto::aQt(l);
     bool marcadas = false;
-    for (int fila = 1; fila < ui->Rejilla->rowCount(); ++fila) {
-        const bool marca = NotasClave::bloque_no_menor(texto::aAnsi(ui->Rejilla->cell(1, fila)), clave.N);
-        ui->Rejilla->setRowMarked(fila, marca);
+    for (std::size_t i = 0; i < filas_.filas().size(); ++i) {
+        const bool marca = NotasClave::bloque_no_menor(filas_.filas()[i][1], clave.N);
+        ui->Rejilla->setRowMarked(static_cast<int>(i) + 1, marca);
         marcadas |= marca;
     }
     if (marcadas) lineas << texto::aQt(NotasClave::nota_bloques(clave.N));
@@ -56,8 +57,9 @@ void TForm11_RSA::activar() { ActualizarRejilla(); }
 
 void TForm11_RSA::iniciar_rejilla() {
     StringGrid* g = ui->Rejilla;
+    filas_.vaciar();
     g->setRowCount(2);
-    g->clearRows(0, 1);
+    g->clearRows(0, 0);
     const int anchos[] = {35, 290, 400};
     for (int col = 0; col < 3; ++col) g->setColumnWidthPx(col, anchos[col]);
     g->setFontPointSize(10);
@@ -100,13 +102,11 @@ P11_RSA::Pasos TForm11_RSA::pasos() {
                 ui->Label3->setText(texto::aQt(linea_clave));
                 ui->Label4->setTexto(linea_decimal);  // a long text: only what fits is laid out
             },
-            [this](const P11_RSA::Fila& f) {
-                ui->Rejilla->writeGrowingRow({texto::aQt(f[0]), texto::aQt(f[1]), texto::aQt(f[2])});
-            }};
+            [this](const P11_RSA::Fila& f) { filas_.anadir(f); }};
 }
 
 void TForm11_RSA::mostrarSalida(const P11_RSA::Salida& salida) {
-    ui->Rejilla->finishGrowing();
+    filas_.terminar();
     for (QWidget* w : controlesDeSalida()) w->show();
     ui->SalidaASCII->setText(texto::aQt(salida.ascii));
     ui->SalidaDecimal->setText(texto::aQt(salida.decimal));

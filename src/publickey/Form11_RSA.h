@@ -2,6 +2,7 @@
 // Pract 11: RSA over text, with the key typed by the student. The random-key
 // window (Pract 11b) is this window with another source of keys.
 #include "publickey/P11_RSA.h"
+#include "shell/FilasDeRejilla.h"
 #include "shell/VentanaPractica.h"
 
 #include <memory>
@@ -29,6 +30,7 @@ protected:
 
     P11_RSA::Inverso inverso_ = P11_RSA::inverso_modular;
     std::unique_ptr<Ui::TForm11_RSA> ui;
+    FilasDeRejilla<3> filas_;  // the steps shown in Rejilla
 
 private:
     void iniciar_rejilla();

@@ -11,6 +11,7 @@
 
 TForm12_Mochila::TForm12_Mochila(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm12_Mochila>()) {
     montar(*ui);
+    filas_.mostrarEn(ui->Rejilla);
     alCambiar(ui->Txt_cifr_descifr, [this] { ActualizarRejilla(); });
     for (QLineEdit* campo : {ui->Mochila, ui->N, ui->W}) alCambiar(campo, [this] { ActualizarRejilla(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
@@ -41,8 +42,9 @@ void TForm12_Mochila::activar() { ActualizarRejilla(); }
 
 void TForm12_Mochila::iniciar_rejilla() {
     StringGrid* g = ui->Rejilla;
+    filas_.vaciar();
     g->setRowCount(2);
-    g->clearRows(0, 1);
+    g->clearRows(0, 0);
     const int anchos[] = {20, 55, 150, 260, 212};
     const char* cabecera[] = {"i", "Letra i", "Secuencia binaria i", "Suma i", "Calculo i"};
     for (int col = 0; col < 5; ++col) {
@@ -67,15 +69,11 @@ P12_Mochila::Publico TForm12_Mochila::vectorPublico(const P12_Mochila::vector_mo
 }
 
 std::function<void(const P12_Mochila::Fila&)> TForm12_Mochila::escribirFila() {
-    return [this](const P12_Mochila::Fila& f) {
-        QStringList celdas;
-        for (const std::string& c : f) celdas << texto::aQt(c);
-        ui->Rejilla->writeGrowingRow(celdas);
-    };
+    return [this](const P12_Mochila::Fila& f) { filas_.anadir(f); };
 }
 
 void TForm12_Mochila::mostrarSalida(const P12_Mochila::Salida& salida) {
-    ui->Rejilla->finishGrowing();
+    filas_.terminar();
     for (QWidget* w : QWidgetList{ui->Tit, ui->Label6, ui->SalidaASCII, ui->SalidaDecimal, ui->SalidaDecimalText})
         w->show();
     ui->SalidaASCII->setText(texto::aQt(salida.ascii));

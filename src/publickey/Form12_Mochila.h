@@ -1,6 +1,7 @@
 #pragma once
 // Pract 12: the Merkle-Hellman knapsack cipher.
 #include "publickey/P12_Mochila.h"
+#include "shell/FilasDeRejilla.h"
 #include "shell/VentanaPractica.h"
 
 #include <memory>
@@ -37,6 +38,7 @@ private:
     void anotar(const P12_Mochila::vector_mochila& E, std::int32_t N, std::int32_t W);
 
     ayudas::NotaClave* nota_ = nullptr;
+    FilasDeRejilla<5> filas_;  // the steps shown in Rejilla
     bool ultimaFueCifrar_ = true;
 
     std::unique_ptr<Ui::TForm12_Mochila> ui;

@@ -265,6 +265,9 @@ private slots:
 
     void bloqueNoNumericoDejaLasFilasAnteriores() {
         clave("17", "43", "23");
+        texto->setText("SEGURO QUE LLUEVE");  // a longer table first: none of it may show again
+        pulsar("Cifrar");
+        entrar(texto);
         texto->setText("026 061 0a0");
         MessageCatcher mensajes;
         pulsar("Descifrar");
@@ -273,6 +276,7 @@ private slots:
         QCOMPARE(label4->text(), QString("Texto en decimal : 026 061 0A0"));
         QCOMPARE(fila(2), (QStringList{"2", "061", "061^263 (mod 731) = 005"}));
         QCOMPARE(grid->rowCount(), 4);  // header, two rows, the spare row
+        QCOMPARE(fila(3), (QStringList{"", "", ""}));
         QVERIFY(ascii->isHidden() && decimal->isHidden() && control("Tit")->isHidden());
     }
 
