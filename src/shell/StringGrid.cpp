@@ -332,7 +332,7 @@ QSize StringGrid::sizeHint() const {
     if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) ancho += verticalScrollBar()->sizeHint().width();
     // A growing grid (a header and few rows yet) asks for the room of the rows to come.
     int filas = std::min(std::max(model_->viewRows(), 1), 12);
-    if (hasFixedHeaderRow()) filas = std::max(filas, 8);
+    if (hasFixedHeaderRow()) filas = std::max(filas, 12);
     int alto = 2 * frameWidth() + filas * verticalHeader()->defaultSectionSize();
     if (hasFixedHeaderRow()) alto += horizontalHeader()->sizeHint().height();
     if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) alto += horizontalScrollBar()->sizeHint().height();

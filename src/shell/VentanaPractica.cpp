@@ -99,12 +99,21 @@ void VentanaPractica::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     if (activada_) return;
     activada_ = true;
-    if (QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    ayudas::instalar(this);
+    QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    // The window opens at its natural size (what was added to it at its first
+    // showing included), within the screen, and centred on it.
+    if (layout()) {
+        layout()->activate();
+        QSize natural = size().expandedTo(sizeHint());
+        if (pantalla) natural = natural.boundedTo(pantalla->availableGeometry().size());
+        resize(natural.expandedTo(minimumSize()));
+    }
+    if (pantalla) {
         QRect marco = frameGeometry();
         marco.moveCenter(pantalla->availableGeometry().center());
         move(marco.topLeft());
     }
-    ayudas::instalar(this);
     // The first field of the tab order has the focus, its sample text selected
     // so that typing replaces it. The window is not active yet: the field gets
     // the focus as the window's own when it activates, which runs no handler.

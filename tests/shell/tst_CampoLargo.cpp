@@ -3,6 +3,7 @@
 // button, editing and selecting from the keyboard, the mouse and the context
 // menu, copying the whole text, and a read-only form that still copies.
 #include "platform/CodePage1252.h"
+#include "shell/Aplicacion.h"
 #include "shell/CampoLargo.h"
 #include "shell/Texto.h"
 
@@ -54,7 +55,10 @@ class TestCampoLargo : public QObject {
 
     std::unique_ptr<Ventana> w;
 
+    bool traducido = false;
+
 private slots:
+    void initTestCase() { traducido = cargarTraduccionesQt(); }
     void init() {
         w = std::make_unique<Ventana>();
         w->show();
@@ -146,6 +150,8 @@ private slots:
         cerrarMenus(w->campo);
         QAction* copiar = entrada(w->campo, "edit-copy");
         QVERIFY(copiar && copiar->isEnabled());
+        // The line edit's own entries, in Spanish with the toolkit's translations.
+        if (traducido) QVERIFY2(copiar->text().startsWith("&Copiar"), qPrintable(copiar->text()));
         copiar->trigger();
         cerrarMenus(w->campo);
         QCOMPARE(QApplication::clipboard()->text(), QString("UNO DOS"));

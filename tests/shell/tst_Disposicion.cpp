@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -262,5 +264,21 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDisposicion)
+// The windows are tried on a desktop-sized screen (the offscreen platform's
+// own is 800 x 600), so that a window enlarged by half still fits on it.
+int main(int argc, char** argv) {
+    QTemporaryDir carpeta;
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen") && carpeta.isValid()) {
+        QFile config(carpeta.filePath("pantalla.json"));
+        if (config.open(QIODevice::WriteOnly)) {
+            config.write(R"({"screens": [{"name": "Escritorio", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                           "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            config.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+        }
+    }
+    QApplication app(argc, argv);
+    TestDisposicion t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_Disposicion.moc"
