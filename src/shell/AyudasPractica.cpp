@@ -34,8 +34,19 @@ namespace {
 
 ElegirArchivo& elegirArchivo() {
     static ElegirArchivo f = [](QWidget* padre) {
-        return QFileDialog::getSaveFileName(padre, QStringLiteral("Guardar tabla"), QString(),
-                                            QStringLiteral("Tabla CSV (*.csv);;Página HTML (*.html *.htm)"));
+        // The file type follows the chosen filter when the name is typed
+        // without an extension.
+        const QString csv = QStringLiteral("Tabla CSV (*.csv)"), html = QStringLiteral("Página HTML (*.html *.htm)");
+        QFileDialog dialogo(padre, QStringLiteral("Guardar tabla"));
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        dialogo.setNameFilters({csv, html});
+        dialogo.setDefaultSuffix(QStringLiteral("csv"));
+        dialogo.selectFile(padre->objectName() + QStringLiteral(".csv"));
+        QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo, html](const QString& filtro) {
+            dialogo.setDefaultSuffix(filtro == html ? QStringLiteral("html") : QStringLiteral("csv"));
+        });
+        return dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty() ? dialogo.selectedFiles().first()
+                                                                                        : QString();
     };
     return f;
 }

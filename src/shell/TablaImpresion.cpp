@@ -15,6 +15,19 @@ namespace {
 
 constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
 
+// A cell is printed by its first characters: more than a page could hold is
+// cut anyway, and laying out a polynomial of a million characters would take
+// minutes for nothing.
+QString celdaImpresa(const StringGrid& g, int col, int fila) {
+    constexpr qsizetype kMaximo = 4000;
+    QString s = g.cell(col, fila);
+    if (s.size() > kMaximo) {
+        s.truncate(kMaximo);
+        s += QStringLiteral("…");
+    }
+    return s;
+}
+
 class Paginador {
 public:
     Paginador(QPainter& p, QPrinter& impresora, const StringGrid& g) : p_(p), impresora_(impresora), g_(g) {
@@ -68,7 +81,7 @@ private:
         p_.setFont(fuente);
         int alto = 0;
         for (int c = 0; c < static_cast<int>(anchos_.size()); ++c) {
-            const QString s = g_.cell(c, fila);
+            const QString s = celdaImpresa(g_, c, fila);
             const int ancho = std::max(1, anchos_[c] - 2 * margen_);
             // A cell longer than a page is cut at one page's height.
             alto = std::max(alto, p_.boundingRect(QRect(0, 0, ancho, pagina_.height()), kFlags, s).height());
@@ -82,7 +95,7 @@ private:
         for (int c = 0; c < static_cast<int>(anchos_.size()); ++c) {
             const QRect celda(x, y_, anchos_[c], alto);
             p_.drawRect(celda);
-            p_.drawText(celda.adjusted(margen_, margen_, -margen_, -margen_), kFlags, g_.cell(c, fila));
+            p_.drawText(celda.adjusted(margen_, margen_, -margen_, -margen_), kFlags, celdaImpresa(g_, c, fila));
             x += anchos_[c];
         }
         y_ += alto;

@@ -326,13 +326,13 @@ private slots:
         TForm11_RSA w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::keyClick(w.findChild<QWidget*>("E"), Qt::Key_F1);
+        QTest::keyClick(w.findChild<QWidget*>("Txt_cifr_descifr"), Qt::Key_F1);  // a long-text field
         auto* ayuda = w.findChild<QDialog*>("Ayuda");
         QVERIFY(ayuda);
         QVERIFY(ayuda->isVisible());
         QVERIFY(!ayuda->isModal());  // the student keeps working beside it
         QVERIFY(ayuda->findChild<QTextBrowser*>("TextoAyuda")->toPlainText().contains(QStringLiteral("Ejemplo")));
-        QTest::keyClick(&w, Qt::Key_F1);
+        QTest::keyClick(w.findChild<QWidget*>("E"), Qt::Key_F1);  // a line edit
         QCOMPARE(w.findChildren<QDialog*>("Ayuda").size(), 1);  // brought to the front, not opened twice
         for (const fichas::Campo& c : fichas::fichaDe("Form11_RSA")->campos)
             QCOMPARE(w.findChild<QWidget*>(c.nombre)->toolTip(), QString::fromUtf8(c.ayuda));
