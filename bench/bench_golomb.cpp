@@ -2,22 +2,24 @@
 // register (131,071 bits, for which G3 holds, so every shift is computed),
 // through the computation alone and through the window; the same for the
 // 20-stage register (1,048,575 bits) and, computation only, the 23-stage one
-// (8,388,607 bits, the longest the all-shifts transform takes); a million
-// random bits (G3 fails at once) and a paste of a million characters into the
-// window.
+// (8,388,607 bits); longer sequences whose first shifts agree, up to and
+// past the longest the all-shifts transform takes (16,777,216 bits); a
+// million random bits (G3 fails at once) and a paste of a million characters
+// into the window.
 #include "VentanaBench.h"
 #include "sequences/Form06_Golom.h"
 #include "sequences/P06_Golom.h"
+#include "shell/CampoLargo.h"
 #include "shell/StringGrid.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,11 +56,39 @@ void Calculo_MSecuencia(benchmark::State& state) {
 }
 BENCHMARK(Calculo_MSecuencia)->Arg(17)->Arg(20)->Arg(23)->Unit(benchmark::kMillisecond);
 
+// Longer sequences whose first shifts agree, so that every shift is needed:
+// N zeros (G3 holds), and two ones d places apart (G3 fails at d); the last
+// is longer than the transform takes, so G3 is refused with a message.
+std::string dos_unos(std::size_t n, std::size_t d) {
+    std::string s(n, '0');
+    if (d != 0) s[0] = s[d] = '1';
+    return s;
+}
+
+void Calculo_G3Largo(benchmark::State& state) {
+    const std::string s = dos_unos(static_cast<std::size_t>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(P06_Golom::postulado_g3(s));
+        } catch (const std::domain_error&) {
+            state.counters["mensaje"] = 1;
+        }
+    }
+}
+BENCHMARK(Calculo_G3Largo)
+    ->Args({8'388'609, 0})
+    ->Args({8'388'609, 3'000'001})
+    ->Args({10'000'000, 4'999'999})
+    ->Args({16'777'215, 0})
+    ->Args({16'777'217, 1'000})
+    ->Args({100'000'000, 0})
+    ->Unit(benchmark::kMillisecond);
+
 // A click of "Comprobar postulados" with the sequence already in `Sec`.
 void comprobar(benchmark::State& state, const std::string& s, const char* g3_esperado) {
     TForm06_Golom w;
     w.show();
-    w.findChild<QLineEdit*>("Sec")->setText(QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())));
+    w.findChild<CampoLargo*>("Sec")->setText(QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())));
     auto* comprobar = w.findChild<QPushButton*>("Comprobar");
     auto* g3 = w.findChild<QLabel*>("G3");
     for (auto _ : state) {
@@ -71,7 +101,12 @@ void comprobar(benchmark::State& state, const std::string& s, const char* g3_esp
 void Ventana_MSecuencia(benchmark::State& state) {
     comprobar(state, m_secuencia(static_cast<std::size_t>(state.range(0))), "Se cumple el postulado G3.");
 }
-BENCHMARK(Ventana_MSecuencia)->Arg(17)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(Ventana_MSecuencia)->Arg(17)->Arg(20)->Arg(23)->Unit(benchmark::kMillisecond);
+
+void Ventana_Ceros(benchmark::State& state) {
+    comprobar(state, dos_unos(static_cast<std::size_t>(state.range(0)), 0), "Se cumple el postulado G3.");
+}
+BENCHMARK(Ventana_Ceros)->Arg(8'388'609)->Unit(benchmark::kMillisecond);
 
 void Ventana_MillonAleatorio(benchmark::State& state) {
     comprobar(state, aleatoria(1'000'000), "No se cumple el postulado G3.");
@@ -83,7 +118,7 @@ void Ventana_PegarMillon(benchmark::State& state) {
     const QString s = QString::fromLatin1(aleatoria(1'000'000));
     TForm06_Golom w;
     w.show();
-    auto* sec = w.findChild<QLineEdit*>("Sec");
+    auto* sec = w.findChild<CampoLargo*>("Sec");
     for (auto _ : state) {
         sec->clear();
         sec->insert(s);

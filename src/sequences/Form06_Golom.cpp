@@ -34,6 +34,9 @@ void TForm06_Golom::ComprobarClick() {
     if (hayCampoVacio({ui->Sec})) return;
     const std::string s = textoDe(ui->Sec);
     validar_secuencia(s);
+    // G3 first, shown last: a sequence too long to check leaves the window
+    // as it was.
+    const ResultadoG3 g3 = postulado_g3(s);
 
     ui->G1->setVisible(true);
     ui->G2->setVisible(true);
@@ -59,7 +62,6 @@ void TForm06_Golom::ComprobarClick() {
     ui->G2->setText(texto::aQt(veredicto(2, g2)));
     ui->Rejilla->finishGrowing();
 
-    const ResultadoG3 g3 = postulado_g3(s);
     if (!g3.cumple) {
         ui->Label_G3->setText(texto::aQt(texto_g3(g3)));
         ui->Label_G3->setVisible(true);

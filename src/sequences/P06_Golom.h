@@ -66,13 +66,20 @@ ResultadoG2 postulado_g2(const TablaRachas& tabla, double tolerancia);
 // only "0" and "1" (std::invalid_argument otherwise).
 double autocorrelacion(std::string_view s, std::size_t k);
 
+// The longest sequence whose shifts are all found together by the transform
+// (one period of a 24-stage maximal register fits).
+inline constexpr std::size_t kMaxTransformada = std::size_t{1} << 24;
+
 // AC(k) for every k = 0 ... N - 1, all found together (in N log N steps for
-// sequences up to 2^23 bits). S must hold only "0" and "1".
+// sequences up to kMaxTransformada bits). S must hold only "0" and "1".
 std::vector<double> autocorrelaciones(std::string_view s);
 
 // G3: AC(1), AC(2), ... AC(N - 1) in order, stopping at the first k whose
 // AC(k) differs from AC(k - 1). S must hold only "0" and "1" (std::invalid_argument
-// otherwise).
+// otherwise). A sequence longer than kMaxTransformada is decided when it
+// fails within the first shifts (at least 8, as many as 2^32 / N, at most
+// 256) or when all its bits are equal; otherwise std::domain_error says that
+// it cannot be checked.
 struct ResultadoG3 {
     bool cumple;
     std::size_t k;       // when G3 fails: the second shift of the pair

@@ -5,8 +5,10 @@
 #include "sequences/Unit_Secuencias.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -167,33 +169,67 @@ void sumar_desplazado(std::vector<std::uint64_t>& C, const std::vector<std::uint
 
 // The text form of a polynomial held as bits: "1" for the constant, "+D" and
 // the exponent for every other term, in increasing order.
+std::size_t cifras(std::size_t e) {
+    std::size_t n = 1;
+    for (; e >= 10; e /= 10) ++n;
+    return n;
+}
+
 std::size_t largo_texto(const std::vector<std::uint64_t>& b) {
+    // Within a word whose 64 exponents all have the same number of digits,
+    // every term is as long as the next: the word's terms are counted at once.
     std::size_t largo = 0;
-    for (std::size_t w = 0; w < b.size(); ++w)
-        for (std::uint64_t resto = b[w]; resto != 0; resto &= resto - 1) {
-            std::size_t e = w * 64 + static_cast<std::size_t>(std::countr_zero(resto));
-            if (e == 0) ++largo;
-            else
-                for (largo += 2; e != 0; e /= 10) ++largo;
+    for (std::size_t w = 0; w < b.size(); ++w) {
+        if (b[w] == 0) continue;
+        const std::size_t primero = w * 64, ultimo = primero + 63;
+        if (primero != 0 && cifras(primero) == cifras(ultimo)) {
+            largo += static_cast<std::size_t>(std::popcount(b[w])) * (2 + cifras(primero));
+            continue;
         }
+        for (std::uint64_t resto = b[w]; resto != 0; resto &= resto - 1) {
+            const std::size_t e = primero + static_cast<std::size_t>(std::countr_zero(resto));
+            largo += e == 0 ? 1 : 2 + cifras(e);
+        }
+    }
     return largo;
 }
 
+// "+D" and the exponent of every term the step table can hold, eight bytes a
+// term (the longest, "+D100000", fills them), so that writing a term is one
+// copy of eight bytes.
+struct TextosTerminos {
+    static constexpr std::size_t kMaximo = kMaxSecuencia;
+    std::vector<std::array<char, 8>> texto;
+    std::vector<std::uint8_t> largo;
+    TextosTerminos() : texto(kMaximo + 1), largo(kMaximo + 1) {
+        texto[0] = {'1'};
+        largo[0] = 1;
+        for (std::size_t e = 1; e <= kMaximo; ++e) {
+            std::array<char, 8>& t = texto[e];
+            t = {'+', 'D'};
+            largo[e] = static_cast<std::uint8_t>(std::to_chars(t.data() + 2, t.data() + t.size(), e).ptr - t.data());
+        }
+    }
+};
+
 std::string texto_de(const std::vector<std::uint64_t>& b) {
-    std::string t(largo_texto(b), '\0');
+    static const TextosTerminos terminos;
+    const std::size_t largo = largo_texto(b);
+    std::string t(largo + 8, '\0');  // room for the last term's whole eight bytes
     char* p = t.data();
-    char* const fin = p + t.size();
     for (std::size_t w = 0; w < b.size(); ++w)
         for (std::uint64_t resto = b[w]; resto != 0; resto &= resto - 1) {
             const std::size_t e = w * 64 + static_cast<std::size_t>(std::countr_zero(resto));
-            if (e == 0) {
-                *p++ = '1';
-                continue;
+            if (e <= TextosTerminos::kMaximo) {
+                std::memcpy(p, terminos.texto[e].data(), 8);
+                p += terminos.largo[e];
+            } else {  // beyond any table the algorithm builds
+                *p++ = '+';
+                *p++ = 'D';
+                p = std::to_chars(p, t.data() + t.size(), e).ptr;
             }
-            *p++ = '+';
-            *p++ = 'D';
-            p = std::to_chars(p, fin, e).ptr;
         }
+    t.resize(largo);
     return t;
 }
 

@@ -272,3 +272,71 @@ TEST(Golom, Veredictos) {
     EXPECT_EQ(veredicto(1, true), "Se cumple el postulado G1.");
     EXPECT_EQ(veredicto(3, false), "No se cumple el postulado G3.");
 }
+
+// The lengths where the transform works at its largest sizes: one period of
+// the 23-stage register (2^23 - 1 bits, G3 holds), and two ones far apart in
+// 2^23 + 1 and 10^7 bits (G3 fails late, at the ones' distance). Each result
+// against the definition, character by character, on the shifts it reports
+// and on a sample of those before. One case per test, so they run side by side.
+struct Larga {
+    std::size_t n;
+    std::size_t d;  // the distance between the two ones; 0 for the register's period
+};
+
+void PrintTo(const Larga& l, std::ostream* os) { *os << l.n << " bits, unos a " << l.d; }
+
+class SecuenciaLarga : public ::testing::TestWithParam<Larga> {};
+
+TEST_P(SecuenciaLarga, ComoLaDefinicion) {
+    const auto [n, d] = GetParam();
+    std::mt19937 gen(11);
+    if (d == 0) {
+        const std::string m = m_secuencia(23, {5});
+        ASSERT_EQ(m.size(), n);
+        EXPECT_TRUE(postulado_g3(m).cumple);
+        for (std::size_t k : {std::size_t{1}, std::size_t{2}, n / 2, n - 1, 1 + gen() % (n - 1)})
+            EXPECT_EQ(ac_directa(m, k), -1.0 / static_cast<double>(n)) << k;
+        return;
+    }
+    std::string s(n, '0');
+    s[0] = s[d] = '1';
+    const ResultadoG3 g3 = postulado_g3(s);
+    ASSERT_FALSE(g3.cumple);
+    EXPECT_EQ(g3.k, d);
+    EXPECT_EQ(g3.ac_anterior, ac_directa(s, d - 1));
+    EXPECT_EQ(g3.ac, ac_directa(s, d));
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t k = 1 + gen() % (d - 1);
+        EXPECT_EQ(ac_directa(s, k), g3.ac_anterior) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Golom, SecuenciaLarga,
+                         ::testing::Values(Larga{(1u << 23) - 1, 0}, Larga{(1u << 23) + 1, 3'000'001},
+                                           Larga{10'000'000, 4'999'999}));
+
+// Longer than the transform takes: decided when the first shifts differ or
+// every bit is the same, otherwise refused with a message.
+TEST(Golom, MasLargasQueLaTransformada) {
+    const std::size_t n = kMaxTransformada + 1;
+    EXPECT_TRUE(postulado_g3(std::string(n, '0')).cumple);
+    EXPECT_TRUE(postulado_g3(std::string(n, '1')).cumple);
+
+    std::mt19937 gen(12);
+    const std::string s = aleatoria(gen, n);
+    const ResultadoG3 g3 = postulado_g3(s);
+    ASSERT_FALSE(g3.cumple);
+    EXPECT_EQ(g3.ac_anterior, ac_directa(s, g3.k - 1));
+    EXPECT_EQ(g3.ac, ac_directa(s, g3.k));
+
+    std::string tarde(n, '0');
+    tarde[0] = tarde[1000] = '1';  // agrees at every shift up to 999
+    try {
+        postulado_g3(tarde);
+        FAIL();
+    } catch (const std::domain_error& e) {
+        EXPECT_STREQ(e.what(), "ERROR : La secuencia tiene 16777217 bits y sus 255 primeros desplazamientos dan la misma "
+                               "autocorrelación; el postulado G3 se comprueba en todos los desplazamientos solo hasta "
+                               "16777216 bits.");
+    }
+}

@@ -174,7 +174,11 @@ TEST(AlgoritmoMassey, LaTablaCompactaCoincideConLasRutinasDeTexto) {
 // cell as the full computation from texts gives it, finished or not.
 TEST(AlgoritmoMassey, LaTablaCompactaLeidaEnCualquierOrden) {
     std::mt19937 g(9);
-    std::vector<std::string> secuencias{std::string(200, '0') + "1" + std::string(60, '0'), aleatoria(g, 700)};
+    // Long runs of zeros before a one: L jumps, and the terms that follow
+    // have exponents of three and four digits, some in words that straddle
+    // 100 or 1000.
+    std::vector<std::string> secuencias{std::string(200, '0') + "1" + std::string(60, '0'), aleatoria(g, 700),
+                                        std::string(999, '0') + "1" + aleatoria(g, 80)};
     std::string baja = aleatoria(g, 20);  // low complexity: long runs of steps that change nothing
     for (std::size_t j = 20; j < 500; ++j) baja += xor_bits(baja[j - 20], baja[j - 3]);
     secuencias.push_back(baja);
