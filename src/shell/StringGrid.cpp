@@ -1,6 +1,7 @@
 #include "shell/StringGrid.h"
 
 #include "platform/Errores.h"
+#include "shell/CursorOcupado.h"
 #include "shell/Mensajes.h"
 
 #include <QAbstractTableModel>
@@ -481,6 +482,7 @@ QString StringGrid::tableText() const { return copyText(false); }
 
 void StringGrid::toClipboard(bool selection) {
     try {
+        const CursorOcupado ocupado;  // a whole long table takes a moment
         const QString texto = copyText(selection);
         if (!texto.isEmpty()) QApplication::clipboard()->setText(texto);
     } catch (const std::exception& error) {

@@ -32,9 +32,6 @@ bool esCampo(const QWidget* w) {
 
 VentanaPractica::VentanaPractica(QWidget* parent) : QDialog(parent) {}
 
-VentanaPractica::CursorOcupado::CursorOcupado() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-
-VentanaPractica::CursorOcupado::~CursorOcupado() { QApplication::restoreOverrideCursor(); }
 
 void VentanaPractica::ajustarControles() {
     // QLineEdit keeps 32767 characters by default; students paste long sequences.

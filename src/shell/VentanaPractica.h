@@ -13,6 +13,7 @@
 // - conTrampaConversion(): the conversion trap of the number-theory windows,
 //   which reports any failed conversion with its fixed text.
 #include "shell/CampoLargo.h"
+#include "shell/CursorOcupado.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -47,8 +48,9 @@ protected:
     // The activation hook (OnActivate): runs once, when the window is first shown.
     virtual void activar() {}
 
-    // Runs f under the busy cursor; an escaping std::exception goes to the
-    // general error handler (the cursor is restored before its message shows).
+    // Runs f under the busy cursor (every handler goes through here, and any
+    // may take a while with a long text); an escaping std::exception goes to
+    // the general error handler, the cursor restored before its message shows.
     template <class F>
     void proteger(F&& f) {
         try {
@@ -105,16 +107,6 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    // The busy cursor while a handler runs: every handler goes through
-    // proteger(), and any of them may take a while with a long text. Restored
-    // however the handler ends, a message box it shows included.
-    struct CursorOcupado {
-        CursorOcupado();
-        ~CursorOcupado();
-        CursorOcupado(const CursorOcupado&) = delete;
-        CursorOcupado& operator=(const CursorOcupado&) = delete;
-    };
-
     void ajustarControles();
     QWidget* primerCampo() const;
     // The output label the student last selected text in (with the mouse).
