@@ -6,6 +6,8 @@
 #include "publickey/Form11_RSA.h"
 #include "sequences/Form07_Massey.h"
 #include "shell/AyudasPractica.h"
+#include "shell/CampoLargo.h"
+#include "shell/Catalogo.h"
 #include "shell/FichasPracticas.h"
 #include "shell/StringGrid.h"
 #include "shell/TablaArchivo.h"
@@ -17,7 +19,9 @@
 #include <QMenu>
 #include <QTimer>
 #include <QCheckBox>
+#include <QAbstractSpinBox>
 #include <QDir>
+#include <QSet>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,6 +32,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QtTest>
+
+#include <memory>
 
 
 namespace {
@@ -312,6 +318,28 @@ private slots:
         QVERIFY(tabla::imprimir(g, {"Prueba", {"Dato: 1"}, {"Resultado"}}, p));
         const QString pdf = leer(ruta("larga.pdf"));
         QVERIFY(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))) > 3);
+    }
+
+    void cadaVentanaTieneSuAyudaYCadaCampoSuTooltip() {
+        const char* entradas[] = {"Exp", "MCD", "ExpInversa", "TestPrimalidad", "Playfair", "Vigenere", "PostuladosGolom",
+                                  "RegistrosRealimentacindeMasseyBerlekamp", "GeneradorGeffe", "DES",
+                                  "DistribucionClavesDiffieHellman", "CifradodeElgamalPract10b1", "RSA",
+                                  "CifradoRSAaleatorioPract11b1", "MochilaMerkleHellman"};
+        QSet<QString> ventanas;
+        for (const char* entrada : entradas) {
+            std::unique_ptr<QDialog> w(catalogo::buscar(QLatin1String(entrada))(nullptr));
+            w->show();
+            ventanas << w->objectName();
+            QVERIFY2(QFile::exists(ayudas::paginaAyuda(w->objectName())), entrada);
+            for (QWidget* c : w->findChildren<QWidget*>()) {
+                const bool campo = qobject_cast<QLineEdit*>(c) || qobject_cast<QPlainTextEdit*>(c) ||
+                                   qobject_cast<CampoLargo*>(c) || qobject_cast<QCheckBox*>(c);
+                // Fields inside other widgets (a spin box's edit) are not the window's.
+                if (campo && c->parentWidget() && !qobject_cast<QAbstractSpinBox*>(c->parentWidget()))
+                    QVERIFY2(!c->toolTip().isEmpty(), qPrintable(w->objectName() + "." + c->objectName()));
+            }
+        }
+        QCOMPARE(ventanas.size(), 15);
     }
 
     void f1AbreLaAyudaDeCadaVentanaYCadaCampoTieneSuAyuda() {
