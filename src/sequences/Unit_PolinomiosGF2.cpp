@@ -17,7 +17,7 @@ using u64 = std::uint64_t;
 
 // Below this many words a product is formed word by word; above it
 // Karatsuba's three half-size products are cheaper.
-constexpr std::size_t kUmbralKaratsuba = 48;
+constexpr std::size_t kUmbralKaratsuba = 32;
 
 // r[0 .. na + nb) = a * b, word by word. Column by column: every word of the
 // result is the sum of the products that meet there, so it is written once.
@@ -74,24 +74,92 @@ bool hay_pclmul() {
     static const bool hay = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
     return hay;
 }
+
+// With 512-bit registers and their carry-less multiplication, eight words by
+// eight at a time: a_i times the eight words of b gives, in one instruction
+// each, the products with the even words (the 128-bit lanes land at offset
+// i) and with the odd words (offset i + 1). The nine offsets are summed in
+// registers and shifted into the 16-word result, which is added to r.
+template <int o>
+__attribute__((target("avx512f,vpclmulqdq"), always_inline)) inline void sumar_en(__m512i v, __m512i& bajo, __m512i& alto) {
+    const __m512i cero = _mm512_setzero_si512();
+    bajo = _mm512_xor_si512(bajo, _mm512_alignr_epi64(v, cero, 8 - o));
+    alto = _mm512_xor_si512(alto, _mm512_alignr_epi64(cero, v, (8 - o) % 8));
+}
+
+__attribute__((target("avx512f,vpclmulqdq"))) void bloque8(const u64* a, const u64* b, u64* r) {
+    const __m512i vb = _mm512_loadu_si512(b);
+    __m512i v[9];
+    for (__m512i& x : v) x = _mm512_setzero_si512();
+#pragma GCC unroll 8
+    for (int i = 0; i < 8; ++i) {
+        const __m512i va = _mm512_set1_epi64(static_cast<long long>(a[i]));
+        v[i] = _mm512_xor_si512(v[i], _mm512_clmulepi64_epi128(va, vb, 0x00));
+        v[i + 1] = _mm512_xor_si512(v[i + 1], _mm512_clmulepi64_epi128(va, vb, 0x10));
+    }
+    __m512i bajo = v[0], alto = _mm512_setzero_si512();
+    sumar_en<1>(v[1], bajo, alto);
+    sumar_en<2>(v[2], bajo, alto);
+    sumar_en<3>(v[3], bajo, alto);
+    sumar_en<4>(v[4], bajo, alto);
+    sumar_en<5>(v[5], bajo, alto);
+    sumar_en<6>(v[6], bajo, alto);
+    sumar_en<7>(v[7], bajo, alto);
+    alto = _mm512_xor_si512(alto, v[8]);
+    _mm512_storeu_si512(r, _mm512_xor_si512(_mm512_loadu_si512(r), bajo));
+    _mm512_storeu_si512(r + 8, _mm512_xor_si512(_mm512_loadu_si512(r + 8), alto));
+}
+
+// r[0 .. na + nb) = a * b by blocks of eight words, the factors padded with
+// zeros to whole blocks.
+void base_512(const u64* a, std::size_t na, const u64* b, std::size_t nb, u64* r) {
+    const std::size_t na8 = (na + 7) / 8 * 8, nb8 = (nb + 7) / 8 * 8;
+    u64 pila[3 * 128];
+    std::vector<u64> monton;
+    u64* ea = pila;
+    if (na8 + nb8 > 128) {
+        monton.assign(2 * (na8 + nb8), 0);
+        ea = monton.data();
+    } else {
+        std::fill(pila, pila + 2 * (na8 + nb8), 0);
+    }
+    u64* eb = ea + na8;
+    u64* er = eb + nb8;
+    std::copy(a, a + na, ea);
+    std::copy(b, b + nb, eb);
+    for (std::size_t j = 0; j < nb8; j += 8)
+        for (std::size_t i = 0; i < na8; i += 8) bloque8(ea + i, eb + j, er + i + j);
+    std::copy(er, er + na + nb, r);
+}
+
+bool hay_512() {
+    static const bool hay = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("vpclmulqdq");
+    return hay;
+}
+
 #endif
 
-void base(const u64* a, std::size_t na, const u64* b, std::size_t nb, u64* r) {
+using Base = void (*)(const u64*, std::size_t, const u64*, std::size_t, u64*);
+
+Base base_de(Nucleo nucleo) {
+    switch (nucleo) {
 #ifdef GF2_CON_PCLMUL
-    if (hay_pclmul()) return base_pclmul(a, na, b, nb, r);
+    case Nucleo::pclmul: return base_pclmul;
+    case Nucleo::avx512: return base_512;
 #endif
-    base_portable(a, na, b, nb, r);
+    default: return base_portable;
+    }
 }
 
 // r[0 .. 2n) = a * b for two factors of n words; t is scratch of 4n + 64 words
 // (enough for every level below, each a little over half the size).
-void karatsuba(const u64* a, const u64* b, std::size_t n, u64* r, u64* t) {
+void karatsuba(const u64* a, const u64* b, std::size_t n, u64* r, u64* t, Base base) {
     if (n <= kUmbralKaratsuba) return base(a, n, b, n, r);
     // a = a0 + D^(64h) a1, likewise b; with z0 = a0 b0, z2 = a1 b1 and
     // z1 = (a0 + a1)(b0 + b1) - z0 - z2, a b = z0 + D^(64h) z1 + D^(128h) z2.
     const std::size_t h = (n + 1) / 2, l = n - h;
-    karatsuba(a, b, h, r, t);
-    if (l != 0) karatsuba(a + h, b + h, l, r + 2 * h, t);
+    karatsuba(a, b, h, r, t, base);
+    if (l != 0) karatsuba(a + h, b + h, l, r + 2 * h, t, base);
     u64* sa = t;
     u64* sb = t + h;
     u64* z1 = t + 2 * h;
@@ -99,7 +167,7 @@ void karatsuba(const u64* a, const u64* b, std::size_t n, u64* r, u64* t) {
         sa[i] = a[i] ^ (i < l ? a[h + i] : 0);
         sb[i] = b[i] ^ (i < l ? b[h + i] : 0);
     }
-    karatsuba(sa, sb, h, z1, t + 4 * h);
+    karatsuba(sa, sb, h, z1, t + 4 * h, base);
     for (std::size_t i = 0; i < 2 * h; ++i) z1[i] ^= r[i];
     for (std::size_t i = 0; i < 2 * l; ++i) z1[i] ^= r[2 * h + i];
     for (std::size_t i = 0; i < 2 * h; ++i) r[h + i] ^= z1[i];
@@ -112,7 +180,7 @@ std::size_t espacio_karatsuba(std::size_t n) {
 }
 
 // r[0 .. na + nb) = a * b.
-void producto(const u64* a, std::size_t na, const u64* b, std::size_t nb, u64* r) {
+void producto(const u64* a, std::size_t na, const u64* b, std::size_t nb, u64* r, Base base) {
     if (na < nb) {
         std::swap(a, b);
         std::swap(na, nb);
@@ -123,8 +191,8 @@ void producto(const u64* a, std::size_t na, const u64* b, std::size_t nb, u64* r
     std::vector<u64> parcial(2 * nb), t(espacio_karatsuba(nb));
     for (std::size_t inicio = 0; inicio < na; inicio += nb) {
         const std::size_t largo = std::min(nb, na - inicio);
-        if (largo == nb) karatsuba(a + inicio, b, nb, parcial.data(), t.data());
-        else producto(a + inicio, largo, b, nb, parcial.data());
+        if (largo == nb) karatsuba(a + inicio, b, nb, parcial.data(), t.data(), base);
+        else producto(a + inicio, largo, b, nb, parcial.data(), base);
         for (std::size_t i = 0; i < largo + nb; ++i) r[inicio + i] ^= parcial[i];
     }
 }
@@ -158,11 +226,25 @@ std::pair<u64, u64> producto_palabras(u64 a, u64 b) {
     return producto_palabras_portable(a, b);
 }
 
-Palabras multiplicar(const Palabras& a, const Palabras& b) {
+std::vector<Nucleo> nucleos_disponibles() {
+    std::vector<Nucleo> n{Nucleo::portable};
+#ifdef GF2_CON_PCLMUL
+    if (hay_pclmul()) n.push_back(Nucleo::pclmul);
+    if (hay_512()) n.push_back(Nucleo::avx512);
+#endif
+    return n;
+}
+
+Palabras multiplicar(const Palabras& a, const Palabras& b, Nucleo nucleo) {
     if (a.empty() || b.empty()) return {};
     Palabras r(a.size() + b.size());
-    producto(a.data(), a.size(), b.data(), b.size(), r.data());
+    producto(a.data(), a.size(), b.data(), b.size(), r.data(), base_de(nucleo));
     return r;
+}
+
+Palabras multiplicar(const Palabras& a, const Palabras& b) {
+    static const Nucleo mejor = nucleos_disponibles().back();
+    return multiplicar(a, b, mejor);
 }
 
 Palabras inverso(const Palabras& f, std::size_t palabras) {

@@ -20,8 +20,16 @@ std::pair<std::uint64_t, std::uint64_t> producto_palabras(std::uint64_t a, std::
 // has no carry-less multiplication).
 std::pair<std::uint64_t, std::uint64_t> producto_palabras_portable(std::uint64_t a, std::uint64_t b);
 
-// a * b: a.size() + b.size() words (empty when either is empty).
+// a * b: a.size() + b.size() words (empty when either is empty), with the
+// fastest word products the processor has.
 Palabras multiplicar(const Palabras& a, const Palabras& b);
+
+// The ways of forming the word products: shifts alone, the 128-bit
+// carry-less instruction, and its 512-bit form eight words by eight. The
+// tests compare every one the machine has.
+enum class Nucleo { portable, pclmul, avx512 };
+std::vector<Nucleo> nucleos_disponibles();  // the portable one first, the fastest last
+Palabras multiplicar(const Palabras& a, const Palabras& b, Nucleo nucleo);
 
 // The power series 1 / f modulo D^(64 palabras); f must have its constant
 // term (bit 0) set (std::invalid_argument otherwise).

@@ -49,12 +49,15 @@ TEST(PolinomiosGF2, ProductoIgualQueBitABit) {
     // Sizes on both sides of the Karatsuba threshold, odd halves, several
     // levels of splitting, and factors of very different lengths.
     std::mt19937_64 g(6);
-    const std::pair<std::size_t, std::size_t> tamanos[] = {{1, 1},   {2, 3},   {24, 24}, {25, 25}, {47, 49},
-                                                            {50, 50}, {97, 97}, {130, 3}, {3, 130}, {200, 77},
+    const std::pair<std::size_t, std::size_t> tamanos[] = {{1, 1},   {2, 3},   {7, 9},   {32, 32}, {33, 33}, {47, 49},
+                                                            {65, 65}, {97, 97}, {130, 3}, {3, 130}, {200, 77},
                                                             {101, 250}};
     for (const auto& [na, nb] : tamanos) {
         const Palabras a = aleatorio(g, na), b = aleatorio(g, nb);
-        ASSERT_EQ(multiplicar(a, b), producto_bit_a_bit(a, b)) << na << " x " << nb;
+        const Palabras ref = producto_bit_a_bit(a, b);
+        ASSERT_EQ(multiplicar(a, b), ref) << na << " x " << nb;
+        for (Nucleo nucleo : nucleos_disponibles())
+            ASSERT_EQ(multiplicar(a, b, nucleo), ref) << na << " x " << nb << " nucleo " << static_cast<int>(nucleo);
     }
     EXPECT_TRUE(multiplicar({}, {1}).empty());
 }
