@@ -11,7 +11,9 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleHints>
 #include <QTextLayout>
+#include <QTimerEvent>
 
 #include <algorithm>
 
@@ -158,6 +160,9 @@ void CampoLargo::borrar(qsizetype desde, qsizetype hasta) {
 }
 
 void CampoLargo::avisarSeleccion() {
+    // The cursor shows steadily right after it moved, then blinks again.
+    cursorVisible_ = true;
+    if (parpadeo_.isActive()) parpadeo_.start(QGuiApplication::styleHints()->cursorFlashTime() / 2, this);
     update();
     qsizetype desde = std::min(cursor_, ancla_), hasta = std::max(cursor_, ancla_);
     if (desde == hasta) desde = hasta = 0;
@@ -303,7 +308,7 @@ void CampoLargo::paintEvent(QPaintEvent*) {
     pintor.setClipRect(area);
     pintor.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     capa.draw(&pintor, origen, seleccion);
-    if (hasFocus() && !soloLectura_ && cursor_ >= primero_ && cursor_ <= primero_ + n)
+    if (hasFocus() && cursorVisible_ && !soloLectura_ && cursor_ >= primero_ && cursor_ <= primero_ + n)
         capa.drawCursor(&pintor, origen, static_cast<int>(cursor_ - primero_), 1);
 }
 
@@ -386,6 +391,13 @@ QVariant CampoLargo::inputMethodQuery(Qt::InputMethodQuery consulta) const {
 }
 
 void CampoLargo::mousePressEvent(QMouseEvent* e) {
+    // The middle button pastes the text last selected (X11's primary selection).
+    if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !soloLectura_) {
+        moverCursor(posicionEn(e->position().toPoint().x()), false);
+        const QString elegido = QGuiApplication::clipboard()->text(QClipboard::Selection);
+        if (!elegido.isEmpty()) reemplazarSeleccion(elegido, Edicion::Otra);
+        return;
+    }
     if (e->button() != Qt::LeftButton) {
         e->ignore();
         return;
@@ -395,6 +407,11 @@ void CampoLargo::mousePressEvent(QMouseEvent* e) {
 
 void CampoLargo::mouseMoveEvent(QMouseEvent* e) {
     if (e->buttons() & Qt::LeftButton) moverCursor(posicionEn(e->position().toPoint().x()), true);
+}
+
+void CampoLargo::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && hasSelectedText() && QGuiApplication::clipboard()->supportsSelection())
+        QGuiApplication::clipboard()->setText(selectedText(), QClipboard::Selection);
 }
 
 void CampoLargo::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -412,12 +429,16 @@ void CampoLargo::focusInEvent(QFocusEvent* e) {
     const Qt::FocusReason r = e->reason();
     if ((r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason) && !hasSelectedText())
         selectAll();
+    const int periodo = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    cursorVisible_ = true;
+    if (periodo > 0) parpadeo_.start(periodo, this);
     update();
     QWidget::focusInEvent(e);
 }
 
 void CampoLargo::focusOutEvent(QFocusEvent* e) {
     if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) deselect();
+    parpadeo_.stop();
     update();
     QWidget::focusOutEvent(e);
 }
@@ -460,6 +481,12 @@ void CampoLargo::contextMenuEvent(QContextMenuEvent* e) {
     QMenu* menu = menuContextual();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(e->globalPos());
+}
+
+void CampoLargo::timerEvent(QTimerEvent* e) {
+    if (e->timerId() != parpadeo_.timerId()) return QWidget::timerEvent(e);
+    cursorVisible_ = !cursorVisible_;
+    update();
 }
 
 void CampoLargo::changeEvent(QEvent* e) {

@@ -5,6 +5,7 @@
 // Enter left to the window's default button, the text scrolled to keep the
 // cursor in view) but lays out only the characters it shows, so a long text
 // costs nothing to paste, set or paint.
+#include <QBasicTimer>
 #include <QString>
 #include <QWidget>
 
@@ -67,11 +68,13 @@ protected:
     void inputMethodEvent(QInputMethodEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
     void contextMenuEvent(QContextMenuEvent* evento) override;
     void changeEvent(QEvent* evento) override;
+    void timerEvent(QTimerEvent* evento) override;
 
 private:
     struct Estado {
@@ -107,4 +110,6 @@ private:
     std::vector<Estado> rehacer_;
     Edicion ultima_ = Edicion::Otra;
     qsizetype selDesde_ = 0, selHasta_ = 0;  // the selection last announced
+    QBasicTimer parpadeo_;                   // the cursor blinks while the field has the focus
+    bool cursorVisible_ = true;
 };
