@@ -60,16 +60,6 @@ PrepararImpresora& prepararImpresora() {
     return f;
 }
 
-// A long text (a sequence of a million bits) is printed by its beginning.
-QString recortado(QString s) {
-    constexpr qsizetype kMaximo = 2000;
-    if (s.size() > kMaximo) {
-        s.truncate(kMaximo);
-        s += QStringLiteral("…");
-    }
-    return s;
-}
-
 QString textoDeControl(const QWidget* w) {
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
     if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->toPlainText();
@@ -148,13 +138,6 @@ QString paginaAyuda(const QString& ventana) {
     return f ? QString::fromUtf8(f->pagina) : QString();
 }
 
-QString ayudaCampo(const QString& ventana, const QString& campo) {
-    if (const fichas::Ficha* f = fichas::fichaDe(ventana))
-        for (const fichas::Campo& c : f->campos)
-            if (campo == QLatin1String(c.nombre)) return QString::fromUtf8(c.ayuda);
-    return {};
-}
-
 tabla::Encabezado encabezadoDe(const QWidget* ventana) {
     tabla::Encabezado e;
     e.titulo = ventana->windowTitle();
@@ -167,13 +150,13 @@ tabla::Encabezado encabezadoDe(const QWidget* ventana) {
         bool esSalida = false;
         for (const fichas::Resultado& r : f->resultados) esSalida |= QLatin1String(r.nombre) == w->objectName();
         if (esSalida) continue;
-        e.datos << QString::fromUtf8(c.etiqueta) + QStringLiteral(": ") + recortado(textoDeControl(w));
+        e.datos << QString::fromUtf8(c.etiqueta) + QStringLiteral(": ") + tabla::recortar(textoDeControl(w), 2000);
     }
     for (const fichas::Resultado& r : f->resultados) {
         const QWidget* w = ventana->findChild<QWidget*>(QLatin1String(r.nombre));
         if (!w || !w->isVisibleTo(ventana)) continue;
         const QString t = textoDeControl(w);
-        if (!t.trimmed().isEmpty()) e.resultado << QString::fromUtf8(r.prefijo) + recortado(t);
+        if (!t.trimmed().isEmpty()) e.resultado << QString::fromUtf8(r.prefijo) + tabla::recortar(t, 2000);
     }
     return e;
 }
@@ -232,39 +215,11 @@ QVBoxLayout* panel(QDialog* ventana) {
     caja->setObjectName(QStringLiteral("PanelAyudas"));
     auto* capa = new QVBoxLayout(caja);
     capa->setContentsMargins(0, 0, 0, 0);
-    if (QLayout* principal = ventana->layout()) {
-        if (auto* rejilla = qobject_cast<QGridLayout*>(principal))
-            rejilla->addWidget(caja, rejilla->rowCount(), 0, 1, std::max(1, rejilla->columnCount()));
-        else
-            principal->addWidget(caja);
-    } else {
-        // A form that places its controls by hand: the panel goes below them,
-        // across the window, and grows the window as its lines appear.
-        class Colocador : public QObject {
-        public:
-            Colocador(QDialog* v, QWidget* c) : QObject(c), v_(v), c_(c) { c->installEventFilter(this); }
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show) colocar();
-                return false;
-            }
-            void colocar() {
-                const int alto = c_->sizeHint().height();
-                c_->setGeometry(8, base_, std::max(100, v_->width() - 16), alto);
-                if (v_->height() < base_ + alto + 8) v_->resize(v_->width(), base_ + alto + 8);
-            }
-            int base_ = 0;
-
-        private:
-            QDialog* v_;
-            QWidget* c_;
-        };
-        int base = 0;
-        for (QWidget* w : ventana->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w != caja && !w->isWindow()) base = std::max(base, w->geometry().bottom() + 1);
-        auto* colocador = new Colocador(ventana, caja);
-        colocador->base_ = base + 6;
-        colocador->colocar();
-    }
+    QLayout* principal = ventana->layout() ? ventana->layout() : new QVBoxLayout(ventana);
+    if (auto* rejilla = qobject_cast<QGridLayout*>(principal))
+        rejilla->addWidget(caja, rejilla->rowCount(), 0, 1, std::max(1, rejilla->columnCount()));
+    else
+        principal->addWidget(caja);
     return capa;
 }
 

@@ -44,8 +44,6 @@ void mostrarAyuda(QWidget* ventana);
 
 // Resource path of the help page of a window ("Form01_Exp"), empty if none.
 QString paginaAyuda(const QString& ventana);
-// Tooltip of a field of a window, empty if none.
-QString ayudaCampo(const QString& ventana, const QString& campo);
 
 // Replaceable for tests: the file chooser (returns the chosen path, empty when
 // cancelled) and the print dialog (returns false when cancelled).
@@ -54,9 +52,8 @@ using PrepararImpresora = std::function<bool(QPrinter& impresora, QWidget* padre
 void setElegirArchivo(ElegirArchivo f);
 void setPrepararImpresora(PrepararImpresora f);
 
-// The panel at the bottom of the window where a window puts its extra lines:
-// added to the window's own layout when it has one, below everything else
-// (the window grows to make room) when the form places its controls by hand.
+// The panel at the bottom of the window's layout where a window puts the
+// extra lines that belong to no particular place.
 QVBoxLayout* panel(QDialog* ventana);
 
 // Puts `nuevo` right after `ancla` in the box layout that holds `ancla`, or in

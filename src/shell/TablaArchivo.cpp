@@ -9,6 +9,14 @@
 
 namespace tabla {
 
+QString recortar(QString texto, qsizetype maximo) {
+    if (texto.size() > maximo) {
+        texto.truncate(maximo);
+        texto += QStringLiteral("…");
+    }
+    return texto;
+}
+
 Formato formatoPara(const QString& ruta) {
     const QString ext = QFileInfo(ruta).suffix().toLower();
     return ext == QLatin1String("html") || ext == QLatin1String("htm") ? Formato::html : Formato::csv;

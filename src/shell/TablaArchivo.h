@@ -25,6 +25,10 @@ struct Encabezado {
 
 enum class Formato { csv, html };
 
+// The first `maximo` characters of a text followed by "…", or the whole text
+// when it is not longer: a sequence of a million bits is printed by its start.
+QString recortar(QString texto, qsizetype maximo);
+
 // HTML for names ending in .html or .htm (any case), CSV otherwise.
 Formato formatoPara(const QString& ruta);
 

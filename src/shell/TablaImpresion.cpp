@@ -18,15 +18,7 @@ constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
 // A cell is printed by its first characters: more than a page could hold is
 // cut anyway, and laying out a polynomial of a million characters would take
 // minutes for nothing.
-QString celdaImpresa(const StringGrid& g, int col, int fila) {
-    constexpr qsizetype kMaximo = 4000;
-    QString s = g.cell(col, fila);
-    if (s.size() > kMaximo) {
-        s.truncate(kMaximo);
-        s += QStringLiteral("…");
-    }
-    return s;
-}
+QString celdaImpresa(const StringGrid& g, int col, int fila) { return recortar(g.cell(col, fila), 4000); }
 
 class Paginador {
 public:
