@@ -329,7 +329,7 @@ QSize StringGrid::sizeHint() const {
     // Every column, and the first dozen rows: a window opens showing the
     // whole width of its grid.
     int ancho = 2 * frameWidth();
-    for (int c = 0; c < model_->columns; ++c) ancho += targetWidth(c);
+    for (int c = 0; c < model_->columns; ++c) ancho += c < model_->shownColumns ? columnWidth(c) : targetWidth(c);
     if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) ancho += verticalScrollBar()->sizeHint().width();
     // A growing grid (a header and few rows yet) asks for the room of the rows to come.
     int filas = std::min(std::max(model_->viewRows(), 1), 12);
