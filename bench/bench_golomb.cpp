@@ -80,6 +80,7 @@ BENCHMARK(Calculo_G3Largo)
     ->Args({8'388'609, 3'000'001})
     ->Args({10'000'000, 4'999'999})
     ->Args({16'777'215, 0})
+    ->Args({16'777'216, 8'000'001})
     ->Args({16'777'217, 1'000})
     ->Args({100'000'000, 0})
     ->Unit(benchmark::kMillisecond);
