@@ -173,6 +173,10 @@ private slots:
         QTest::newRow("un dos") << "01021" << "'2' en la posición 4";
         QTest::newRow("un blanco") << " 0101" << "' ' en la posición 1";
         QTest::newRow("una letra acentuada") << "0110Ñ" << "'Ñ' en la posición 5";
+        // Longer than G3 can be checked at every shift, and its first shifts agree.
+        QString larga(16'777'217, '0');
+        larga[0] = larga[1000] = '1';
+        QTest::newRow("G3 sin comprobar") << larga << "se comprueba en todos los desplazamientos solo hasta 16777216 bits";
     }
     void secuenciaRechazada() {
         QFETCH(QString, s);
