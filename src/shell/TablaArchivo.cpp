@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace tabla {
 
 QString recortar(QString texto, qsizetype maximo) {
@@ -30,7 +32,27 @@ int filasConDatos(const StringGrid& rejilla) {
     return 0;
 }
 
-QString campoCsv(const QString& celda) {
+namespace {
+
+// A spreadsheet reads a field that starts with "=", "+", "@", a tab or a
+// carriage return (or "-" before a cell name or a function) as a formula; a cell holding
+// text the student typed (the Vigenere trace) must not run one when the file
+// is opened. Such a field is written with a leading apostrophe, which the
+// spreadsheet shows as text. Plain numbers, negative ones included, rules of
+// dashes and the program's own texts ("1+D1+D3") are written as they are.
+bool pareceFormula(const QString& celda) {
+    if (celda.isEmpty()) return false;
+    const QChar c = celda.front();
+    if (c == QLatin1Char('-'))  // a formula names a cell or a function: a letter or "(" follows somewhere
+        return std::any_of(celda.begin(), celda.end(), [](QChar x) { return x.isLetter() || x == QLatin1Char('('); });
+    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('@') || c == QLatin1Char('\t') ||
+           c == QLatin1Char('\r');
+}
+
+} // namespace
+
+QString campoCsv(const QString& texto) {
+    const QString celda = pareceFormula(texto) ? QLatin1Char('\'') + texto : texto;
     const bool comillas = celda.contains(QLatin1Char(',')) || celda.contains(QLatin1Char('"')) ||
                           celda.contains(QLatin1Char('\n')) || celda.contains(QLatin1Char('\r')) ||
                           (!celda.isEmpty() && (celda.front().isSpace() || celda.back().isSpace()));

@@ -37,7 +37,9 @@ Formato formatoPara(const QString& ruta);
 int filasConDatos(const StringGrid& rejilla);
 
 // One CSV field: quoted (with its quotes doubled) when it holds a comma, a
-// quote, a line break or a leading or trailing blank.
+// quote, a line break or a leading or trailing blank; a text a spreadsheet
+// would take for a formula ("=...", "+...", "@...", "-A1", "-SUM(...)")
+// starts with an apostrophe.
 QString campoCsv(const QString& celda);
 
 // Writes the table to an open device, one row per write. False when a write

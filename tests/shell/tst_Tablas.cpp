@@ -173,6 +173,13 @@ private slots:
             {"dos\nlineas", "\"dos\nlineas\""},
             {" 12", "\" 12\""},
             {"12 ", "\"12 \""},
+            {"-2", "-2"},  // numbers stay numbers
+            {"-", "-"},
+            {"-----", "-----"},
+            {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},  // a typed formula is written as text
+            {"+A1", "'+A1"},
+            {"@SUM(A1)", "'@SUM(A1)"},
+            {"-A1", "'-A1"},
         };
         for (auto [celda, campo] : casos) QCOMPARE(tabla::campoCsv(QString::fromUtf8(celda)), QString::fromUtf8(campo));
         QCOMPARE(tabla::formatoPara("t.htm"), tabla::Formato::html);
