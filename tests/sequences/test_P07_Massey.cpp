@@ -239,3 +239,28 @@ TEST(AlgoritmoMassey, ErroresYLimites) {
     EXPECT_THROW(continuar_secuencia("11", "1+D1", 3, 5), std::invalid_argument);           // L beyond the sequence
     EXPECT_THROW(discrepancia("101", "1+D3", 2), std::out_of_range);
 }
+
+// The continuation of the longest random sequence the algorithm takes (L
+// near 50,000, some 25,000 taps): the first 10^5 bits by power series as the
+// register gives them, stepped one bit at a time over its packed state.
+TEST(ContinuacionMassey, TrasCienMilBitsAleatorios) {
+    // Not the Mersenne twister: its bits obey a recurrence of length 19,937.
+    std::minstd_rand g(13);
+    std::string s(static_cast<std::size_t>(kMaxSecuencia), '0');
+    for (char& c : s) c = static_cast<char>('0' + ((g() >> 16) & 1));
+    const Tabla t = algoritmo_massey(s);
+    EXPECT_NEAR(t.complejidad(), kMaxSecuencia / 2, 100);
+    const std::string continuacion = continuar_secuencia(s, t.conexion(), t.complejidad(), 100'000);
+
+    std::vector<std::int32_t> tomas;
+    for (std::int32_t e : exponentes_de(t.conexion()))
+        if (e != 0) tomas.push_back(e);
+    const auto L = static_cast<std::size_t>(t.complejidad());
+    const auto registro = Unit_Secuencias::extender_recurrencia(s.substr(s.size() - L), tomas,
+                                                                static_cast<std::int64_t>(L) + 100'000,
+                                                                Unit_Secuencias::Metodo::palabras);
+    EXPECT_EQ(continuacion, Unit_Secuencias::bits_a_texto(registro, static_cast<std::int64_t>(L), 100'000));
+    // The register found generates the sequence itself too.
+    EXPECT_EQ(continuar_secuencia(s.substr(0, L), t.conexion(), t.complejidad(), static_cast<std::int32_t>(s.size() - L)),
+              s.substr(L));
+}
