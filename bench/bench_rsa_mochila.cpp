@@ -6,6 +6,7 @@
 #include "publickey/Form12_Mochila.h"
 #include "publickey/P11_RSA.h"
 #include "publickey/P12_Mochila.h"
+#include "shell/CampoLargo.h"
 #include "shell/StringGrid.h"
 
 #include "VentanaBench.h"
@@ -35,7 +36,7 @@ QString qtexto(const std::string& s) { return QString::fromLatin1(s.data(), stat
 // checks that the grid holds one row per block.
 void pulsar(benchmark::State& estado, QDialog& w, const QString& entrada, const char* boton, int filas) {
     w.show();
-    auto* campo = w.findChild<QLineEdit*>("Txt_cifr_descifr");
+    auto* campo = w.findChild<CampoLargo*>("Txt_cifr_descifr");
     auto* pulsador = w.findChild<QPushButton*>(boton);
     auto* rejilla = w.findChild<StringGrid*>("Rejilla");
     for (auto _ : estado) {
@@ -81,12 +82,12 @@ void Ventana_RSA_Descifrar(benchmark::State& estado) {
     TForm11_RSA w;
     w.show();
     preparar_rsa(w, true);
-    w.findChild<QLineEdit*>("Txt_cifr_descifr")->setText(qtexto(texto_largo()));
+    w.findChild<CampoLargo*>("Txt_cifr_descifr")->setText(qtexto(texto_largo()));
     w.findChild<QPushButton*>("Cifrar")->click();
-    const QString salida = w.findChild<QLineEdit*>("SalidaDecimal")->text();
+    const QString salida = w.findChild<CampoLargo*>("SalidaDecimal")->text();
     preparar_rsa(w, false);
     pulsar(estado, w, salida.left(salida.indexOf("   (")), "Descifrar", static_cast<int>(kLongitud));
-    if (w.findChild<QLineEdit*>("SalidaASCII")->text() != qtexto(texto_largo())) estado.SkipWithError("no vuelve");
+    if (w.findChild<CampoLargo*>("SalidaASCII")->text() != qtexto(texto_largo())) estado.SkipWithError("no vuelve");
 }
 BENCHMARK(Ventana_RSA_Descifrar)->Unit(benchmark::kMillisecond);
 
@@ -94,7 +95,7 @@ BENCHMARK(Ventana_RSA_Descifrar)->Unit(benchmark::kMillisecond);
 void Ventana_RSA_Aleat_Cifrar(benchmark::State& estado) {
     TForm11b_RSA_Aleat w;
     w.show();
-    auto* campo = w.findChild<QLineEdit*>("Txt_cifr_descifr");
+    auto* campo = w.findChild<CampoLargo*>("Txt_cifr_descifr");
     auto* cifrar = w.findChild<QPushButton*>("Cifrar");
     const QString t = qtexto(texto_largo());
     for (auto _ : estado) {
@@ -137,11 +138,11 @@ void Ventana_Mochila_Descifrar(benchmark::State& estado) {
     TForm12_Mochila w;
     w.show();
     preparar_mochila(w);
-    w.findChild<QLineEdit*>("Txt_cifr_descifr")->setText(qtexto(texto_largo()));
+    w.findChild<CampoLargo*>("Txt_cifr_descifr")->setText(qtexto(texto_largo()));
     w.findChild<QPushButton*>("Cifrar")->click();
-    const QString salida = w.findChild<QLineEdit*>("SalidaDecimal")->text();
+    const QString salida = w.findChild<CampoLargo*>("SalidaDecimal")->text();
     pulsar(estado, w, salida, "Descifrar", static_cast<int>(kLongitud));
-    if (w.findChild<QLineEdit*>("SalidaASCII")->text() != qtexto(texto_largo())) estado.SkipWithError("no vuelve");
+    if (w.findChild<CampoLargo*>("SalidaASCII")->text() != qtexto(texto_largo())) estado.SkipWithError("no vuelve");
 }
 BENCHMARK(Ventana_Mochila_Descifrar)->Unit(benchmark::kMillisecond);
 
