@@ -58,7 +58,8 @@ BENCHMARK(Calculo_MSecuencia)->Arg(17)->Arg(20)->Arg(23)->Unit(benchmark::kMilli
 
 // Longer sequences whose first shifts agree, so that every shift is needed:
 // N zeros (G3 holds), and two ones d places apart (G3 fails at d); the last
-// is longer than the transform takes, so G3 is refused with a message.
+// two are longer than the transform takes: found shift by shift (1,000) or
+// refused with a message (3,000).
 std::string dos_unos(std::size_t n, std::size_t d) {
     std::string s(n, '0');
     if (d != 0) s[0] = s[d] = '1';
@@ -82,6 +83,7 @@ BENCHMARK(Calculo_G3Largo)
     ->Args({16'777'215, 0})
     ->Args({16'777'216, 8'000'001})
     ->Args({16'777'217, 1'000})
+    ->Args({16'777'217, 3'000})
     ->Args({100'000'000, 0})
     ->Unit(benchmark::kMillisecond);
 

@@ -512,8 +512,16 @@ ResultadoG3 postulado_g3(std::string_view s) {
         }
         return {true, 0, 0.0, 0.0};
     }
-    // Too long for the transform: left unjudged.
-    throw std::domain_error(errores::mensaje("La secuencia tiene ") + std::to_string(n) + " bits y sus " + std::to_string(directos) +
+    // Too long for the transform: more shifts one by one, up to about 2^35
+    // bits of work (some 2,000 shifts at 2^24 bits), then left unjudged.
+    const std::size_t tope = std::min(n - 1, std::max(directos, (std::size_t{1} << 35) / n));
+    for (; k <= tope; ++k) {
+        const std::int64_t actual = directo.acuerdos(k);
+        if (actual != anterior) return resultado(k, anterior, actual);
+        anterior = actual;
+    }
+    if (k == n) return {true, 0, 0.0, 0.0};
+    throw std::domain_error(errores::mensaje("La secuencia tiene ") + std::to_string(n) + " bits y sus " + std::to_string(tope) +
                             " primeros desplazamientos dan la misma autocorrelación; el postulado G3 se comprueba en "
                             "todos los desplazamientos solo hasta " +
                             std::to_string(kMaxTransformada) + " bits.");

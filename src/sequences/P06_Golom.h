@@ -76,10 +76,10 @@ std::vector<double> autocorrelaciones(std::string_view s);
 
 // G3: AC(1), AC(2), ... AC(N - 1) in order, stopping at the first k whose
 // AC(k) differs from AC(k - 1). S must hold only "0" and "1" (std::invalid_argument
-// otherwise). A sequence longer than kMaxTransformada is decided when it
-// fails within the first shifts (at least 8, as many as 2^32 / N, at most
-// 256) or when all its bits are equal; otherwise std::domain_error says that
-// it cannot be checked.
+// otherwise). A sequence longer than kMaxTransformada is decided when all its
+// bits are equal or when it fails within the first shifts (as many as 2^35 /
+// N, at least 256); otherwise std::domain_error says that it cannot be
+// checked.
 struct ResultadoG3 {
     bool cumple;
     std::size_t k;       // when G3 fails: the second shift of the pair

@@ -315,8 +315,8 @@ INSTANTIATE_TEST_SUITE_P(Golom, SecuenciaLarga,
                          ::testing::Values(Larga{(1u << 23) - 1, 0}, Larga{(1u << 23) + 1, 3'000'001},
                                            Larga{10'000'000, 4'999'999}));
 
-// Longer than the transform takes: decided when the first shifts differ or
-// every bit is the same, otherwise refused with a message.
+// Longer than the transform takes: decided when one of the first shifts
+// differs or every bit is the same, otherwise refused with a message.
 TEST(Golom, MasLargasQueLaTransformada) {
     const std::size_t n = kMaxTransformada + 1;
     EXPECT_TRUE(postulado_g3(std::string(n, '0')).cumple);
@@ -329,13 +329,21 @@ TEST(Golom, MasLargasQueLaTransformada) {
     EXPECT_EQ(g3.ac_anterior, ac_directa(s, g3.k - 1));
     EXPECT_EQ(g3.ac, ac_directa(s, g3.k));
 
+    // Two ones 1,000 places apart: found shift by shift. 3,000 apart: past the
+    // shifts compared, so refused.
     std::string tarde(n, '0');
-    tarde[0] = tarde[1000] = '1';  // agrees at every shift up to 999
+    tarde[0] = tarde[1000] = '1';
+    const ResultadoG3 mil = postulado_g3(tarde);
+    EXPECT_FALSE(mil.cumple);
+    EXPECT_EQ(mil.k, 1000u);
+    EXPECT_EQ(mil.ac, ac_directa(tarde, 1000));
+    tarde[1000] = '0';
+    tarde[3000] = '1';
     try {
         postulado_g3(tarde);
         FAIL();
     } catch (const std::domain_error& e) {
-        EXPECT_STREQ(e.what(), "ERROR : La secuencia tiene 16777217 bits y sus 255 primeros desplazamientos dan la misma "
+        EXPECT_STREQ(e.what(), "ERROR : La secuencia tiene 16777217 bits y sus 2047 primeros desplazamientos dan la misma "
                                "autocorrelación; el postulado G3 se comprueba en todos los desplazamientos solo hasta "
                                "16777216 bits.");
     }

@@ -175,7 +175,7 @@ private slots:
         QTest::newRow("una letra acentuada") << "0110Ñ" << "'Ñ' en la posición 5";
         // Longer than G3 can be checked at every shift, and its first shifts agree.
         QString larga(16'777'217, '0');
-        larga[0] = larga[1000] = '1';
+        larga[0] = larga[3000] = '1';
         QTest::newRow("G3 sin comprobar") << larga << "se comprueba en todos los desplazamientos solo hasta 16777216 bits";
     }
     void secuenciaRechazada() {
