@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <charconv>
@@ -272,9 +273,11 @@ __attribute__((target("avx2"))) void pequenas_tiempo(std::uint32_t* x, std::size
 }
 } // namespace ocho
 
+std::atomic<bool> avx2_permitidas{true};
+
 bool hay_avx2() {
     static const bool hay = __builtin_cpu_supports("avx2");
-    return hay;
+    return hay && avx2_permitidas.load(std::memory_order_relaxed);
 }
 #endif
 
@@ -552,6 +555,14 @@ std::string texto_g3(const ResultadoG3& g3) {
 
 std::string veredicto(int postulado, bool cumple) {
     return std::string(cumple ? "Se cumple" : "No se cumple") + " el postulado G" + std::to_string(postulado) + ".";
+}
+
+void usar_avx2(bool si) {
+#if defined(__x86_64__)
+    avx2_permitidas.store(si, std::memory_order_relaxed);
+#else
+    (void)si;
+#endif
 }
 
 } // namespace P06_Golom

@@ -74,6 +74,11 @@ inline constexpr std::size_t kMaxTransformada = std::size_t{1} << 24;
 // sequences up to kMaxTransformada bits). S must hold only "0" and "1".
 std::vector<double> autocorrelaciones(std::string_view s);
 
+// For tests: with false the transform keeps to its portable code even on a
+// processor with 256-bit integer instructions, so both forms can be checked
+// on one machine. The program never calls it.
+void usar_avx2(bool si);
+
 // G3: AC(1), AC(2), ... AC(N - 1) in order, stopping at the first k whose
 // AC(k) differs from AC(k - 1). S must hold only "0" and "1" (std::invalid_argument
 // otherwise). A sequence longer than kMaxTransformada is decided when all its

@@ -213,6 +213,23 @@ TEST(Golom, AutocorrelacionesJuntasComoUnaAUna) {
     EXPECT_TRUE(autocorrelaciones("").empty());
 }
 
+// The transform's portable stages and its 256-bit ones give the same values
+// (a machine without those instructions runs only the portable ones), at
+// lengths that reach the stages of half-length 8 and more, inside and across
+// the cache blocks.
+TEST(Golom, AutocorrelacionesIgualesSinInstruccionesAnchas) {
+    std::mt19937 gen(23);
+    for (std::size_t n : {17, 100, 4097, 40'000, 70'001}) {
+        const std::string s = aleatoria(gen, n);
+        const std::vector<double> anchas = autocorrelaciones(s);
+        usar_avx2(false);
+        const std::vector<double> portables = autocorrelaciones(s);
+        usar_avx2(true);
+        ASSERT_EQ(anchas, portables) << n;
+        for (std::size_t k : {std::size_t{1}, n / 3, n - 1}) ASSERT_EQ(portables[k], ac_directa(s, k)) << n << " k=" << k;
+    }
+}
+
 // Two ones d places apart in N = 5000: every shift gives (N - 8) / N except
 // d and N - d, where the ones meet, so G3 fails first at the pair (d - 1, d),
 // however many shifts agreed before it.
