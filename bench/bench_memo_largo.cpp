@@ -97,29 +97,18 @@ void Salir(benchmark::State& estado) {
 }
 BENCHMARK(Salir<TForm04_Playfair>)->Name("Playfair_SalirDelMemo")->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void Vigenere_Cifrar(benchmark::State& estado) {
-    TForm05_Vigenere w;
-    QPlainTextEdit* m = memo(w);
-    m->setPlainText(cifrado());
-    auto* cifrar = w.findChild<QPushButton*>("Cifrar");
+template <class Ventana>
+void Cifrar(benchmark::State& estado) {
+    Ventana w;
+    memo(w)->setPlainText(cifrado());
+    auto* cifrar = w.template findChild<QPushButton*>("Cifrar");
     for (auto _ : estado) {
         cifrar->click();
         repintar(w);
     }
 }
-BENCHMARK(Vigenere_Cifrar)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void Playfair_Cifrar(benchmark::State& estado) {
-    TForm04_Playfair w;
-    QPlainTextEdit* m = memo(w);
-    m->setPlainText(cifrado());
-    auto* cifrar = w.findChild<QPushButton*>("Cifrar");
-    for (auto _ : estado) {
-        cifrar->click();
-        repintar(w);
-    }
-}
-BENCHMARK(Playfair_Cifrar)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Cifrar<TForm05_Vigenere>)->Name("Vigenere_Cifrar")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Cifrar<TForm04_Playfair>)->Name("Playfair_Cifrar")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
