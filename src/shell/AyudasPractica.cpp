@@ -4,6 +4,7 @@
 #include "shell/Mensajes.h"
 #include "shell/StringGrid.h"
 #include "shell/TablaImpresion.h"
+#include "shell/VistaPasos.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -203,9 +204,15 @@ void instalar(QDialog* ventana) {
         QObject::connect(p, &QShortcut::activated, rejilla, [rejilla] { imprimirTabla(rejilla); });
     }
 
-    if (const fichas::Ficha* f = fichas::fichaDe(ventana->objectName()))
-        for (const fichas::Campo& c : f->campos)
+    vista_pasos::Contenido contenido;
+    if (const fichas::Ficha* f = fichas::fichaDe(ventana->objectName())) {
+        for (const fichas::Campo& c : f->campos) {
             if (QWidget* w = ventana->findChild<QWidget*>(QLatin1String(c.nombre))) w->setToolTip(QString::fromUtf8(c.ayuda));
+            contenido.campos << QLatin1String(c.nombre);
+        }
+        for (const fichas::Resultado& r : f->resultados) contenido.salidas << QLatin1String(r.nombre);
+    }
+    vista_pasos::instalar(ventana, std::move(contenido));
 }
 
 QVBoxLayout* panel(QDialog* ventana) {
