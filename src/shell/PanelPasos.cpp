@@ -93,12 +93,12 @@ PanelPasos::PanelPasos(QWidget* ventana, Fuente fuente, QWidget* padre)
     if (StringGrid* rejilla = fuente_.rejilla) {
         // Whatever rewrites the grid (a new computation, a reset) leaves the stepping.
         QAbstractItemModel* modelo = rejilla->model();
-        connect(modelo, &QAbstractItemModel::dataChanged, this, &PanelPasos::salir);
-        connect(modelo, &QAbstractItemModel::headerDataChanged, this, &PanelPasos::salir);
-        connect(modelo, &QAbstractItemModel::modelReset, this, &PanelPasos::salir);
-        connect(modelo, &QAbstractItemModel::rowsInserted, this, &PanelPasos::salir);
-        connect(modelo, &QAbstractItemModel::rowsRemoved, this, &PanelPasos::salir);
-        connect(modelo, &QAbstractItemModel::layoutChanged, this, &PanelPasos::salir);
+        connect(modelo, &QAbstractItemModel::dataChanged, this, &PanelPasos::tablaCambiada);
+        connect(modelo, &QAbstractItemModel::headerDataChanged, this, &PanelPasos::tablaCambiada);
+        connect(modelo, &QAbstractItemModel::modelReset, this, &PanelPasos::tablaCambiada);
+        connect(modelo, &QAbstractItemModel::rowsInserted, this, &PanelPasos::tablaCambiada);
+        connect(modelo, &QAbstractItemModel::rowsRemoved, this, &PanelPasos::tablaCambiada);
+        connect(modelo, &QAbstractItemModel::layoutChanged, this, &PanelPasos::tablaCambiada);
         if (porFilas())
             connect(rejilla->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &PanelPasos::seleccionCambiada);
     }
@@ -151,10 +151,10 @@ void PanelPasos::empezar() {
         // Changes of the grid still on their way to the view arrive now, not
         // in the middle of the stepping.
         QCoreApplication::sendPostedEvents(fuente_.rejilla, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         salir();
         const int primera = primeraFila();
         if (ultimaFila() < primera) return;
-        ocultarDesde(primera + 1);
         irA(primera);
     } else {
         if (fuente_.marcas(0).empty()) return;
@@ -169,7 +169,6 @@ void PanelPasos::siguiente() {
     }
     if (porFilas()) {
         if (paso_ >= ultimaFila()) return;
-        fuente_.rejilla->setRowHidden(paso_ + 1 - primeraFila(), false);
         irA(paso_ + 1);
     } else if (!fuente_.marcas(paso_ + 1).empty()) {
         irA(paso_ + 1);
@@ -179,14 +178,14 @@ void PanelPasos::siguiente() {
 void PanelPasos::anterior() {
     const int primera = porFilas() ? primeraFila() : 0;
     if (!activo() || paso_ <= primera) return;
-    if (porFilas()) fuente_.rejilla->setRowHidden(paso_ - primera, true);
     irA(paso_ - 1);
 }
 
 void PanelPasos::todo() { salir(); }
 
 void PanelPasos::salir() {
-    if (!activo() && ocultasDesde_ < 0 && marcasPuestas_.empty()) return;
+    if (aplicando_) return;
+    if (!activo() && (!fuente_.rejilla || fuente_.rejilla->shownRowLimit() < 0) && marcasPuestas_.empty()) return;
     paso_ = -1;
     mostrarTodas();
     quitarMarcas();
@@ -194,10 +193,27 @@ void PanelPasos::salir() {
     emit pasoCambiado(-1);
 }
 
+void PanelPasos::tablaCambiada() {
+    if (aplicando_ || !activo()) return;
+    // The view is being told of the change right now: the stepping ends at
+    // once, and the view gets back all its rows once the news is through.
+    paso_ = -1;
+    quitarMarcas();
+    actualizarBotones();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!activo()) mostrarTodas();
+        },
+        Qt::QueuedConnection);
+    emit pasoCambiado(-1);
+}
+
 void PanelPasos::irA(int paso) {
     paso_ = paso;
     if (porFilas()) {
         StringGrid* rejilla = fuente_.rejilla;
+        mostrarHasta(paso);
         const QModelIndex i = rejilla->model()->index(paso - primeraFila(), std::max(0, rejilla->currentIndex().column()));
         moviendo_ = true;
         rejilla->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -213,19 +229,16 @@ void PanelPasos::irA(int paso) {
     emit pasoCambiado(paso);
 }
 
-void PanelPasos::ocultarDesde(int fila) {
+void PanelPasos::mostrarHasta(int fila) {
     StringGrid* rejilla = fuente_.rejilla;
-    const int primera = primeraFila();
-    for (int r = fila; r < rejilla->rowCount(); ++r) rejilla->setRowHidden(r - primera, true);
-    ocultasDesde_ = fila;
+    aplicando_ = true;  // the view's rows change, not the table
+    rejilla->setShownRowLimit(fila < 0 ? -1 : fila - primeraFila() + 1);
+    aplicando_ = false;
 }
 
 void PanelPasos::mostrarTodas() {
-    if (ocultasDesde_ < 0 || !fuente_.rejilla) return;
-    StringGrid* rejilla = fuente_.rejilla;
-    const int primera = primeraFila();
-    for (int r = ocultasDesde_; r < rejilla->rowCount(); ++r) rejilla->setRowHidden(r - primera, false);
-    ocultasDesde_ = -1;
+    if (!fuente_.rejilla || fuente_.rejilla->shownRowLimit() < 0) return;
+    mostrarHasta(-1);
 }
 
 void PanelPasos::aplicarMarcas(const pasos::Marcas& marcas) {
@@ -242,6 +255,9 @@ void PanelPasos::aplicarMarcas(const pasos::Marcas& marcas) {
             const int cuerpo = rejilla->hasFixedHeaderRow() ? 1 : 0;
             if (m.fila >= cuerpo) rejilla->scrollTo(rejilla->model()->index(m.fila - cuerpo, m.columna));
         } else if (auto* etiqueta = qobject_cast<QLabel*>(w)) {
+            // A label shows its mark as a selection, which it only draws when selectable.
+            if (!(etiqueta->textInteractionFlags() & Qt::TextSelectableByMouse))
+                etiqueta->setTextInteractionFlags(etiqueta->textInteractionFlags() | Qt::TextSelectableByMouse);
             const auto [desde, hasta] = rango(m, etiqueta->text().size());
             etiqueta->setSelection(desde, hasta - desde);
         } else if (auto* linea = qobject_cast<QLineEdit*>(w)) {

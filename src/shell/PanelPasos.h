@@ -6,8 +6,8 @@
 // The panel holds the buttons "Paso a paso", "◀ Anterior", "Siguiente ▶" and
 // "Todo" (F8 and Shift+F8 in the window step forward and back) and, under
 // them, the explanation line. It steps either
-// - through the rows of a step grid: the rows not reached yet are hidden in
-//   the view and the current row is selected, so cells, copying, saving and
+// - through the rows of a step grid: the rows not reached yet are left out of
+//   the view (StringGrid::setShownRowLimit) and the current row is selected, so cells, copying, saving and
 //   printing keep the whole table; or
 // - through steps given by their marks (pasos::Marca): the controls, cells or
 //   text ranges each step marks are highlighted, and nothing is hidden.
@@ -102,7 +102,8 @@ private:
     int primeraFila() const;
     int ultimaFila() const;
     void irA(int paso);
-    void ocultarDesde(int fila);
+    void tablaCambiada();
+    void mostrarHasta(int fila);  // the view shows the rows down to `fila` (-1: all)
     void mostrarTodas();
     void aplicarMarcas(const pasos::Marcas& marcas);
     void quitarMarcas();
@@ -120,7 +121,7 @@ private:
     QPushButton* todo_;
     int paso_ = -1;
     bool moviendo_ = false;  // irA is moving the grid's current row
-    int ocultasDesde_ = -1;  // first grid row hidden, -1 when none
+    bool aplicando_ = false;  // the panel itself is changing which rows the view shows
     pasos::Marcas marcasPuestas_;
     std::vector<QPointer<QPlainTextEdit>> memosMarcados_;
 };

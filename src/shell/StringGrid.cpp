@@ -86,9 +86,11 @@ public:
 
     int bodyOffset() const { return header ? 1 : 0; }
     int viewRows() const { return std::max(0, rows - bodyOffset()); }
+    int limit = -1;  // rows the step view lets the view show, -1: all
+    int limitedRows() const { return limit < 0 ? viewRows() : std::min(viewRows(), limit); }
 
     void publishCounts() {
-        shownRows = viewRows();
+        shownRows = limitedRows();
         shownColumns = columns;
     }
 
@@ -596,9 +598,17 @@ void StringGrid::scheduleRefresh() {
     QMetaObject::invokeMethod(this, &StringGrid::refresh, Qt::QueuedConnection);
 }
 
+void StringGrid::setShownRowLimit(int rows) {
+    if (model_->limit == rows) return;
+    model_->limit = rows < 0 ? -1 : rows;
+    refresh();  // at once: the step view moves on from the rows it has set
+}
+
+int StringGrid::shownRowLimit() const { return model_->limit; }
+
 void StringGrid::refresh() {
     refreshPending_ = false;
-    if (model_->shownRows != model_->viewRows() || model_->shownColumns != model_->columns) {
+    if (model_->shownRows != model_->limitedRows() || model_->shownColumns != model_->columns) {
         model_->announceReset();
     } else {
         model_->announceCells();

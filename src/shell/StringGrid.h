@@ -94,6 +94,12 @@ public:
     void setRowMarked(int row, bool marked);
     bool isRowMarked(int row) const;
 
+    // The step view: the view shows only the first `rows` rows under the
+    // header (-1: every row). Cells, copies, saving and printing keep the
+    // whole table; the change reaches the view at once.
+    void setShownRowLimit(int rows);
+    int shownRowLimit() const;
+
     // Marks of the step view: a cell, or a range [from, to) of its text (to
     // below 0: up to its end), drawn under a translucent highlight. They
     // belong to the view alone: cells, copies and the model are untouched.
