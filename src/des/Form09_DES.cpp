@@ -4,7 +4,7 @@
 #include "des/P09_DES.h"
 #include "shell/AyudasPractica.h"
 #include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 #include "ui_Form09_DES.h"
 
 #include <QLabel>

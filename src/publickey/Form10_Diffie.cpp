@@ -4,7 +4,7 @@
 #include "publickey/P10_Diffie.h"
 #include "shell/AyudasPractica.h"
 #include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 #include "ui_Form10_Diffie.h"
 
 #include <QVBoxLayout>

@@ -5,7 +5,7 @@
 #include "publickey/P10b_Elgamal.h"
 #include "shell/AyudasPractica.h"
 #include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 #include "ui_Form10b_Elgamal.h"
 
 #include <QPushButton>

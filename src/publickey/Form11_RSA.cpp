@@ -4,7 +4,7 @@
 #include "publickey/NotasClave.h"
 #include "shell/AyudasPractica.h"
 #include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 #include "ui_Form11_RSA.h"
 
 #include <QPushButton>

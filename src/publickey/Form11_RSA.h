@@ -2,7 +2,7 @@
 // Pract 11: RSA over text, with the key typed by the student. The random-key
 // window (Pract 11b) is this window with another source of keys.
 #include "publickey/P11_RSA.h"
-#include "shell/FilasDeRejilla.h"
+#include "widgets/FilasDeRejilla.h"
 #include "shell/VentanaPractica.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "publickey/NotasClave.h"
 #include "shell/AyudasPractica.h"
 #include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 #include "ui_Form12_Mochila.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 // Pract 12: the Merkle-Hellman knapsack cipher.
 #include "publickey/P12_Mochila.h"
-#include "shell/FilasDeRejilla.h"
+#include "widgets/FilasDeRejilla.h"
 #include "shell/VentanaPractica.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "shell/AyudasPractica.h"
 
 #include "shell/FichasPracticas.h"
-#include "shell/Mensajes.h"
-#include "shell/StringGrid.h"
+#include "widgets/Mensajes.h"
+#include "widgets/StringGrid.h"
 #include "shell/TablaImpresion.h"
 
 #include <QAbstractButton>

@@ -2,9 +2,9 @@
 
 #include "platform/Conversion.h"
 #include "shell/AyudasPractica.h"
-#include "shell/Mensajes.h"
+#include "widgets/Mensajes.h"
 #include "shell/Presentacion.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -8,8 +8,8 @@
 #include "publickey/Form11b_RSA_Aleat.h"
 #include "publickey/Form12_Mochila.h"
 #include "shell/AyudasPractica.h"
-#include "shell/StringGrid.h"
-#include "shell/Texto.h"
+#include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,10 +6,10 @@
 #include "publickey/Form11_RSA.h"
 #include "sequences/Form07_Massey.h"
 #include "shell/AyudasPractica.h"
-#include "shell/CampoLargo.h"
+#include "widgets/CampoLargo.h"
 #include "shell/Catalogo.h"
 #include "shell/FichasPracticas.h"
-#include "shell/StringGrid.h"
+#include "widgets/StringGrid.h"
 #include "shell/TablaArchivo.h"
 #include "shell/TablaImpresion.h"
 
