@@ -10,9 +10,7 @@
 namespace Ui {
 class TForm11_RSA;
 }
-namespace ayudas {
 class NotaClave;
-}
 
 class TForm11_RSA : public VentanaPractica {
     Q_OBJECT
@@ -50,6 +48,6 @@ private:
     void anotar(const P11_RSA::Clave& clave);
     void UsarSalidaClick();
 
-    ayudas::NotaClave* nota_ = nullptr;
+    NotaClave* nota_ = nullptr;
     bool ultimaFueCifrar_ = true;
 };

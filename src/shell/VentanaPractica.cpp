@@ -1,7 +1,7 @@
 #include "shell/VentanaPractica.h"
 
 #include "platform/Conversion.h"
-#include "shell/AyudasPractica.h"
+#include "shell/Ayudas.h"
 #include "widgets/Mensajes.h"
 #include "shell/Presentacion.h"
 #include "widgets/Texto.h"
