@@ -19,11 +19,15 @@ fi
 
 PRACTICAS_PAQUETES_EXTRA="lintian devscripts binutils" source tools/dependencias.sh
 
-# Debian's hardening: stack protector, fortified functions, read-only
-# relocations, plus immediate binding. CMake reads CXXFLAGS and LDFLAGS from
-# the environment when it first configures a folder, so the folder is fresh.
-CPPFLAGS="$(dpkg-buildflags --get CPPFLAGS)"
-export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $CPPFLAGS"
+# Debian's hardening (dpkg-buildflags: stack protector, fortified functions,
+# read-only relocations) plus immediate binding; beyond Debian 12's defaults,
+# stack clash protection and, on x86, control-flow protection for the
+# program's own code. CMake reads CXXFLAGS and LDFLAGS from the environment
+# when it first configures a folder, so the folder is fresh.
+export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) -fstack-clash-protection"
+case "$(dpkg-architecture -qDEB_HOST_ARCH)" in
+  amd64 | i386) CXXFLAGS+=" -fcf-protection" ;;
+esac
 export LDFLAGS="$(dpkg-buildflags --get LDFLAGS) -Wl,-z,now"
 rm -rf build-paquete
 cmake -S . -B build-paquete -G Ninja -DCMAKE_BUILD_TYPE=Release \

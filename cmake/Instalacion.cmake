@@ -80,6 +80,9 @@ if(GZIP)
   endif()
 endif()
 install(FILES "${PROJECT_SOURCE_DIR}/paquete/copyright" DESTINATION "${documentacion}")
+# lintian's reviewed overrides, where lintian looks for them in a package.
+install(FILES "${PROJECT_SOURCE_DIR}/paquete/lintian-overrides" DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
+        RENAME ${PRACTICAS_PAQUETE})
 
 # The install test: installs into a fresh folder of the build tree and checks
 # every file's place and the desktop file and metainfo with their validators.

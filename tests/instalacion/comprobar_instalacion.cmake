@@ -32,7 +32,8 @@ set(esperados
     "share/icons/hicolor/scalable/apps/${ID}.svg"
     "share/man/man1/${EJECUTABLE}.1.gz"
     "share/man/es/man1/${EJECUTABLE}.1.gz"
-    "share/doc/${PAQUETE}/copyright")
+    "share/doc/${PAQUETE}/copyright"
+    "share/lintian/overrides/${PAQUETE}")
 if(MANTENEDOR)
   list(APPEND esperados "share/doc/${PAQUETE}/changelog.gz")
 else()
