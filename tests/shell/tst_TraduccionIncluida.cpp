@@ -4,7 +4,7 @@
 // empty one, as on a machine without Qt's translations package; the message
 // box and the fields' context menu must still be Spanish.
 #include "shell/Aplicacion.h"
-#include "shell/Mensajes.h"
+#include "widgets/Mensajes.h"
 
 #include <QDir>
 #include <QLibraryInfo>
