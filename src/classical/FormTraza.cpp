@@ -1,6 +1,6 @@
 #include "classical/FormTraza.h"
 
-#include "shell/StringGrid.h"
+#include "widgets/StringGrid.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

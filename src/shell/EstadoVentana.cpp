@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/EstadoVentana.h"
 
-#include "shell/AyudasPractica.h"
-#include "shell/CampoLargo.h"
-#include "shell/EtiquetaSecuencia.h"
-#include "shell/StringGrid.h"
-#include "shell/Texto.h"
+#include "widgets/CampoLargo.h"
+#include "widgets/EtiquetaSecuencia.h"
+#include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -74,14 +73,15 @@ std::string textoDe(const QWidget* w) {
     return texto::aAnsi(lineas.join(QLatin1Char('\n')));
 }
 
-pasos::Estado estadoDe(const QWidget* ventana, const QStringList& campos, const QStringList& salidas, int fila) {
+pasos::Estado estadoDe(const QWidget* ventana, const StringGrid* rejilla, const QStringList& campos, const QStringList& salidas,
+                       int fila) {
     pasos::Estado estado;
     for (const QWidget* w : enOrdenDeTabulacion(ventana, campos)) estado.campos.emplace_back(w->objectName().toStdString(), textoDe(w));
     for (const QString& n : salidas) {
         const auto* w = ventana->findChild<QWidget*>(n);
         if (w && w->isVisibleTo(ventana)) estado.salidas.emplace_back(n.toStdString(), textoDe(w));
     }
-    if (const StringGrid* rejilla = ayudas::rejillaDe(const_cast<QWidget*>(ventana))) {
+    if (rejilla) {
         const int filas = rejilla->rowCount(), columnas = rejilla->columnCount();
         estado.rejilla.resize(static_cast<std::size_t>(filas));
         const bool entera = filas <= pasos::kFilasCompletas;

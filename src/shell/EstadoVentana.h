@@ -9,6 +9,7 @@
 #include <string>
 
 class QWidget;
+class StringGrid;
 
 namespace estado_ventana {
 
@@ -17,11 +18,12 @@ namespace estado_ventana {
 std::string textoDe(const QWidget* control);
 
 // The window as it stands: the fields named in `campos` (in the window's tab
-// order), the step grid's cells and the outputs named in `salidas` that are
+// order), the cells of its step grid `rejilla` (none without one) and the outputs named in `salidas` that are
 // shown (in the order given). A grid of more than pasos::kFilasCompletas rows
 // carries its header and only the rows within pasos::kFilasVecinas of `fila`;
 // the other rows are empty.
-pasos::Estado estadoDe(const QWidget* ventana, const QStringList& campos, const QStringList& salidas, int fila);
+pasos::Estado estadoDe(const QWidget* ventana, const StringGrid* rejilla, const QStringList& campos, const QStringList& salidas,
+                       int fila);
 
 // Types the example into the window as the student would: each of its fields
 // in tab order gets the focus, its text (a check box is clicked when it must

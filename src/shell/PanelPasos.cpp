@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PanelPasos.h"
 
-#include "shell/CampoLargo.h"
-#include "shell/ColorMarca.h"
-#include "shell/EtiquetaSecuencia.h"
-#include "shell/StringGrid.h"
+#include "widgets/CampoLargo.h"
+#include "widgets/ColorMarca.h"
+#include "widgets/EtiquetaSecuencia.h"
+#include "widgets/StringGrid.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>

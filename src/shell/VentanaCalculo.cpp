@@ -2,8 +2,8 @@
 #include "shell/VentanaCalculo.h"
 
 #include "shell/PanelPasos.h"
-#include "shell/StringGrid.h"
-#include "shell/Texto.h"
+#include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/VistaPasos.h"
 
-#include "shell/AyudasPractica.h"
+#include "shell/Colocacion.h"
 #include "shell/EstadoVentana.h"
 #include "shell/PanelPasos.h"
-#include "shell/StringGrid.h"
-#include "shell/Texto.h"
 #include "shell/VentanaCalculo.h"
+#include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -74,7 +74,7 @@ void colocarDebajo(QDialog* ventana, QWidget* control, QWidget* nuevo) {
         i = fuera ? fuera->indexOf(static_cast<QLayoutItem*>(caja)) : -1;
         caja = fuera;
     }
-    ayudas::panel(ventana)->addWidget(nuevo);
+    colocacion::panel(ventana)->addWidget(nuevo);
 }
 
 } // namespace
@@ -82,7 +82,7 @@ void colocarDebajo(QDialog* ventana, QWidget* control, QWidget* nuevo) {
 std::vector<pasos::CalculoOfrecido> calculosEn(const QWidget* ventana, const Contenido& contenido, int fila) {
     std::vector<pasos::CalculoOfrecido> lista;
     if (!contenido.calculos) return lista;
-    const pasos::Estado estado = estado_ventana::estadoDe(ventana, contenido.campos, contenido.salidas, fila);
+    const pasos::Estado estado = estado_ventana::estadoDe(ventana, contenido.rejilla, contenido.campos, contenido.salidas, fila);
     if (fila >= 0) lista = contenido.calculos(estado, fila);
     for (auto& c : contenido.calculos(estado, -1)) lista.push_back(std::move(c));
     return lista;
@@ -94,7 +94,7 @@ void instalar(QDialog* ventana, Contenido contenido) {
     QWidget* ultimo = ultimoEnTabulacion(ventana);
 
     auto c = std::make_shared<const Contenido>(std::move(contenido));
-    StringGrid* rejilla = ayudas::rejillaDe(ventana);
+    StringGrid* rejilla = c->rejilla;
     const bool porFilas = rejilla && !c->marcas;
 
     PanelPasos::Fuente fuente;
@@ -103,13 +103,13 @@ void instalar(QDialog* ventana, Contenido contenido) {
     // replay what is on screen then.
     auto guardado = std::make_shared<std::optional<pasos::Estado>>();
     auto estadoGuardado = [ventana, c, guardado]() -> const pasos::Estado& {
-        if (!*guardado) *guardado = estado_ventana::estadoDe(ventana, c->campos, c->salidas, 0);
+        if (!*guardado) *guardado = estado_ventana::estadoDe(ventana, c->rejilla, c->campos, c->salidas, 0);
         return **guardado;
     };
     if (porFilas) {
         if (c->explicar)
             fuente.explicar = [ventana, c](int fila) {
-                return texto::aQt(c->explicar(estado_ventana::estadoDe(ventana, c->campos, c->salidas, fila), fila));
+                return texto::aQt(c->explicar(estado_ventana::estadoDe(ventana, c->rejilla, c->campos, c->salidas, fila), fila));
             };
     } else {
         if (c->marcas) {
@@ -173,7 +173,7 @@ void instalar(QDialog* ventana, Contenido contenido) {
     }
 
     if (rejilla) colocarDebajo(ventana, rejilla, panel);
-    else ayudas::panel(ventana)->addWidget(panel);
+    else colocacion::panel(ventana)->addWidget(panel);
     panel->vigilar(ventana);
 
     // After the window's own controls in the tab order.

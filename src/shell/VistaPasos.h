@@ -20,11 +20,13 @@
 
 class QDialog;
 class QWidget;
+class StringGrid;
 
 namespace vista_pasos {
 
 // What the exercise offers, as its record gives it.
 struct Contenido {
+    StringGrid* rejilla = nullptr;  // the step grid, if the window has one
     QStringList campos;   // the input controls, by objectName
     QStringList salidas;  // the output controls, in the exercise's order
     std::function<std::string(const pasos::Estado&, int fila)> explicar;

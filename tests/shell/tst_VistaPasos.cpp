@@ -4,13 +4,13 @@
 // with content of their own.
 #include "MessageCatcher.h"
 #include "Teclado.h"
-#include "shell/Catalogo.h"
 #include "shell/EstadoVentana.h"
 #include "shell/PanelPasos.h"
-#include "shell/StringGrid.h"
 #include "shell/VentanaCalculo.h"
 #include "shell/VentanaPractica.h"
+#include "shell/Registro.h"
 #include "shell/VistaPasos.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -28,9 +28,9 @@
 namespace {
 
 QDialog* abrir(const char* entrada) {
-    auto fabrica = catalogo::buscar(QString::fromLatin1(entrada));
-    if (!fabrica) return nullptr;
-    QDialog* w = fabrica(nullptr);
+    const registro::Practica* p = registro::porEntrada(QString::fromLatin1(entrada));
+    if (!p) return nullptr;
+    QDialog* w = p->crear(nullptr);
     w->show();
     QApplication::setActiveWindow(w);
     if (!QTest::qWaitForWindowActive(w)) return w;
@@ -116,6 +116,7 @@ struct Ventana {
 
     vista_pasos::Contenido contenido() const {
         vista_pasos::Contenido k;
+        k.rejilla = g;
         k.campos = {"b", "a", "c"};  // tab order is a, b, c
         k.salidas = {"resultado", "oculto"};
         k.explicar = [](const pasos::Estado& e, int fila) {
@@ -360,7 +361,7 @@ private slots:
         Ventana v;
         v.mostrar(v.contenido());
         v.c->setChecked(true);
-        const pasos::Estado e = estado_ventana::estadoDe(v.w.get(), {"c", "b", "a"}, {"oculto", "resultado"}, 1);
+        const pasos::Estado e = estado_ventana::estadoDe(v.w.get(), v.g, {"c", "b", "a"}, {"oculto", "resultado"}, 1);
         QCOMPARE(e.campos, (pasos::Campos{{"a", "7"}, {"b", "9"}, {"c", "1"}}));
         QCOMPARE(e.salidas, (pasos::Campos{{"resultado", "R = 16"}}));
         QCOMPARE(e.rejilla, (pasos::Celdas{{"i", "x"}, {"1", "7"}, {"2", "16"}, {"3", "25"}}));
@@ -372,7 +373,7 @@ private slots:
         const int filas = pasos::kFilasCompletas + 500;
         v.g->setRowCount(filas);
         for (int r = 1; r < filas; ++r) v.g->setCell(0, r, QString::number(r));
-        const pasos::Estado e = estado_ventana::estadoDe(v.w.get(), {}, {}, 1500);
+        const pasos::Estado e = estado_ventana::estadoDe(v.w.get(), v.g, {}, {}, 1500);
         QCOMPARE(e.rejilla.size(), std::size_t(filas));
         QCOMPARE(e.rejilla[0], (std::vector<std::string>{"i", "x"}));
         for (int r : {1, 1500 - pasos::kFilasVecinas - 1, 1500 + pasos::kFilasVecinas + 1, filas - 1})
