@@ -57,6 +57,9 @@ void TForm09_DES::anadirAyudas() {
     // a note beside each field.
     EntradaHexadecimal_ = new QCheckBox(QStringLiteral("Entrada hexadecimal"), this);
     EntradaHexadecimal_->setObjectName(QStringLiteral("EntradaHexadecimal"));
+    EntradaHexadecimal_->setToolTip(QStringLiteral(
+        "Texto y clave de 16 dígitos hexadecimales cada uno, los 8 bytes que representan, como en los ejemplos "
+        "publicados del DES. Al marcarla o desmarcarla los campos completos se reescriben en la otra forma."));
     ui->disposicionCampos->addRow(EntradaHexadecimal_);
     QWidget::setTabOrder(usar, EntradaHexadecimal_);
     NotaTextoHexadecimal_ = notaJunto("NotaTextoHexadecimal", ui->Txt_cifr_descifr);
