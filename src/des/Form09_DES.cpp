@@ -2,9 +2,11 @@
 
 #include "des/DES_Hex.h"
 #include "des/P09_DES.h"
-#include "shell/AyudasPractica.h"
+#include "shell/BotonIdaVuelta.h"
+#include "shell/Colocacion.h"
+#include "shell/NotaClave.h"
 #include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 #include "ui_Form09_DES.h"
 
 #include <QCheckBox>
@@ -34,7 +36,7 @@ void TForm09_DES::anadirAyudas() {
         l->setObjectName(QLatin1String(nombre));
         l->setFont(fuente);
         l->hide();
-        ayudas::colocarDespues(this, despuesDe, l);
+        colocacion::colocarDespues(this, despuesDe, l);
         return l;
     };
     // The text and key lines below the text's bit lines, in their monospaced
@@ -42,7 +44,7 @@ void TForm09_DES::anadirAyudas() {
     TextoHexadecimal_ = linea("TextoHexadecimal", ui->Label4, ui->Label4->font());
     ClaveHexadecimal_ = linea("ClaveHexadecimal", TextoHexadecimal_, ui->Label4->font());
     SalidaHexadecimal_ = linea("SalidaHexadecimal", ui->SalidaDecimal, ui->SalidaBinario->font());
-    QPushButton* usar = ayudas::botonIdaVuelta(this, ui->Descifrar, ui->SalidaASCII);
+    QPushButton* usar = new BotonIdaVuelta(this, ui->Descifrar, ui->SalidaASCII);
     // The 8 output characters, unchanged, become the text (as 16 digits with
     // the hexadecimal input); its change handler resets the window as typing
     // would.
@@ -67,8 +69,8 @@ void TForm09_DES::anadirAyudas() {
     connect(EntradaHexadecimal_, &QCheckBox::toggled, this, [this] { proteger([this] { EntradaHexadecimalClick(); }); });
 }
 
-ayudas::NotaClave* TForm09_DES::notaJunto(const char* nombre, QWidget* campo) {
-    auto* nota = new ayudas::NotaClave(this);
+NotaClave* TForm09_DES::notaJunto(const char* nombre, QWidget* campo) {
+    auto* nota = new NotaClave(this);
     nota->setObjectName(QLatin1String(nombre));
     // The field's row gets a box holding the field and, after it, the note.
     QFormLayout* campos = ui->disposicionCampos;
@@ -98,7 +100,7 @@ void TForm09_DES::EntradaHexadecimalClick() {
     ActualizarRejilla();
 }
 
-std::optional<std::string> TForm09_DES::bytesDe(const std::string& texto, ayudas::NotaClave* nota) const {
+std::optional<std::string> TForm09_DES::bytesDe(const std::string& texto, NotaClave* nota) const {
     if (!EntradaHexadecimal_->isChecked()) return texto;
     const auto bytes = DES_Hex::bloque_hexadecimal(texto);
     if (!bytes) nota->mostrar({texto::aQt(DES_Hex::problema_hexadecimal(texto))});
@@ -121,7 +123,7 @@ void TForm09_DES::iniciar_rejilla() {
         salida->setVisible(false);
     for (QLabel* l : lineasHex())
         if (l) l->setVisible(false);
-    for (ayudas::NotaClave* nota : {NotaTextoHexadecimal_, NotaClaveHexadecimal_})
+    for (NotaClave* nota : {NotaTextoHexadecimal_, NotaClaveHexadecimal_})
         if (nota) nota->mostrar({});
 }
 

@@ -11,9 +11,7 @@ class QCheckBox;
 class QLabel;
 class QWidget;
 
-namespace ayudas {
 class NotaClave;
-}
 
 namespace Ui {
 class TForm09_DES;
@@ -39,20 +37,20 @@ private:
     void anadirAyudas();
     QList<QLabel*> lineasHex() const;
     // A note beside a field, for a text that is no block in hexadecimal.
-    ayudas::NotaClave* notaJunto(const char* nombre, QWidget* campo);
+    NotaClave* notaJunto(const char* nombre, QWidget* campo);
     // The box toggled: the fields rewritten in the other form, the window reset.
     void EntradaHexadecimalClick();
     // The bytes of a field as the engine takes them: the characters typed, or
     // the 16 hexadecimal digits read as 8 bytes (nothing, with the field's
     // note shown, when they are not).
-    std::optional<std::string> bytesDe(const std::string& texto, ayudas::NotaClave* nota) const;
+    std::optional<std::string> bytesDe(const std::string& texto, NotaClave* nota) const;
 
     QLabel* TextoHexadecimal_ = nullptr;
     QLabel* ClaveHexadecimal_ = nullptr;
     QLabel* SalidaHexadecimal_ = nullptr;
     QCheckBox* EntradaHexadecimal_ = nullptr;
-    ayudas::NotaClave* NotaTextoHexadecimal_ = nullptr;
-    ayudas::NotaClave* NotaClaveHexadecimal_ = nullptr;
+    NotaClave* NotaTextoHexadecimal_ = nullptr;
+    NotaClave* NotaClaveHexadecimal_ = nullptr;
 
     std::unique_ptr<Ui::TForm09_DES> ui;
 };

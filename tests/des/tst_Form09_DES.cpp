@@ -4,11 +4,11 @@
 #include "Vectores.h"
 #include "Teclado.h"
 #include "des/Form09_DES.h"
-#include "shell/StringGrid.h"
-#include "shell/Texto.h"
+#include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
 
-#include "shell/AyudasPractica.h"
-#include "shell/CampoLargo.h"
+#include "shell/NotaClave.h"
+#include "widgets/CampoLargo.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -310,8 +310,8 @@ private slots:
     // message box comes up and nothing is computed; typing clears the note.
     void hexadecimalIncompletoSeAnotaJuntoAlCampo() {
         w->findChild<QCheckBox*>("EntradaHexadecimal")->setChecked(true);
-        auto* notaTexto = w->findChild<ayudas::NotaClave*>("NotaTextoHexadecimal");
-        auto* notaClave = w->findChild<ayudas::NotaClave*>("NotaClaveHexadecimal");
+        auto* notaTexto = w->findChild<NotaClave*>("NotaTextoHexadecimal");
+        auto* notaClave = w->findChild<NotaClave*>("NotaClaveHexadecimal");
         QVERIFY(notaTexto && notaClave);
         MessageCatcher mensajes;
         ejecutar("0123456789ABCDEF", "133457799BBCDFF1", "Cifrar");
@@ -342,7 +342,7 @@ private slots:
         const QStringList digitos = resultado();
         ejecutar("01234567", "13345779", "Cifrar");
         QCOMPARE(resultado(), digitos);
-        QVERIFY(w->findChild<ayudas::NotaClave*>("NotaTextoHexadecimal")->isHidden());
+        QVERIFY(w->findChild<NotaClave*>("NotaTextoHexadecimal")->isHidden());
     }
 
     void menuPrincipalCierra() {
