@@ -230,6 +230,31 @@ Pares pares(const Estado& e) {
     return {};
 }
 
+pasos::Marcas marcas(const Estado& e, int paso) {
+    const Pares p = pares(e);
+    if (paso < 0 || static_cast<std::size_t>(paso) >= p.pasos.size()) return {};
+    const auto i = static_cast<std::size_t>(paso);
+    const PasoPar& par = p.pasos[i];
+    pasos::Marcas m;
+    for (const Par* x : {&par.antes, &par.despues}) {
+        m.push_back({"rejilla", x->col1, x->fila1});
+        m.push_back({"rejilla", x->col2, x->fila2});
+    }
+    // The pair's symbols in the input memo: the 2i-th and the next of those
+    // that are neither spaces nor line breaks (a lone last one has no partner).
+    const char* entrada = p.descifrar ? "text_cifrad" : "text_ini";
+    const std::string texto = pasos::campo(e.campos, entrada);
+    std::size_t simbolo = 0;
+    for (std::size_t c = 0; c < texto.size(); ++c) {
+        if (texto[c] == ' ' || texto[c] == '\n' || texto[c] == '\r') continue;
+        if (simbolo == 2 * i || simbolo == 2 * i + 1) m.push_back({entrada, -1, -1, c, c + 1});
+        if (++simbolo > 2 * i + 1) break;
+    }
+    // The output: pairs of three characters, the letters and a space.
+    m.push_back({p.descifrar ? "text_ini" : "text_cifrad", -1, -1, 3 * i, 3 * i + resultado(par).size()});
+    return m;
+}
+
 std::string explicar(const Estado& e, int fila) {
     const Pares p = pares(e);
     if (fila < 0 || static_cast<std::size_t>(fila) >= p.pasos.size()) return {};

@@ -43,6 +43,11 @@ struct Pares {
 // The matrix cells to highlight for step i are pasos[i].antes and .despues.
 Pares pares(const pasos::Estado& estado);
 
+// What pair `paso` marks on screen: its two letters and their substitutes in
+// the matrix, its symbols in the input memo and the pair it gave in the
+// output memo; nothing past the last pair.
+pasos::Marcas marcas(const pasos::Estado& estado, int paso);
+
 // The sentence for pair `fila`: its letters, the rule and the substitutes; ""
 // when there is no such pair.
 std::string explicar(const pasos::Estado& estado, int fila);

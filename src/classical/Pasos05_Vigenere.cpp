@@ -152,7 +152,31 @@ Calculo calculo_clave(const std::string& clave) {
     return calc;
 }
 
+// Where the i-th character of a memo's joined lines stands in its text, where
+// each line break counts one.
+std::size_t en_memo(const std::string& memo, std::size_t i) {
+    std::size_t p = 0;
+    for (std::size_t vistos = 0; p < memo.size(); ++p) {
+        if (memo[p] == '\n' || memo[p] == '\r') continue;
+        if (vistos++ == i) break;
+    }
+    return p;
+}
+
 } // namespace
+
+pasos::Marcas marcas(const Estado& e, int paso) {
+    if (!es_columna(e, paso)) return {};
+    const auto i = static_cast<std::size_t>(paso);
+    pasos::Marcas m;
+    for (int r = 0; r < 3; ++r) m.push_back({"rejilla", 0, r, i, i + 1});
+    const bool descifrar = descifrando(e);
+    const char* entrada = descifrar ? "text_cifrad" : "text_ini";
+    const std::size_t p = en_memo(pasos::campo(e.campos, entrada), i);
+    m.push_back({entrada, -1, -1, p, p + 1});
+    m.push_back({descifrar ? "text_ini" : "text_cifrad", -1, -1, i, i + 1});  // written as one line
+    return m;
+}
 
 std::string explicar(const Estado& e, int fila) {
     if (!es_columna(e, fila)) return {};

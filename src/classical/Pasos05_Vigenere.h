@@ -15,6 +15,11 @@
 
 namespace Pasos05_Vigenere {
 
+// What trace column `paso` marks on screen: its character in each of the
+// three trace rows, the input character in its memo and the output one in
+// the other; nothing past the end of the trace.
+pasos::Marcas marcas(const pasos::Estado& estado, int paso);
+
 // The sentence for trace column `fila`: the letter's position, the key
 // letter's shift, the sum (enciphering) or difference (deciphering) and the
 // letter it gives; a space is copied without using a key letter. "" past the

@@ -28,7 +28,9 @@ pasos::Estado estado(const std::string& clave, const std::string& ini, const std
 // After "Cifrar" on `texto`, and after "Descifrar" on `cifrado`: the memo
 // each one wrote is the output.
 pasos::Estado cifrado(const std::string& clave, const std::string& texto) {
-    auto e = estado(clave, texto, P04_Playfair::cifrar_playfair(P04_Playfair::construir_matriz(clave), texto));
+    std::string lineas_unidas = texto;
+    std::erase(lineas_unidas, '\n');
+    auto e = estado(clave, texto, P04_Playfair::cifrar_playfair(P04_Playfair::construir_matriz(clave), lineas_unidas));
     e.salidas = {{"text_cifrad", pasos::campo(e.campos, "text_cifrad")}};
     return e;
 }
@@ -203,4 +205,32 @@ TEST(Pasos04Playfair, EjemplosDeLaAyuda) {
     EXPECT_EQ(p.front().regla, Regla::misma_letra);
     EXPECT_TRUE(p.back().completada);
     EXPECT_TRUE(std::any_of(p.begin(), p.end(), [](const auto& x) { return x.escrita1 == 'J' || x.escrita2 == 'J'; }));
+}
+
+// A pair marks its letters and their substitutes in the matrix, its symbols
+// in the input memo (across spaces and line breaks) and its output pair.
+TEST(Pasos04Playfair, CadaParejaMarcaSusLetras) {
+    auto e = cifrado("CIFRAS", "LA FU\nENTE");
+    const auto m = Pasos04_Playfair::marcas(e, 1);  // FU -> AQ
+    ASSERT_EQ(m.size(), 7u);
+    auto celda = [&](std::size_t i) { return e.rejilla[static_cast<std::size_t>(m[i].fila)][static_cast<std::size_t>(m[i].columna)]; };
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(m[i].control, "rejilla");
+    EXPECT_EQ(celda(0) + celda(1) + celda(2) + celda(3), "FUAQ");
+    EXPECT_EQ(m[4].control, "text_ini");
+    EXPECT_EQ(m[4].desde, 3u);
+    EXPECT_EQ(m[5].desde, 4u);
+    EXPECT_EQ(m[6].control, "text_cifrad");
+    EXPECT_EQ(pasos::campo(e.campos, "text_cifrad").substr(m[6].desde, m[6].hasta - m[6].desde), "AQ");
+    // The pair that spans the line break: E, N.
+    const auto m2 = Pasos04_Playfair::marcas(e, 2);
+    EXPECT_EQ(m2[4].desde, 6u);
+    EXPECT_EQ(m2[5].desde, 7u);
+
+    // Deciphering: the input is the cipher memo, and a dropped "Q" leaves one letter to mark.
+    const auto q = Pasos04_Playfair::marcas(descifrado("CIFRAS", "FX"), 0);
+    ASSERT_EQ(q.size(), 7u);
+    EXPECT_EQ(q[4].control, "text_cifrad");
+    EXPECT_EQ(q[6].control, "text_ini");
+    EXPECT_EQ(q[6].hasta - q[6].desde, 1u);
+    EXPECT_TRUE(Pasos04_Playfair::marcas(e, 4).empty());
 }

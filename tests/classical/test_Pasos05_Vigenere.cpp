@@ -147,3 +147,30 @@ TEST(Pasos05Vigenere, EjemplosDeLaAyuda) {
     EXPECT_NE(cifrado.find('\xD1'), std::string::npos) << cifrado;
     EXPECT_NE(cifrado.find('A'), std::string::npos) << cifrado;
 }
+
+// A column marks its character in the three trace rows and in both memos,
+// the input memo counting its line breaks.
+TEST(Pasos05Vigenere, CadaColumnaMarcaSusLetras) {
+    auto e = estado("CLAVE", "LOS CIELOS");
+    e.campos[1].second = "LOS CI\nELOS";  // the same text over two lines
+    const auto m = Pasos05_Vigenere::marcas(e, 6);  // E, enciphered as G
+    ASSERT_EQ(m.size(), 5u);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(m[static_cast<std::size_t>(r)].control, "rejilla");
+        EXPECT_EQ(m[static_cast<std::size_t>(r)].columna, 0);
+        EXPECT_EQ(m[static_cast<std::size_t>(r)].fila, r);
+        EXPECT_EQ(m[static_cast<std::size_t>(r)].desde, 6u);
+        EXPECT_EQ(m[static_cast<std::size_t>(r)].hasta, 7u);
+    }
+    EXPECT_EQ(m[3].control, "text_ini");
+    EXPECT_EQ(m[3].desde, 7u);  // past the line break
+    EXPECT_EQ(pasos::campo(e.campos, "text_ini")[m[3].desde], 'E');
+    EXPECT_EQ(m[4].control, "text_cifrad");
+    EXPECT_EQ(pasos::campo(e.campos, "text_cifrad")[m[4].desde], 'G');
+
+    const auto vuelta = Pasos05_Vigenere::marcas(estado("CLAVE", "NZS XMGVO\xD1", true), 0);
+    ASSERT_EQ(vuelta.size(), 5u);
+    EXPECT_EQ(vuelta[3].control, "text_cifrad");
+    EXPECT_EQ(vuelta[4].control, "text_ini");
+    EXPECT_TRUE(Pasos05_Vigenere::marcas(e, 10).empty());
+}
