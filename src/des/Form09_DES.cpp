@@ -2,10 +2,11 @@
 
 #include "des/DES_Hex.h"
 #include "des/P09_DES.h"
+#include "des/Pasos09_DES.h"
 #include "shell/BotonIdaVuelta.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
-#include "shell/Catalogo.h"
+#include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form09_DES.h"
 
@@ -59,9 +60,6 @@ void TForm09_DES::anadirAyudas() {
     // a note beside each field.
     EntradaHexadecimal_ = new QCheckBox(QStringLiteral("Entrada hexadecimal"), this);
     EntradaHexadecimal_->setObjectName(QStringLiteral("EntradaHexadecimal"));
-    EntradaHexadecimal_->setToolTip(QStringLiteral(
-        "Texto y clave de 16 dígitos hexadecimales cada uno, los 8 bytes que representan, como en los ejemplos "
-        "publicados del DES. Al marcarla o desmarcarla los campos completos se reescriben en la otra forma."));
     ui->disposicionCampos->addRow(EntradaHexadecimal_);
     QWidget::setTabOrder(usar, EntradaHexadecimal_);
     NotaTextoHexadecimal_ = notaJunto("NotaTextoHexadecimal", ui->Txt_cifr_descifr);
@@ -161,4 +159,22 @@ void TForm09_DES::mostrar_bloque(DES_Motor::Sentido sentido) {
     for (QLabel* l : lineasHex()) l->setVisible(true);
 }
 
-REGISTRAR_PRACTICA("DES", TForm09_DES)
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "DES",
+    .ventana = "Form09_DES",
+    .crear = registro::fabrica<TForm09_DES>(),
+    .campos = {{"Txt_cifr_descifr", "Texto", "Bloque de 8 caracteres que se cifra o descifra (se usan los 8 primeros; en mayúsculas o minúsculas, tal cual)."},
+        {"Clave", "Clave", "Clave de 8 caracteres (se usan los 8 primeros; el bit más bajo de cada carácter no interviene)."},
+        {"SalidaASCII", "Salida en ASCII", "Los 8 caracteres de salida; se pueden copiar al texto para la operación contraria."},
+        {"EntradaHexadecimal", "Entrada hexadecimal", "Texto y clave de 16 dígitos hexadecimales cada uno, los 8 bytes que representan, como en los ejemplos publicados del DES. Al marcarla o desmarcarla los campos completos se reescriben en la otra forma."}},
+    .resultados = {{"Label3", ""}, {"Label4", ""}, {"TextoHexadecimal", ""}, {"ClaveHexadecimal", ""}, {"SalidaBinario", ""},
+        {"SalidaDecimal", ""}, {"SalidaHexadecimal", ""}, {"SalidaASCII", "Salida en ASCII: "}},
+    .ayuda = ":/ayuda/Form09_DES.html",
+    .rejilla = "Rejilla",
+    .explicar = Pasos09_DES::explicar,
+    .calculos = Pasos09_DES::calculos,
+    .ejemplos = Pasos09_DES::ejemplos,
+});
+} // namespace
