@@ -13,14 +13,6 @@
 
 namespace BitsEmpaquetados {
 
-void comprobar_bits(std::string_view texto, std::string_view que) {
-    for (std::size_t i = 0; i < texto.size(); ++i)
-        if (texto[i] != '0' && texto[i] != '1')
-            throw std::invalid_argument(errores::mensaje(que) + " contiene el carácter '" +
-                                        cp1252::a_utf8(texto.substr(i, 1)) + "' en la posición " + std::to_string(i + 1) +
-                                        "; solo se admiten los caracteres 0 y 1.");
-}
-
 namespace {
 
 // Eight characters read as one little-endian word: whether all are "0" or
@@ -40,23 +32,50 @@ std::uint64_t ocho(std::string_view texto, std::size_t desde) {
 
 } // namespace
 
-void empaquetar_en(std::string_view texto, Palabras& w, Orden orden) {
+void comprobar_bits(std::string_view texto, std::string_view que) {
+    // Eight characters at a time while they are all bits; from the first
+    // group that is not, one by one to find the character.
+    std::size_t desde = 0;
+    while (desde + 8 <= texto.size() && solo_bits(ocho(texto, desde))) desde += 8;
+    for (std::size_t i = desde; i < texto.size(); ++i)
+        if (texto[i] != '0' && texto[i] != '1')
+            throw std::invalid_argument(errores::mensaje(que) + " contiene el carácter '" +
+                                        cp1252::a_utf8(texto.substr(i, 1)) + "' en la posición " + std::to_string(i + 1) +
+                                        "; solo se admiten los caracteres 0 y 1.");
+}
+
+namespace {
+
+// Whole words first, eight characters to a byte, each word stored once:
+// from the start of the text or, reversed, from its end. A word holding a
+// character other than "0" and "1", and the last partial word, go one
+// character at a time.
+template <Orden orden>
+void empaquetar_orden(std::string_view texto, Palabras& w) {
     const std::size_t n = texto.size();
-    if (w.size() < (n + 63) / 64) throw std::out_of_range(errores::mensaje("El texto no cabe en las palabras dadas."));
-    // Eight characters at a time land on one byte of a word: from the start
-    // of the text at bits 0, 8, 16, ... or, reversed, from its end.
-    std::size_t hechos = 0;
-    for (; hechos + 8 <= n; hechos += 8) {
-        const std::size_t i = orden == Orden::directo ? hechos : n - hechos - 8;
-        const std::uint64_t x = ocho(texto, i);
-        if (!solo_bits(x)) break;
-        const std::uint64_t byte = orden == Orden::directo ? byte_directo(x) : byte_invertido(x);
-        w[hechos / 64] |= byte << (hechos % 64);
+    std::size_t palabra = 0;
+    for (; (palabra + 1) * 64 <= n; ++palabra) {
+        std::uint64_t v = 0;
+        bool bits = true;
+        for (std::size_t b = 0; b < 8; ++b) {
+            const std::size_t j = palabra * 64 + 8 * b;
+            const std::uint64_t x = ocho(texto, orden == Orden::directo ? j : n - j - 8);
+            bits &= solo_bits(x);
+            v |= (orden == Orden::directo ? byte_directo(x) : byte_invertido(x)) << (8 * b);
+        }
+        if (!bits) break;
+        w[palabra] |= v;
     }
-    for (std::size_t j = hechos; j < n; ++j) {
-        const std::size_t i = orden == Orden::directo ? j : n - 1 - j;
-        if (texto[i] == '1') w[j / 64] |= std::uint64_t{1} << (j % 64);
-    }
+    for (std::size_t j = palabra * 64; j < n; ++j)
+        if (texto[orden == Orden::directo ? j : n - 1 - j] == '1') w[j / 64] |= std::uint64_t{1} << (j % 64);
+}
+
+} // namespace
+
+void empaquetar_en(std::string_view texto, Palabras& w, Orden orden) {
+    if (w.size() < (texto.size() + 63) / 64) throw std::out_of_range(errores::mensaje("El texto no cabe en las palabras dadas."));
+    if (orden == Orden::directo) empaquetar_orden<Orden::directo>(texto, w);
+    else empaquetar_orden<Orden::invertido>(texto, w);
 }
 
 Palabras empaquetar(std::string_view texto, Orden orden) {
