@@ -1,8 +1,11 @@
 #include "numtheory/Form03_TestPimalidad.h"
 
+#include "numtheory/NotaLehman.h"
 #include "numtheory/P03_TestPimalidad.h"
+#include "shell/Colocacion.h"
+#include "shell/NotaClave.h"
 #include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 #include "ui_Form03_TestPimalidad.h"
 
 #include <algorithm>
@@ -17,6 +20,10 @@ constexpr int kFilasRejilla = 30;
 TForm03_TestPimalidad::TForm03_TestPimalidad(QWidget* parent)
     : VentanaPractica(parent), ui(std::make_unique<Ui::TForm03_TestPimalidad>()) {
     montar(*ui);
+    // Beside the verdict: whether a base proved N composite or too few bases
+    // were tried.
+    nota_ = new NotaClave(this);
+    colocacion::colocarDespues(this, ui->Label3, nota_);
     alPulsar(ui->Calc_expresion, [this] { Calc_expresionClick(); });
     alPulsar(ui->Menu_principal, [this] { close(); });
 }
@@ -29,6 +36,7 @@ void TForm03_TestPimalidad::Calc_expresionClick() {
     if (hayCampoVacio({ui->n, ui->fracc})) return;
     conTrampaConversion([this] {
         limpiar_rejilla();
+        nota_->mostrar({});
         const auto N = enteroDe(ui->n);
         const auto pct = enteroDe(ui->fracc);
         ui->Label3->setVisible(true);
@@ -40,6 +48,8 @@ void TForm03_TestPimalidad::Calc_expresionClick() {
         for (std::size_t i = 0; i < r.lineas.size(); ++i)
             ui->rejilla->setCell(0, static_cast<int>(i), texto::aQt(r.lineas[i]));
         ui->Label3->setText(ui->n->text() + texto::aQt(r.conclusion));
+        const auto nota = NotaLehman::nota(N, r);
+        nota_->mostrar(nota.empty() ? QStringList{} : QStringList{texto::aQt(nota)});
         ui->Label5->setVisible(true);
         ui->Label5->setText(QString::number(ui->rejilla->rowCount()) + " filas");
     });
