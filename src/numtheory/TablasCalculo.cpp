@@ -138,14 +138,14 @@ pasos::Calculo inverso(std::string titulo, const NombresInverso& nm, std::int32_
         anadir_final(c, num(v), nm.a + " = 0: no se hace ninguna división y el resultado es " + num(v) + ".");
     } else if (ultimo_resto == 0) {
         std::string frase = "Esta variante se detiene en el resto 0 y da x = " + num(x);
-        if (v != x) frase += " más " + nm.m + " (por ser negativo): " + num(x) + " + " + num(m) + " = " + num(v);
+        if (v != x) frase += " más " + nm.m + " (por ser negativo): " + num(x) + " + " + factor(m) + " = " + num(v);
         anadir_final(c, num(v), frase + ", que no es un inverso.");
     } else {
         const std::int64_t signo = ultimo_resto == -1 ? -x : x;
         if (signo != v) {
             anadir_final(c, num(v),
                          "x = " + num(signo) + " es negativo: se le suma " + nm.m + " una vez, " + num(signo) + " + " +
-                             num(m) + " = " + num(v) + ".");
+                             factor(m) + " = " + num(v) + ".");
         } else if (ultimo_resto == -1) {
             anadir_final(c, num(v), "El inverso es -x = " + num(v) + ".");
         }
