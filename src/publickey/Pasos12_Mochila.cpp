@@ -69,6 +69,9 @@ std::string explicar_cifrado(const pasos::Estado& estado, const Bloque& b) {
     if (elegidos.empty())
         frase += "los bits " + b.bits + " no eligen ningún elemento: la suma es 0 y el bloque cifrado es " +
                  b.calculo.substr(b.calculo.rfind(" = ") + 3) + ".";
+    else if (elegidos.size() == 1)
+        frase += "los bits " + b.bits + " eligen sólo " + elegidos[0] + " del vector público, " + b.expresion + ", que da " +
+                 b.calculo + ", escrito con las cifras de N.";
     else
         frase += "los bits " + b.bits + " eligen " + lista(elegidos) + " del vector público; su suma, " + b.expresion +
                  " = " + b.calculo.substr(0, mod) + ", da " + b.calculo + ", escrito con las cifras de N.";

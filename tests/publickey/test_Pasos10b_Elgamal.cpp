@@ -30,6 +30,8 @@ struct Caso {
     const char* frase;
 };
 
+void PrintTo(const Caso& c, std::ostream* os) { *os << "línea " << c.linea; }
+
 class Explicar : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(Explicar, FraseDeLaLinea) {
