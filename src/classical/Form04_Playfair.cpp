@@ -1,8 +1,8 @@
 #include "classical/Form04_Playfair.h"
 
 #include "shell/Catalogo.h"
-#include "shell/Mensajes.h"
-#include "shell/Texto.h"
+#include "widgets/Mensajes.h"
+#include "widgets/Texto.h"
 #include "ui_Form04_Playfair.h"
 
 #include <QHeaderView>

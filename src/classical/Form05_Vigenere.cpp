@@ -2,7 +2,7 @@
 
 #include "classical/FormTraza.h"
 #include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 #include "ui_Form05_Vigenere.h"
 
 #include <QHeaderView>

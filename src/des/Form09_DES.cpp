@@ -2,9 +2,10 @@
 
 #include "des/DES_Hex.h"
 #include "des/P09_DES.h"
-#include "shell/AyudasPractica.h"
+#include "shell/BotonIdaVuelta.h"
+#include "shell/Colocacion.h"
 #include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 #include "ui_Form09_DES.h"
 
 #include <QLabel>
@@ -31,7 +32,7 @@ void TForm09_DES::anadirAyudas() {
         l->setObjectName(QLatin1String(nombre));
         l->setFont(fuente);
         l->hide();
-        ayudas::colocarDespues(this, despuesDe, l);
+        colocacion::colocarDespues(this, despuesDe, l);
         return l;
     };
     // The text and key lines below the text's bit lines, in their monospaced
@@ -39,7 +40,7 @@ void TForm09_DES::anadirAyudas() {
     TextoHexadecimal_ = linea("TextoHexadecimal", ui->Label4, ui->Label4->font());
     ClaveHexadecimal_ = linea("ClaveHexadecimal", TextoHexadecimal_, ui->Label4->font());
     SalidaHexadecimal_ = linea("SalidaHexadecimal", ui->SalidaDecimal, ui->SalidaBinario->font());
-    QPushButton* usar = ayudas::botonIdaVuelta(this, ui->Descifrar, ui->SalidaASCII);
+    QPushButton* usar = new BotonIdaVuelta(this, ui->Descifrar, ui->SalidaASCII);
     // The 8 output characters, unchanged, become the text; its change handler
     // resets the window as typing would.
     alPulsar(usar, [this] { ui->Txt_cifr_descifr->setText(ui->SalidaASCII->text()); });

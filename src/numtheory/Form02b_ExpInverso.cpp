@@ -4,7 +4,7 @@
 #include "numtheory/P02b_ExpInverso.h"
 #include "numtheory/Unit_FuncionesComunes.h"
 #include "shell/Catalogo.h"
-#include "shell/Mensajes.h"
+#include "widgets/Mensajes.h"
 #include "ui_Form02b_ExpInverso.h"
 
 TForm02b_ExpInverso::TForm02b_ExpInverso(QWidget* parent)

@@ -2,7 +2,7 @@
 
 #include "numtheory/P03_TestPimalidad.h"
 #include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 #include "ui_Form03_TestPimalidad.h"
 
 #include <algorithm>

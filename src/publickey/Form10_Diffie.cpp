@@ -2,9 +2,10 @@
 
 #include "publickey/NotasClave.h"
 #include "publickey/P10_Diffie.h"
-#include "shell/AyudasPractica.h"
+#include "shell/Colocacion.h"
+#include "shell/NotaClave.h"
 #include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 #include "ui_Form10_Diffie.h"
 
 #include <QVBoxLayout>
@@ -14,8 +15,8 @@ TForm10_Diffie::TForm10_Diffie(QWidget* parent) : VentanaPractica(parent), ui(st
     alPulsar(ui->Calcular, [this] { CalcularClick(); });
     alPulsar(ui->Menu_principal, [this] { close(); });
     for (QLineEdit* campo : {ui->A, ui->P, ui->Xi, ui->Xj}) alCambiar(campo, [this] { Cambio(); });
-    nota_ = new ayudas::NotaClave(this);
-    ayudas::colocarDespues(this, ui->BtoA, nota_);
+    nota_ = new NotaClave(this);
+    colocacion::colocarDespues(this, ui->BtoA, nota_);
 }
 
 TForm10_Diffie::~TForm10_Diffie() = default;

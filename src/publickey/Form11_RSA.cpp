@@ -2,9 +2,11 @@
 
 #include "publickey/IdaVuelta.h"
 #include "publickey/NotasClave.h"
-#include "shell/AyudasPractica.h"
+#include "shell/BotonIdaVuelta.h"
+#include "shell/Colocacion.h"
+#include "shell/NotaClave.h"
 #include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 #include "ui_Form11_RSA.h"
 
 #include <QPushButton>
@@ -24,9 +26,9 @@ TForm11_RSA::TForm11_RSA(QWidget* parent) : VentanaPractica(parent), ui(std::mak
 TForm11_RSA::~TForm11_RSA() = default;
 
 void TForm11_RSA::anadirAyudas() {
-    nota_ = new ayudas::NotaClave(this);
-    ayudas::panel(this)->addWidget(nota_);
-    alPulsar(ayudas::botonIdaVuelta(this, ui->SalidaDecimal, ui->SalidaDecimal), [this] { UsarSalidaClick(); });
+    nota_ = new NotaClave(this);
+    colocacion::panel(this)->addWidget(nota_);
+    alPulsar(new BotonIdaVuelta(this, ui->SalidaDecimal, ui->SalidaDecimal), [this] { UsarSalidaClick(); });
 }
 
 void TForm11_RSA::anotar(const P11_RSA::Clave& clave) {

@@ -2,7 +2,7 @@
 // Pract 11: RSA over text, with the key typed by the student. The random-key
 // window (Pract 11b) is this window with another source of keys.
 #include "publickey/P11_RSA.h"
-#include "shell/FilasDeRejilla.h"
+#include "widgets/FilasDeRejilla.h"
 #include "shell/VentanaPractica.h"
 
 #include <memory>
@@ -10,9 +10,7 @@
 namespace Ui {
 class TForm11_RSA;
 }
-namespace ayudas {
 class NotaClave;
-}
 
 class TForm11_RSA : public VentanaPractica {
     Q_OBJECT
@@ -50,6 +48,6 @@ private:
     void anotar(const P11_RSA::Clave& clave);
     void UsarSalidaClick();
 
-    ayudas::NotaClave* nota_ = nullptr;
+    NotaClave* nota_ = nullptr;
     bool ultimaFueCifrar_ = true;
 };

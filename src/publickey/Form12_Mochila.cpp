@@ -1,9 +1,11 @@
 #include "publickey/Form12_Mochila.h"
 
 #include "publickey/NotasClave.h"
-#include "shell/AyudasPractica.h"
+#include "shell/BotonIdaVuelta.h"
+#include "shell/Colocacion.h"
+#include "shell/NotaClave.h"
 #include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 #include "ui_Form12_Mochila.h"
 
 #include <QPushButton>
@@ -23,11 +25,11 @@ TForm12_Mochila::TForm12_Mochila(QWidget* parent) : VentanaPractica(parent), ui(
 TForm12_Mochila::~TForm12_Mochila() = default;
 
 void TForm12_Mochila::anadirAyudas() {
-    nota_ = new ayudas::NotaClave(this);
-    ayudas::panel(this)->addWidget(nota_);
+    nota_ = new NotaClave(this);
+    colocacion::panel(this)->addWidget(nota_);
     // After enciphering the grouped numbers, after deciphering the characters,
     // go to the text field; its change handler resets the window as typing would.
-    alPulsar(ayudas::botonIdaVuelta(this, ui->SalidaDecimal, ui->SalidaDecimal), [this] {
+    alPulsar(new BotonIdaVuelta(this, ui->SalidaDecimal, ui->SalidaDecimal), [this] {
         ui->Txt_cifr_descifr->setText(ultimaFueCifrar_ ? ui->SalidaDecimal->text() : ui->SalidaASCII->text());
     });
 }

@@ -3,7 +3,7 @@
 #include "platform/Conversion.h"
 #include "sequences/P06_Golom.h"
 #include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 #include "ui_Form06_Golom.h"
 
 TForm06_Golom::TForm06_Golom(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm06_Golom>()) {

@@ -2,7 +2,7 @@
 
 #include "sequences/P07_Massey.h"
 #include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 #include "ui_Form07_Massey.h"
 
 #include <QMouseEvent>

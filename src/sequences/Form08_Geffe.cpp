@@ -2,7 +2,7 @@
 
 #include "sequences/P08_Geffe.h"
 #include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 #include "ui_Form08_Geffe.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "shell/Aplicacion.h"
 
 #include "Identidad.h"
-#include "shell/Mensajes.h"
+#include "widgets/Mensajes.h"
 
 #include <QIcon>
 #include <QLibraryInfo>

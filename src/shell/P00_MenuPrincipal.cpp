@@ -1,7 +1,7 @@
 #include "shell/P00_MenuPrincipal.h"
 
 #include "shell/Catalogo.h"
-#include "shell/Mensajes.h"
+#include "widgets/Mensajes.h"
 #include "shell/Presentacion.h"
 #include "ui_P00_MenuPrincipal.h"
 

@@ -1,6 +1,6 @@
 #include "shell/Presentacion.h"
 
-#include "shell/StringGrid.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "shell/VentanaPractica.h"
 
 #include "platform/Conversion.h"
-#include "shell/AyudasPractica.h"
-#include "shell/Mensajes.h"
+#include "shell/Ayudas.h"
+#include "widgets/Mensajes.h"
 #include "shell/Presentacion.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,10 +3,10 @@
 #include "MessageCatcher.h"
 #include "Teclado.h"
 #include "des/Form09_DES.h"
-#include "shell/StringGrid.h"
-#include "shell/Texto.h"
+#include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
 
-#include "shell/CampoLargo.h"
+#include "widgets/CampoLargo.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -5,8 +5,8 @@
 #include "VentanaTeoria.h"
 #include "numtheory/Form03_TestPimalidad.h"
 #include "platform/Aleatorio.h"
-#include "shell/Mensajes.h"
-#include "shell/StringGrid.h"
+#include "widgets/Mensajes.h"
+#include "widgets/StringGrid.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,9 +5,9 @@
 // Every window also opens with its first field focused, and Tab leaves its grid.
 #include "MessageCatcher.h"
 #include "shell/Catalogo.h"
-#include "shell/CampoLargo.h"
+#include "widgets/CampoLargo.h"
 #include "shell/P00_MenuPrincipal.h"
-#include "shell/StringGrid.h"
+#include "widgets/StringGrid.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -4,10 +4,10 @@
 #include "platform/CodePage1252.h"
 #include "shell/Aplicacion.h"
 #include "shell/Catalogo.h"
-#include "shell/Mensajes.h"
+#include "widgets/Mensajes.h"
 #include "shell/P00_MenuPrincipal.h"
-#include "shell/StringGrid.h"
-#include "shell/Texto.h"
+#include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
 #include "shell/VentanaPractica.h"
 
 #include <QClipboard>

@@ -5,11 +5,14 @@
 #include "numtheory/Form01_Exp.h"
 #include "publickey/Form11_RSA.h"
 #include "sequences/Form07_Massey.h"
-#include "shell/AyudasPractica.h"
-#include "shell/CampoLargo.h"
+#include "shell/Ayudas.h"
+#include "shell/Guardado.h"
+#include "shell/Impresion.h"
+#include "shell/VentanaAyuda.h"
+#include "widgets/CampoLargo.h"
 #include "shell/Catalogo.h"
 #include "shell/FichasPracticas.h"
-#include "shell/StringGrid.h"
+#include "widgets/StringGrid.h"
 #include "shell/TablaArchivo.h"
 #include "shell/TablaImpresion.h"
 
@@ -259,7 +262,7 @@ private slots:
         // nothing new.
         QVERIFY(QTest::qWaitForWindowActive(&w));
         const QStringList antes = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
-        ayudas::setElegirArchivo([destino](QWidget*) { return destino; });
+        guardado::setElegirArchivo([destino](QWidget*) { return destino; });
         MessageCatcher mensajes;
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(mensajes.texts, QStringList{error});
@@ -275,17 +278,17 @@ private slots:
         // Ctrl+S from a field: the chosen file holds the table; nothing is
         // written when the student cancels.
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        ayudas::setElegirArchivo([this](QWidget*) { return ruta("atajo.csv"); });
+        guardado::setElegirArchivo([this](QWidget*) { return ruta("atajo.csv"); });
         w.findChild<QWidget*>("a")->setFocus();
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(leerCsv(leer(ruta("atajo.csv"))), celdas(*g));
-        ayudas::setElegirArchivo([](QWidget*) { return QString(); });
+        guardado::setElegirArchivo([](QWidget*) { return QString(); });
         g->findChild<QAction*>("GuardarTabla")->trigger();
 
         // Ctrl+P to a PDF file: the caption, the inputs and the result sentence
         // go above the table.
         tabla::Encabezado visto;
-        ayudas::setPrepararImpresora([&](QPrinter& p, QWidget* padre) {
+        impresion::setPrepararImpresora([&](QPrinter& p, QWidget* padre) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(ruta("tabla.pdf"));
             visto = ayudas::encabezadoDe(padre);
@@ -337,7 +340,7 @@ private slots:
             std::unique_ptr<QDialog> w(catalogo::buscar(QLatin1String(entrada))(nullptr));
             w->show();
             ventanas << w->objectName();
-            QVERIFY2(QFile::exists(ayudas::paginaAyuda(w->objectName())), entrada);
+            QVERIFY2(QFile::exists(VentanaAyuda::pagina(w->objectName())), entrada);
             for (QWidget* c : w->findChildren<QWidget*>()) {
                 const bool campo = qobject_cast<QLineEdit*>(c) || qobject_cast<QPlainTextEdit*>(c) ||
                                    qobject_cast<CampoLargo*>(c) || qobject_cast<QCheckBox*>(c);

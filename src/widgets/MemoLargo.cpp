@@ -1,4 +1,4 @@
-#include "shell/MemoLargo.h"
+#include "widgets/MemoLargo.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

@@ -4,8 +4,8 @@
 // rows then costs no text conversion (nor a million QStrings) until a row is
 // shown, read or copied. Row 0 of the grid is its header, written as usual;
 // row r > 0 shows step r - 1.
-#include "shell/StringGrid.h"
-#include "shell/Texto.h"
+#include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
 
 #include <algorithm>
 #include <array>

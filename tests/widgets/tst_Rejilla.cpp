@@ -1,6 +1,6 @@
 // What the student does with a step grid: copy it, open up its columns, read
 // a cut cell, and leave it with Tab.
-#include "shell/StringGrid.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 
 #include "platform/CodePage1252.h"
 

@@ -1,6 +1,6 @@
-#include "shell/EtiquetaSecuencia.h"
+#include "widgets/EtiquetaSecuencia.h"
 
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "shell/CursorOcupado.h"
+#include "widgets/CursorOcupado.h"
 
 #include <QApplication>
 

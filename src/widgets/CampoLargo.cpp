@@ -1,4 +1,4 @@
-#include "shell/CampoLargo.h"
+#include "widgets/CampoLargo.h"
 
 #include <QAction>
 #include <QClipboard>

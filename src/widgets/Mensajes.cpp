@@ -1,4 +1,4 @@
-#include "shell/Mensajes.h"
+#include "widgets/Mensajes.h"
 
 #include "platform/Errores.h"
 

@@ -4,8 +4,8 @@
 // menu, copying the whole text, and a read-only form that still copies.
 #include "platform/CodePage1252.h"
 #include "shell/Aplicacion.h"
-#include "shell/CampoLargo.h"
-#include "shell/Texto.h"
+#include "widgets/CampoLargo.h"
+#include "widgets/Texto.h"
 
 #include <QAction>
 #include <QClipboard>

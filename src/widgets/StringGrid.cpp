@@ -1,8 +1,8 @@
-#include "shell/StringGrid.h"
+#include "widgets/StringGrid.h"
 
 #include "platform/Errores.h"
-#include "shell/CursorOcupado.h"
-#include "shell/Mensajes.h"
+#include "widgets/CursorOcupado.h"
+#include "widgets/Mensajes.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
