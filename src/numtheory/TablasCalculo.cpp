@@ -36,6 +36,11 @@ std::optional<std::int32_t> campo_entero(const pasos::Campos& campos, std::strin
     return std::nullopt;
 }
 
+std::string salida(const pasos::Estado& estado, int k) {
+    if (k < 0 || static_cast<std::size_t>(k) >= estado.salidas.size()) return {};
+    return estado.salidas[static_cast<std::size_t>(k)].first;
+}
+
 const std::vector<std::string>& fila_de(const pasos::Celdas& celdas, int fila) {
     static const std::vector<std::string> vacia;
     if (fila < 0 || static_cast<std::size_t>(fila) >= celdas.size()) return vacia;

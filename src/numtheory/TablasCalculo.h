@@ -36,6 +36,10 @@ std::optional<std::int64_t> leer(std::string_view texto);
 // when the field is missing or does not convert.
 std::optional<std::int32_t> campo_entero(const pasos::Campos& campos, std::string_view nombre);
 
+// The control name of output `k` of the state ("" when there is none): the
+// steps of a window that has neither a grid nor marks of its own.
+std::string salida(const pasos::Estado& estado, int k);
+
 // The row `fila` of a table, or an empty row when there is none.
 const std::vector<std::string>& fila_de(const pasos::Celdas& celdas, int fila);
 

@@ -46,10 +46,11 @@ pasos::CalculoOfrecido tabla(const std::string& nombre, std::int32_t b, std::int
 } // namespace
 
 std::string explicar(const pasos::Estado& estado, int linea) {
-    if (linea != 0 && linea != 1) return {};
+    const std::string cual = salida(estado, linea);
+    if (cual != "AtoB" && cual != "BtoA") return {};
     const auto d = datos(estado);
     if (!d) return {};
-    const bool i = linea == 0;
+    const bool i = cual == "AtoB";
     const std::string yo = i ? "i" : "j", otro = i ? "j" : "i";
     const std::int32_t X = i ? d->Xi : d->Xj, Y = i ? d->Xj : d->Xi;
     const std::int32_t y = i ? d->r.yi : d->r.yj, y_otro = i ? d->r.yj : d->r.yi;
@@ -67,12 +68,13 @@ std::string explicar(const pasos::Estado& estado, int linea) {
 }
 
 std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int linea) {
-    if (linea < -1 || linea > 1) return {};
+    const std::string cual = linea == -1 ? "" : salida(estado, linea);
+    if (linea != -1 && cual != "AtoB" && cual != "BtoA") return {};
     const auto d = datos(estado);
     if (!d) return {};
     std::vector<pasos::CalculoOfrecido> r;
-    if (linea != 1) r.push_back(tabla("yi = A^Xi mod P", d->A, d->Xi, d->P));
-    if (linea != 0) r.push_back(tabla("yj = A^Xj mod P", d->A, d->Xj, d->P));
+    if (cual != "BtoA") r.push_back(tabla("yi = A^Xi mod P", d->A, d->Xi, d->P));
+    if (cual != "AtoB") r.push_back(tabla("yj = A^Xj mod P", d->A, d->Xj, d->P));
     r.push_back(tabla("K = A^(Xi·Xj) mod P", d->A, static_cast<std::int64_t>(d->Xi) * d->Xj, d->P));
     return r;
 }

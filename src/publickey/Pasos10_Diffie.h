@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Diffie-Hellman step by step. The window has no step grid: its steps are its
-// two result lines, numbered from 0 (AtoB, the line of user i; BtoA, that of
-// user j).
+// Diffie-Hellman step by step. The window has no step grid: its steps are
+// the outputs it shows, estado.salidas[0], [1], ... (AtoB, the line of user i;
+// BtoA, that of user j; the key note, which has no explanation).
 #include "platform/Pasos.h"
 
 #include <string>
@@ -10,14 +10,14 @@
 
 namespace Pasos10_Diffie {
 
-// The sentence for result line `linea`: the user's public value and the
-// common key, with the numbers of the fields A, P, Xi and Xj. "" when the
+// The sentence for output `linea` (AtoB or BtoA): the user's public value and
+// the common key, with the numbers of the fields A, P, Xi and Xj. "" when the
 // line shown is not the one those fields give (they were edited since) or
 // there is no such line.
 std::string explicar(const pasos::Estado& estado, int linea);
 
 // The powers behind a line, square and multiply step by step by the window's
-// own power routine: line 0 gives yi and K, line 1 yj and K, -1 all three.
+// own power routine: AtoB gives yi and K, BtoA yj and K, -1 all three.
 std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int linea);
 
 // The help page's example and a few others (fields A, P, Xi, Xj).

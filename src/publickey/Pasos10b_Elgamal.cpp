@@ -74,7 +74,9 @@ pasos::CalculoOfrecido tabla_inverso(std::int32_t Q, std::int32_t P) {
 
 } // namespace
 
-std::string explicar(const pasos::Estado& estado, int linea) {
+std::string explicar(const pasos::Estado& estado, int paso) {
+    const std::string cual = salida(estado, paso);
+    const int linea = cual == "K_txt" ? 0 : cual == "Q_txt" ? 1 : cual == "CM_txt" ? 2 : -1;
     const auto d = datos(estado);
     if (!d) return {};
     const std::string p = " mod " + num(d->P);
@@ -116,8 +118,10 @@ std::string explicar(const pasos::Estado& estado, int linea) {
     }
 }
 
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int linea) {
-    if (linea < -1 || linea > 1) return {};
+std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int paso) {
+    const std::string cual = paso == -1 ? "" : salida(estado, paso);
+    const int linea = cual == "K_txt" ? 0 : cual == "Q_txt" ? 1 : -1;
+    if (paso != -1 && linea == -1) return {};
     const auto d = datos(estado);
     if (!d) return {};
     std::vector<pasos::CalculoOfrecido> r;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// ElGamal step by step. The window has no step grid: its steps are its three
-// result lines, numbered from 0 (K_txt, the public value; Q_txt, the mask;
-// CM_txt, the result), after enciphering or after deciphering.
+// ElGamal step by step. The window has no step grid: its steps are the
+// outputs it shows, estado.salidas[0], [1], ... (K_txt, the public value;
+// Q_txt, the mask; CM_txt, the result; the key note, which has no
+// explanation), after enciphering or after deciphering.
 #include "platform/Pasos.h"
 
 #include <string>
@@ -10,14 +11,14 @@
 
 namespace Pasos10b_Elgamal {
 
-// The sentence for result line `linea`, with the numbers of the fields A, P,
-// ka, kb and M_o_C. "" when the lines shown are not those the fields give
-// (they were edited since) or there is no such line.
+// The sentence for output `linea` (K_txt, Q_txt or CM_txt), with the numbers
+// of the fields A, P, ka, kb and M_o_C. "" when the lines shown are not those
+// the fields give (they were edited since) or there is no such line.
 std::string explicar(const pasos::Estado& estado, int linea);
 
 // The powers and the inverse behind a line, by the window's own routines:
-// enciphering, Kb (line 0) and Q (line 1); deciphering, Ka (line 0), Q and
-// Q^(-1) by the extended Euclidean algorithm (line 1). -1: all of them.
+// enciphering, Kb (K_txt) and Q (Q_txt); deciphering, Ka (K_txt), Q and
+// Q^(-1) by the extended Euclidean algorithm (Q_txt). -1: all of them.
 std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int linea);
 
 // The help page's example and a few others (fields A, P, ka, kb, M_o_C).
