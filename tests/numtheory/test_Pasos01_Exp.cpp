@@ -27,15 +27,15 @@ struct Caso {
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.A << "^" << c.M << " mod " << c.N << ", fila " << c.fila; }
 
-class Explicar : public ::testing::TestWithParam<Caso> {};
+class ExplicarExp : public ::testing::TestWithParam<Caso> {};
 
-TEST_P(Explicar, FraseDeLaFila) {
+TEST_P(ExplicarExp, FraseDeLaFila) {
     const auto& c = GetParam();
     EXPECT_EQ(utf8(Pasos01_Exp::explicar(estado(c.A, c.M, c.N), c.fila)), c.frase);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Reglas, Explicar,
+    Reglas, ExplicarExp,
     ::testing::Values(
         Caso{103, 35, 561, 1, "Fila inicial: X = 1, Atemp = A = 103 y Mtemp = M = 35."},
         // Odd Mtemp: X takes a factor Atemp.
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{3, 5, 7, 0, ""}, Caso{3, 5, 7, 6, ""}, Caso{3, 5, 7, 40, ""}));
 
 // Over random runs every step row is explained with the value it shows.
-TEST(Explicar, CadaFilaDeUnaPasadaAlAzarDiceSuValor) {
+TEST(ExplicarExpAlAzar, CadaFilaDeUnaPasadaDiceSuValor) {
     aleatorio::sembrar(20);
     for (int vez = 0; vez < 200; ++vez) {
         const auto A = static_cast<std::int32_t>(aleatorio::uniforme(2000001)) - 1000000;
@@ -79,7 +79,7 @@ TEST(Explicar, CadaFilaDeUnaPasadaAlAzarDiceSuValor) {
     }
 }
 
-TEST(Ejemplos, SeCalculanYEstaElDeLaAyuda) {
+TEST(EjemplosExp, SeCalculanYEstaElDeLaAyuda) {
     const auto ejemplos = Pasos01_Exp::ejemplos();
     ASSERT_GE(ejemplos.size(), 2u);
     ASSERT_LE(ejemplos.size(), 4u);

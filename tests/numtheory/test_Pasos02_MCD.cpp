@@ -24,15 +24,15 @@ struct Caso {
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << "MCD(" << c.A << ", " << c.B << "), fila " << c.fila; }
 
-class Explicar : public ::testing::TestWithParam<Caso> {};
+class ExplicarMCD : public ::testing::TestWithParam<Caso> {};
 
-TEST_P(Explicar, FraseDeLaFila) {
+TEST_P(ExplicarMCD, FraseDeLaFila) {
     const auto& c = GetParam();
     EXPECT_EQ(utf8(Pasos02_MCD::explicar(estado(c.A, c.B), c.fila)), c.frase);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Reglas, Explicar,
+    Reglas, ExplicarMCD,
     ::testing::Values(
         Caso{48, 18, 1, "División 1: G2 = G0 mod G1 = 48 mod 18 = 12, pues 48 = 2·18 + 12."},
         // The remainder 0: the next row ends the run.
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "2147483648·(-1) + 0. El resto es 0: en la fila siguiente el algoritmo termina."},
         Caso{48, 18, 0, ""}, Caso{48, 18, 5, ""}));
 
-TEST(Ejemplos, SeCalculanYEstaElDeLaAyuda) {
+TEST(EjemplosMCD, SeCalculanYEstaElDeLaAyuda) {
     const auto ejemplos = Pasos02_MCD::ejemplos();
     ASSERT_GE(ejemplos.size(), 2u);
     ASSERT_LE(ejemplos.size(), 4u);

@@ -26,15 +26,15 @@ struct Caso {
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.B << "^(-1) mod " << c.A << ", fila " << c.fila; }
 
-class Explicar : public ::testing::TestWithParam<Caso> {};
+class ExplicarInverso : public ::testing::TestWithParam<Caso> {};
 
-TEST_P(Explicar, FraseDeLaFila) {
+TEST_P(ExplicarInverso, FraseDeLaFila) {
     const auto& c = GetParam();
     EXPECT_EQ(utf8(Pasos02b_ExpInverso::explicar(estado(c.A, c.B), c.fila)), c.frase);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Reglas, Explicar,
+    Reglas, ExplicarInverso,
     ::testing::Values(
         // The first row starts from the coefficients 0 and 1.
         Caso{26, 7, 1, "Fila 1: Ci = Gi-1 div Gi = 26 div 7 = 3 y Gi+1 = Gi-1 mod Gi = 5; Xi = Xi-2 - Ci·Xi-1 = 0 - 3·1 "
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{9, 1, 1, "B = 1: no hace falta ninguna división y el inverso es 1."},
         Caso{26, 7, 0, ""}, Caso{26, 7, 5, ""}));
 
-TEST(Ejemplos, SonPrimosEntreSiYEstaElDeLaAyuda) {
+TEST(EjemplosInverso, SonPrimosEntreSiYEstaElDeLaAyuda) {
     const auto ejemplos = Pasos02b_ExpInverso::ejemplos();
     ASSERT_GE(ejemplos.size(), 2u);
     ASSERT_LE(ejemplos.size(), 4u);

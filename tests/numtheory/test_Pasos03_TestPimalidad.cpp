@@ -28,15 +28,15 @@ struct Caso {
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << "N = " << c.N << ", fila " << c.fila; }
 
-class Explicar : public ::testing::TestWithParam<Caso> {};
+class ExplicarLehman : public ::testing::TestWithParam<Caso> {};
 
-TEST_P(Explicar, FraseDeLaFila) {
+TEST_P(ExplicarLehman, FraseDeLaFila) {
     const auto& c = GetParam();
     EXPECT_EQ(utf8(Pasos03_TestPimalidad::explicar(estado(c.N, c.lineas), c.fila)), c.frase);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Reglas, Explicar,
+    Reglas, ExplicarLehman,
     ::testing::Values(
         Caso{5, {"2^2 = -1 (mod 5)", "4^2 = 1 (mod 5)"}, 1,
              "Base 4: 4^((N-1)/2) mod N = 4^2 mod 5 = 1. La base no descarta que N sea primo: ya ha salido un 1."},
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{15, {"2^7 = 8 (mod 15)"}, 1, ""}));
 
 // Every base's power, opened from its row, ends in the value its line shows.
-TEST(Calculos, LaUltimaFilaEsElValorDeLaLinea) {
+TEST(CalculosLehman, LaUltimaFilaEsElValorDeLaLinea) {
     aleatorio::sembrar(3);
     for (int vez = 0; vez < 60; ++vez) {
         const auto N = static_cast<std::int32_t>(aleatorio::uniforme(200000)) + 4;
@@ -71,7 +71,7 @@ TEST(Calculos, LaUltimaFilaEsElValorDeLaLinea) {
     EXPECT_TRUE(Pasos03_TestPimalidad::calculos(estado(7, {"3^3 = -1 (mod 7)"}), -1).empty());
 }
 
-TEST(Ejemplos, SonValidosYEstaElDeLaAyuda) {
+TEST(EjemplosLehman, SonValidosYEstaElDeLaAyuda) {
     const auto ejemplos = Pasos03_TestPimalidad::ejemplos();
     ASSERT_GE(ejemplos.size(), 2u);
     ASSERT_LE(ejemplos.size(), 4u);

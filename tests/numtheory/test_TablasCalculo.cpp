@@ -27,7 +27,7 @@ pasos::Calculo tabla_inverso(std::int32_t a, std::int32_t m, bool parar_en_cero)
     });
 }
 
-TEST(Potencia, FilasYExplicacionesDeUnEjemplo) {
+TEST(TablaPotencia, FilasYExplicacionesDeUnEjemplo) {
     const auto c = tabla_potencia(4, 10, 13);
     const pasos::Celdas filas{{"0", "10", "4", "1"}, {"1", "5", "3", "1"}, {"2", "4", "3", "3"},
                               {"3", "2", "9", "3"},  {"4", "1", "3", "3"}, {"5", "0", "3", "9"}};
@@ -47,7 +47,7 @@ TEST(Potencia, FilasYExplicacionesDeUnEjemplo) {
 
 // Each row follows from the one before by the rule its explanation names,
 // and the last one holds the routine's result.
-TEST(Potencia, CadaFilaSigueDeLaAnteriorYLaUltimaEsElResultado) {
+TEST(TablaPotencia, CadaFilaSigueDeLaAnteriorYLaUltimaEsElResultado) {
     aleatorio::sembrar(11);
     for (int vez = 0; vez < 300; ++vez) {
         const std::int64_t n = aleatorio::uniforme(2147483646) + 1;
@@ -80,9 +80,9 @@ struct CasoInverso {
 
 void PrintTo(const CasoInverso& c, std::ostream* os) { *os << c.a << "^(-1) mod " << c.m; }
 
-class Inverso : public ::testing::TestWithParam<CasoInverso> {};
+class TablaInverso : public ::testing::TestWithParam<CasoInverso> {};
 
-TEST_P(Inverso, FilasHastaElResultadoDeLaRutina) {
+TEST_P(TablaInverso, FilasHastaElResultadoDeLaRutina) {
     const auto& c = GetParam();
     const auto t = tabla_inverso(c.a, c.m, c.parar_en_cero);
     EXPECT_EQ(t.filas, c.filas);
@@ -91,7 +91,7 @@ TEST_P(Inverso, FilasHastaElResultadoDeLaRutina) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Reglas, Inverso,
+    Reglas, TablaInverso,
     ::testing::Values(
         // Remainder 1, then a negative x raised by m.
         CasoInverso{3, 7, false,
@@ -115,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Se empieza con r0 = m = 71, r1 = a = 1, t0 = 0 y t1 = 1 (x = t1 = 1). Como r1 = 1, no hace falta "
                     "ninguna división: el inverso es 1."}));
 
-TEST(Inverso, SinInversoLaRutinaLanzaSuError) { EXPECT_THROW(tabla_inverso(6, 9, false), std::domain_error); }
+TEST(TablaInverso, SinInversoLaRutinaLanzaSuError) { EXPECT_THROW(tabla_inverso(6, 9, false), std::domain_error); }
 
-TEST(Inverso, LaUltimaFilaEsElResultadoDeLaRutinaAlAzar) {
+TEST(TablaInverso, LaUltimaFilaEsElResultadoDeLaRutinaAlAzar) {
     aleatorio::sembrar(5);
     for (int vez = 0; vez < 2000; ++vez) {
         const auto m = static_cast<std::int32_t>(aleatorio::uniforme(2147483647) + 1 - (vez % 3 == 0 ? 1073741824 : 0));
@@ -132,7 +132,7 @@ TEST(Inverso, LaUltimaFilaEsElResultadoDeLaRutinaAlAzar) {
     }
 }
 
-TEST(Leer, SoloUnNumeroDecimal) {
+TEST(LeerCelda, SoloUnNumeroDecimal) {
     EXPECT_EQ(tablas_calculo::leer("-12"), -12);
     EXPECT_EQ(tablas_calculo::leer("9223372036854775807"), INT64_MAX);
     for (const char* t : {"", "+1", " 1", "1 ", "1a", "-", "0x10"}) EXPECT_FALSE(tablas_calculo::leer(t)) << t;

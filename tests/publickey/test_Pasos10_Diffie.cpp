@@ -26,9 +26,9 @@ struct Caso {
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << "línea " << c.linea; }
 
-class Explicar : public ::testing::TestWithParam<Caso> {};
+class ExplicarDiffie : public ::testing::TestWithParam<Caso> {};
 
-TEST_P(Explicar, FraseDeLaLinea) {
+TEST_P(ExplicarDiffie, FraseDeLaLinea) {
     EXPECT_EQ(utf8(Pasos10_Diffie::explicar(GetParam().estado, GetParam().linea)), GetParam().frase);
 }
 
@@ -39,7 +39,7 @@ pasos::Estado editado() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lineas, Explicar,
+    Lineas, ExplicarDiffie,
     ::testing::Values(
         Caso{estado(4, 13, 3, 5), 0,
              "Usuario i: publica yi = A^Xi mod P = 4^3 mod 13 = 12. La clave común es K = A^(Xi·Xj) mod P = 4^15 mod "
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{editado(), 0, ""}, Caso{estado(4, 13, 3, 5), 2, ""}));
 
 // yi, yj and K opened from the window end in the values its lines show.
-TEST(Calculos, LaUltimaFilaDeCadaPotenciaEsLaDeLaVentana) {
+TEST(CalculosDiffie, LaUltimaFilaDeCadaPotenciaEsLaDeLaVentana) {
     aleatorio::sembrar(10);
     for (int vez = 0; vez < 300; ++vez) {
         const auto P = static_cast<std::int32_t>(aleatorio::uniforme(2147483647)) + 1;
@@ -72,7 +72,7 @@ TEST(Calculos, LaUltimaFilaDeCadaPotenciaEsLaDeLaVentana) {
     }
 }
 
-TEST(Ejemplos, SeCalculanYEstaElDeLaAyuda) {
+TEST(EjemplosDiffie, SeCalculanYEstaElDeLaAyuda) {
     const auto ejemplos = Pasos10_Diffie::ejemplos();
     ASSERT_GE(ejemplos.size(), 2u);
     ASSERT_LE(ejemplos.size(), 4u);

@@ -32,9 +32,9 @@ struct Caso {
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << "línea " << c.linea; }
 
-class Explicar : public ::testing::TestWithParam<Caso> {};
+class ExplicarElgamal : public ::testing::TestWithParam<Caso> {};
 
-TEST_P(Explicar, FraseDeLaLinea) {
+TEST_P(ExplicarElgamal, FraseDeLaLinea) {
     EXPECT_EQ(utf8(Pasos10b_Elgamal::explicar(GetParam().estado, GetParam().linea)), GetParam().frase);
 }
 
@@ -45,7 +45,7 @@ pasos::Estado editado() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lineas, Explicar,
+    Lineas, ExplicarElgamal,
     ::testing::Values(
         Caso{estado(true, 7, 71, 4, 7, 30), 0,
              "Kb = A^kb mod P = 7^7 mod 71 = 14: la clave pública del receptor b, que b calcula con su secreto kb y el "
@@ -74,7 +74,7 @@ std::string tras(const std::string& linea, bool ultimo) {
 }
 
 // Kb or Ka, Q and Q^(-1) opened from the window end in the values its lines show.
-TEST(Calculos, LaUltimaFilaEsElValorDeLaLinea) {
+TEST(CalculosElgamal, LaUltimaFilaEsElValorDeLaLinea) {
     aleatorio::sembrar(7);
     int descifrados = 0;
     for (int vez = 0; vez < 400; ++vez) {
@@ -103,7 +103,7 @@ TEST(Calculos, LaUltimaFilaEsElValorDeLaLinea) {
     EXPECT_GT(descifrados, 100);
 }
 
-TEST(Ejemplos, SeCalculanYEstaElDeLaAyuda) {
+TEST(EjemplosElgamal, SeCalculanYEstaElDeLaAyuda) {
     const auto ejemplos = Pasos10b_Elgamal::ejemplos();
     ASSERT_GE(ejemplos.size(), 2u);
     ASSERT_LE(ejemplos.size(), 4u);

@@ -46,9 +46,9 @@ struct Caso {
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << "fila " << c.fila; }
 
-class Explicar : public ::testing::TestWithParam<Caso> {};
+class ExplicarRSA : public ::testing::TestWithParam<Caso> {};
 
-TEST_P(Explicar, FraseDeLaFila) {
+TEST_P(ExplicarRSA, FraseDeLaFila) {
     EXPECT_EQ(utf8(Pasos11_RSA::explicar(GetParam().estado, GetParam().fila)), GetParam().frase);
 }
 
@@ -59,7 +59,7 @@ pasos::Estado sin_linea_de_clave(pasos::Estado e) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Reglas, Explicar,
+    Reglas, ExplicarRSA,
     ::testing::Values(
         // Enciphering with k = J - 1: every block is smaller than N.
         Caso{estado(true, "HOLA", clave(17, 43, 23, true)), 1,
@@ -118,7 +118,7 @@ std::string texto_al_azar() {
     return t;
 }
 
-TEST(Calculos, LaUltimaFilaEsElValorDeLaVentana) {
+TEST(CalculosRSA, LaUltimaFilaEsElValorDeLaVentana) {
     aleatorio::sembrar(17);
     const std::int32_t primos[] = {3, 5, 7, 11, 13, 17, 43, 101, 211, 977, 1009, 7919, 46337};
     for (int vez = 0; vez < 200; ++vez) {
@@ -135,7 +135,7 @@ TEST(Calculos, LaUltimaFilaEsElValorDeLaVentana) {
     }
 }
 
-TEST(Calculos, ClaveAlAzarYSuInversoSinErrores) {
+TEST(CalculosRSA, ClaveAlAzarYSuInversoSinErrores) {
     for (int vez = 0; vez < 40; ++vez) {
         const auto k = P11b_RSA_Aleat::clave_aleatoria(vez % 2 == 0);
         comprobar_calculos(estado(true, texto_al_azar(), k), k, true);
@@ -146,7 +146,7 @@ TEST(Calculos, ClaveAlAzarYSuInversoSinErrores) {
     EXPECT_TRUE(Pasos11_RSA::calculos(estado(false, "123456", k), -1).empty());  // the RSA window's inverse has none
 }
 
-TEST(Ejemplos, SeCalculanYEstaElDeLaAyuda) {
+TEST(EjemplosRSA, SeCalculanYEstaElDeLaAyuda) {
     for (const bool aleatoria : {false, true}) {
         const auto ejemplos = aleatoria ? Pasos11b_RSA_Aleat::ejemplos() : Pasos11_RSA::ejemplos();
         ASSERT_GE(ejemplos.size(), 2u);

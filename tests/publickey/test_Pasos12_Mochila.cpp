@@ -45,14 +45,14 @@ struct Caso {
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << "fila " << c.fila; }
 
-class Explicar : public ::testing::TestWithParam<Caso> {};
+class ExplicarMochila : public ::testing::TestWithParam<Caso> {};
 
-TEST_P(Explicar, FraseDeLaFila) {
+TEST_P(ExplicarMochila, FraseDeLaFila) {
     EXPECT_EQ(utf8(Pasos12_Mochila::explicar(GetParam().estado, GetParam().fila)), GetParam().frase);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Reglas, Explicar,
+    Reglas, ExplicarMochila,
     ::testing::Values(
         Caso{estado(true, "LUNA", kMochila, 491, 123), 1,
              "Bloque 1: los bits 01001100 eligen A2, A5 y A6 del vector público; su suma, 369 + 253 + 137 = 759, da "
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
              "suma, W primo con N)."},
         Caso{estado(true, "LUNA", kMochila, 491, 123), 0, ""}, Caso{estado(true, "LUNA", kMochila, 491, 123), 5, ""}));
 
-TEST(Calculos, DescomposicionDeUnBloque) {
+TEST(CalculosMochila, DescomposicionDeUnBloque) {
     const auto ofrecidos = Pasos12_Mochila::calculos(estado(false, "268 204 298 309", kMochila, 491, 123), 1);
     ASSERT_EQ(ofrecidos.size(), 1u);
     const auto c = ofrecidos[0].construir();
@@ -97,7 +97,7 @@ TEST(Calculos, DescomposicionDeUnBloque) {
 
 // Each deciphered block's decomposition ends in the row's bits, and w^(-1)
 // in the value the window used, over random keys (good and bad).
-TEST(Calculos, LaUltimaFilaEsElValorDeLaVentana) {
+TEST(CalculosMochila, LaUltimaFilaEsElValorDeLaVentana) {
     aleatorio::sembrar(12);
     for (int vez = 0; vez < 150; ++vez) {
         std::string mochila;
@@ -128,7 +128,7 @@ TEST(Calculos, LaUltimaFilaEsElValorDeLaVentana) {
     }
 }
 
-TEST(Ejemplos, SeCalculanYEstaElDeLaAyuda) {
+TEST(EjemplosMochila, SeCalculanYEstaElDeLaAyuda) {
     const auto ejemplos = Pasos12_Mochila::ejemplos();
     ASSERT_GE(ejemplos.size(), 2u);
     ASSERT_LE(ejemplos.size(), 4u);
