@@ -68,15 +68,11 @@ std::string explicar(const pasos::Estado& estado, int linea) {
 }
 
 std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int linea) {
-    const std::string cual = linea == -1 ? "" : salida(estado, linea);
-    if (linea != -1 && cual != "AtoB" && cual != "BtoA") return {};
+    if (linea != -1) return {};
     const auto d = datos(estado);
     if (!d) return {};
-    std::vector<pasos::CalculoOfrecido> r;
-    if (cual != "BtoA") r.push_back(tabla("yi = A^Xi mod P", d->A, d->Xi, d->P));
-    if (cual != "AtoB") r.push_back(tabla("yj = A^Xj mod P", d->A, d->Xj, d->P));
-    r.push_back(tabla("K = A^(Xi·Xj) mod P", d->A, static_cast<std::int64_t>(d->Xi) * d->Xj, d->P));
-    return r;
+    return {tabla("yi = A^Xi mod P", d->A, d->Xi, d->P), tabla("yj = A^Xj mod P", d->A, d->Xj, d->P),
+            tabla("K = A^(Xi·Xj) mod P", d->A, static_cast<std::int64_t>(d->Xi) * d->Xj, d->P)};
 }
 
 std::vector<pasos::Ejemplo> ejemplos() {

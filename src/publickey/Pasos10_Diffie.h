@@ -16,8 +16,9 @@ namespace Pasos10_Diffie {
 // there is no such line.
 std::string explicar(const pasos::Estado& estado, int linea);
 
-// The powers behind a line, square and multiply step by step by the window's
-// own power routine: AtoB gives yi and K, BtoA yj and K, -1 all three.
+// The window's three powers, yi, yj and K, square and multiply step by step
+// by its own power routine, offered for the window as a whole (linea -1, which
+// the step view adds to every line's offers; a line offers nothing more).
 std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int linea);
 
 // The help page's example and a few others (fields A, P, Xi, Xj).

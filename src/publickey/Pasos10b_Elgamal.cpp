@@ -119,21 +119,13 @@ std::string explicar(const pasos::Estado& estado, int paso) {
 }
 
 std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int paso) {
-    const std::string cual = paso == -1 ? "" : salida(estado, paso);
-    const int linea = cual == "K_txt" ? 0 : cual == "Q_txt" ? 1 : -1;
-    if (paso != -1 && linea == -1) return {};
+    if (paso != -1) return {};
     const auto d = datos(estado);
     if (!d) return {};
-    std::vector<pasos::CalculoOfrecido> r;
-    if (linea != 1)
-        r.push_back(d->cifrar ? tabla_potencia("Kb = A^kb mod P", d->A, d->kb, d->P)
-                              : tabla_potencia("Ka = A^ka mod P", d->A, d->ka, d->P));
-    if (linea != 0) {
-        r.push_back(d->cifrar ? tabla_potencia("Q = Kb^ka mod P", d->K, d->ka, d->P)
-                              : tabla_potencia("Q = Ka^kb mod P", d->K, d->kb, d->P));
-        if (!d->cifrar) r.push_back(tabla_inverso(d->Q, d->P));
-    }
-    return r;
+    if (d->cifrar)
+        return {tabla_potencia("Kb = A^kb mod P", d->A, d->kb, d->P), tabla_potencia("Q = Kb^ka mod P", d->K, d->ka, d->P)};
+    return {tabla_potencia("Ka = A^ka mod P", d->A, d->ka, d->P), tabla_potencia("Q = Ka^kb mod P", d->K, d->kb, d->P),
+            tabla_inverso(d->Q, d->P)};
 }
 
 std::vector<pasos::Ejemplo> ejemplos() {

@@ -16,9 +16,10 @@ namespace Pasos10b_Elgamal {
 // the fields give (they were edited since) or there is no such line.
 std::string explicar(const pasos::Estado& estado, int linea);
 
-// The powers and the inverse behind a line, by the window's own routines:
-// enciphering, Kb (K_txt) and Q (Q_txt); deciphering, Ka (K_txt), Q and
-// Q^(-1) by the extended Euclidean algorithm (Q_txt). -1: all of them.
+// The powers and the inverse behind the lines, by the window's own routines:
+// enciphering, Kb and Q; deciphering, Ka, Q and Q^(-1) by the extended
+// Euclidean algorithm. Offered for the window as a whole (linea -1, which the
+// step view adds to every line's offers; a line offers nothing more).
 std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int linea);
 
 // The help page's example and a few others (fields A, P, ka, kb, M_o_C).

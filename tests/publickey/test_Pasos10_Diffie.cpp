@@ -66,9 +66,8 @@ TEST(CalculosDiffie, LaUltimaFilaDeCadaPotenciaEsLaDeLaVentana) {
             ASSERT_EQ(c.filas.size(), c.explicaciones.size());
             EXPECT_EQ(c.filas.back().back(), std::to_string(valores[k])) << utf8(todos[k].nombre);
         }
-        // Each line offers its own public value and the key.
-        EXPECT_EQ(Pasos10_Diffie::calculos(estado(A, P, Xi, Xj), 0)[0].construir().filas.back().back(), std::to_string(r.yi));
-        EXPECT_EQ(Pasos10_Diffie::calculos(estado(A, P, Xi, Xj), 1)[0].construir().filas.back().back(), std::to_string(r.yj));
+        // A line adds nothing to what the window offers as a whole.
+        EXPECT_TRUE(Pasos10_Diffie::calculos(estado(A, P, Xi, Xj), 0).empty());
     }
 }
 
