@@ -101,6 +101,7 @@ TMenuPrincipal::TMenuPrincipal(QWidget* parent) : QMainWindow(parent), ui(std::m
         politica.setRetainSizeWhenHidden(true);
         imagen->setSizePolicy(politica);
     }
+    presentacion::sugerirEstilos(this);
     presentacion::escalarFuentes(this);
     // Every menu of the bar stays on the bar (none behind the overflow button).
     centralWidget()->setMinimumWidth(

@@ -49,6 +49,7 @@ void VentanaPractica::ajustarControles() {
                               .width();
         campo->setMinimumWidth(std::max(campo->minimumSizeHint().width(), ancho));
     }
+    presentacion::sugerirEstilos(this);
     presentacion::escalarFuentes(this);
     presentacion::prepararSalidas(this);
     // A label's selection is copied by Ctrl+C pressed in whatever control has
