@@ -140,7 +140,6 @@ public:
     // Context menu: "&Copiar" and "Copiar &tabla", then whatever the hooks
     // and the signal's receivers add. A hook applies to every grid.
     static void addContextMenuHook(std::function<void(StringGrid* grid, QMenu* menu)> hook);
-    QAction* copyAction() const { return copyAction_; }
     QAction* copyTableAction() const { return copyTableAction_; }
 
     QSize sizeHint() const override;
