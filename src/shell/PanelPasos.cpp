@@ -55,7 +55,7 @@ LineaExplicacion::LineaExplicacion(QWidget* padre) : QLabel(padre) {
 }
 
 QSize LineaExplicacion::minimumSizeHint() const {
-    const int alto = 2 * fontMetrics().lineSpacing() + 2 * (margin() + frameWidth());
+    const int alto = 3 * fontMetrics().lineSpacing() + 2 * (margin() + frameWidth());
     return {0, alto};
 }
 

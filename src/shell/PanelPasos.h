@@ -34,7 +34,7 @@ class QPushButton;
 class StringGrid;
 
 // The explanation line: wraps, can be selected with the mouse and copied with
-// Ctrl+C, and keeps the room of two lines so the window does not jump as
+// Ctrl+C, and keeps the room of three lines so the window does not jump as
 // explanations come and go.
 class LineaExplicacion : public QLabel {
     Q_OBJECT
