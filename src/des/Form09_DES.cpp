@@ -4,7 +4,7 @@
 #include "des/P09_DES.h"
 #include "shell/BotonIdaVuelta.h"
 #include "shell/Colocacion.h"
-#include "shell/Catalogo.h"
+#include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form09_DES.h"
 
@@ -93,4 +93,18 @@ void TForm09_DES::mostrar_bloque(DES_Motor::Sentido sentido) {
     for (QLabel* l : lineasHex()) l->setVisible(true);
 }
 
-REGISTRAR_PRACTICA("DES", TForm09_DES)
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "DES",
+    .ventana = "Form09_DES",
+    .crear = registro::fabrica<TForm09_DES>(),
+    .campos = {{"Txt_cifr_descifr", "Texto", "Bloque de 8 caracteres que se cifra o descifra (se usan los 8 primeros; en mayúsculas o minúsculas, tal cual)."},
+        {"Clave", "Clave", "Clave de 8 caracteres (se usan los 8 primeros; el bit más bajo de cada carácter no interviene)."},
+        {"SalidaASCII", "Salida en ASCII", "Los 8 caracteres de salida; se pueden copiar al texto para la operación contraria."}},
+    .resultados = {{"Label3", ""}, {"Label4", ""}, {"TextoHexadecimal", ""}, {"ClaveHexadecimal", ""}, {"SalidaBinario", ""},
+        {"SalidaDecimal", ""}, {"SalidaHexadecimal", ""}, {"SalidaASCII", "Salida en ASCII: "}},
+    .ayuda = ":/ayuda/Form09_DES.html",
+    .rejilla = "Rejilla",
+});
+} // namespace

@@ -4,7 +4,7 @@
 #include "numtheory/P03_TestPimalidad.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
-#include "shell/Catalogo.h"
+#include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form03_TestPimalidad.h"
 
@@ -55,4 +55,16 @@ void TForm03_TestPimalidad::Calc_expresionClick() {
     });
 }
 
-REGISTRAR_PRACTICA("TestPrimalidad", TForm03_TestPimalidad)
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "TestPrimalidad",
+    .ventana = "Form03_TestPimalidad",
+    .crear = registro::fabrica<TForm03_TestPimalidad>(),
+    .campos = {{"n", "N", registro::entero("Número N que se somete al test. ")},
+        {"fracc", "Porcentaje", registro::entero("Porcentaje de las bases 2 … N − 1 que se prueban (como mucho 1000 bases). ")}},
+    .resultados = {{"f", ""}, {"repet", ""}, {"Label3", ""}},
+    .ayuda = ":/ayuda/Form03_TestPimalidad.html",
+    .rejilla = "rejilla",
+});
+} // namespace

@@ -6,7 +6,7 @@
 #include "shell/BotonIdaVuelta.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
-#include "shell/Catalogo.h"
+#include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form10b_Elgamal.h"
 
@@ -77,4 +77,18 @@ void TForm10b_Elgamal::DescifrarClick() {
     nota_->mostrar(lineas);
 }
 
-REGISTRAR_PRACTICA("CifradodeElgamalPract10b1", TForm10b_Elgamal)
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "CifradodeElgamalPract10b1",
+    .ventana = "Form10b_Elgamal",
+    .crear = registro::fabrica<TForm10b_Elgamal>(),
+    .campos = {{"A", "A", registro::entero("Base pública A. ")},
+        {"P", "P", registro::entero("Módulo público P: un número primo. ")},
+        {"ka", "ka", registro::entero("Exponente secreto del emisor a: 0 o positivo. ")},
+        {"kb", "kb", registro::entero("Exponente secreto del receptor b: 0 o positivo. ")},
+        {"M_o_C", "M o C", registro::entero("Mensaje M (menor que P) para «Cifrar», o criptograma C para «Descifrar». ")}},
+    .resultados = {{"K_txt", ""}, {"Q_txt", ""}, {"CM_txt", ""}, {"NotaClave", "Nota: "}},
+    .ayuda = ":/ayuda/Form10b_Elgamal.html",
+});
+} // namespace

@@ -3,6 +3,7 @@
 // window (Pract 11b) is this window with another source of keys.
 #include "publickey/P11_RSA.h"
 #include "widgets/FilasDeRejilla.h"
+#include "shell/Registro.h"
 #include "shell/VentanaPractica.h"
 
 #include <memory>
@@ -17,6 +18,11 @@ class TForm11_RSA : public VentanaPractica {
 public:
     explicit TForm11_RSA(QWidget* parent = nullptr);
     ~TForm11_RSA() override;
+
+    // The fields and results of the two RSA windows' records, which share
+    // them; only the key's tooltips differ.
+    static std::vector<registro::Campo> camposDelRegistro(const QString& P, const QString& Q, const QString& E);
+    static std::vector<registro::Resultado> resultadosDelRegistro();
 
 protected:
     void activar() override;  // ActualizarRejilla

@@ -1,9 +1,9 @@
 #include "shell/Ayudas.h"
 
-#include "shell/FichasPracticas.h"
 #include "shell/Guardado.h"
 #include "shell/Impresion.h"
 #include "shell/NotaClave.h"
+#include "shell/Registro.h"
 #include "shell/VentanaAyuda.h"
 #include "widgets/StringGrid.h"
 
@@ -57,30 +57,29 @@ private:
 } // namespace
 
 StringGrid* rejillaDe(QWidget* ventana) {
-    for (StringGrid* g : ventana->findChildren<StringGrid*>())
-        if (g->objectName().compare(QLatin1String("rejilla"), Qt::CaseInsensitive) == 0) return g;
-    return nullptr;
+    const registro::Practica* p = registro::porVentana(ventana->objectName());
+    return p && !p->rejilla.isEmpty() ? ventana->findChild<StringGrid*>(p->rejilla) : nullptr;
 }
 
 tabla::Encabezado encabezadoDe(const QWidget* ventana) {
     tabla::Encabezado e;
     e.titulo = ventana->windowTitle();
-    const fichas::Ficha* f = fichas::fichaDe(ventana->objectName());
+    const registro::Practica* f = registro::porVentana(ventana->objectName());
     if (!f) return e;
-    for (const fichas::Campo& c : f->campos) {
-        const QWidget* w = ventana->findChild<QWidget*>(QLatin1String(c.nombre));
+    for (const registro::Campo& c : f->campos) {
+        const QWidget* w = ventana->findChild<QWidget*>(c.nombre);
         if (!w || !w->isVisibleTo(ventana)) continue;
         // Output fields are listed with the results.
         bool esSalida = false;
-        for (const fichas::Resultado& r : f->resultados) esSalida |= QLatin1String(r.nombre) == w->objectName();
+        for (const registro::Resultado& r : f->resultados) esSalida |= r.nombre == w->objectName();
         if (esSalida) continue;
-        e.datos << QString::fromUtf8(c.etiqueta) + QStringLiteral(": ") + tabla::recortar(textoDeControl(w), 2000);
+        e.datos << c.etiqueta + QStringLiteral(": ") + tabla::recortar(textoDeControl(w), 2000);
     }
-    for (const fichas::Resultado& r : f->resultados) {
-        const QWidget* w = ventana->findChild<QWidget*>(QLatin1String(r.nombre));
+    for (const registro::Resultado& r : f->resultados) {
+        const QWidget* w = ventana->findChild<QWidget*>(r.nombre);
         if (!w || !w->isVisibleTo(ventana)) continue;
         const QString t = textoDeControl(w);
-        if (!t.trimmed().isEmpty()) e.resultado << QString::fromUtf8(r.prefijo) + tabla::recortar(t, 2000);
+        if (!t.trimmed().isEmpty()) e.resultado << r.prefijo + tabla::recortar(t, 2000);
     }
     return e;
 }
@@ -100,9 +99,9 @@ void instalar(QDialog* ventana) {
         QObject::connect(p, &QShortcut::activated, rejilla, [rejilla] { impresion::imprimirTabla(rejilla); });
     }
 
-    if (const fichas::Ficha* f = fichas::fichaDe(ventana->objectName()))
-        for (const fichas::Campo& c : f->campos)
-            if (QWidget* w = ventana->findChild<QWidget*>(QLatin1String(c.nombre))) w->setToolTip(QString::fromUtf8(c.ayuda));
+    if (const registro::Practica* f = registro::porVentana(ventana->objectName()))
+        for (const registro::Campo& c : f->campos)
+            if (QWidget* w = ventana->findChild<QWidget*>(c.nombre)) w->setToolTip(c.ayuda);
 }
 
 } // namespace ayudas

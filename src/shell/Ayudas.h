@@ -19,7 +19,7 @@ namespace ayudas {
 // per window (a second call does nothing).
 void instalar(QDialog* ventana);
 
-// The window's step grid (`rejilla` or `Rejilla`), or null.
+// The window's step grid (the one its record names), or null.
 StringGrid* rejillaDe(QWidget* ventana);
 
 // Caption, inputs ("Clave: LUNA") and the result lines now shown.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/VentanaAyuda.h"
 
-#include "shell/FichasPracticas.h"
+#include "shell/Registro.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -32,8 +32,8 @@ VentanaAyuda::VentanaAyuda(QWidget* ventana, const QString& pagina) : QDialog(ve
 }
 
 QString VentanaAyuda::pagina(const QString& ventana) {
-    const fichas::Ficha* f = fichas::fichaDe(ventana);
-    return f ? QString::fromUtf8(f->pagina) : QString();
+    const registro::Practica* p = registro::porVentana(ventana);
+    return p ? p->ayuda : QString();
 }
 
 void VentanaAyuda::mostrar(QWidget* ventana) {

@@ -12,6 +12,6 @@ public:
     // Opens (or brings to the front) the help page of the window.
     static void mostrar(QWidget* ventana);
 
-    // Resource path of the help page of a window ("Form01_Exp"), empty if none.
+    // Resource path of the help page of a window (by objectName), empty if none.
     static QString pagina(const QString& ventana);
 };

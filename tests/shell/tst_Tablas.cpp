@@ -10,8 +10,7 @@
 #include "shell/Impresion.h"
 #include "shell/VentanaAyuda.h"
 #include "widgets/CampoLargo.h"
-#include "shell/Catalogo.h"
-#include "shell/FichasPracticas.h"
+#include "shell/Registro.h"
 #include "widgets/StringGrid.h"
 #include "shell/TablaArchivo.h"
 #include "shell/TablaImpresion.h"
@@ -337,7 +336,7 @@ private slots:
                                   "CifradoRSAaleatorioPract11b1", "MochilaMerkleHellman"};
         QSet<QString> ventanas;
         for (const char* entrada : entradas) {
-            std::unique_ptr<QDialog> w(catalogo::buscar(QLatin1String(entrada))(nullptr));
+            std::unique_ptr<QDialog> w(registro::porEntrada(QLatin1String(entrada))->crear(nullptr));
             w->show();
             ventanas << w->objectName();
             QVERIFY2(QFile::exists(VentanaAyuda::pagina(w->objectName())), entrada);
@@ -353,13 +352,13 @@ private slots:
     }
 
     void f1AbreLaAyudaDeCadaVentanaYCadaCampoTieneSuAyuda() {
-        QCOMPARE(fichas::todas().size(), std::size_t{15});
-        for (const fichas::Ficha& f : fichas::todas()) {
-            QFile pagina(QString::fromUtf8(f.pagina));
-            QVERIFY2(pagina.open(QIODevice::ReadOnly), f.pagina);
+        QCOMPARE(registro::todas().size(), std::size_t{15});
+        for (const registro::Practica* f : registro::todas()) {
+            QFile pagina(f->ayuda);
+            QVERIFY2(pagina.open(QIODevice::ReadOnly), qPrintable(f->ayuda));
             const QString html = QString::fromUtf8(pagina.readAll());
-            QVERIFY2(html.contains(QStringLiteral("Ejemplo")), f.pagina);
-            for (const fichas::Campo& c : f.campos) QVERIFY(!QString::fromUtf8(c.ayuda).isEmpty());
+            QVERIFY2(html.contains(QStringLiteral("Ejemplo")), qPrintable(f->ayuda));
+            for (const registro::Campo& c : f->campos) QVERIFY(!c.ayuda.isEmpty());
         }
         TForm11_RSA w;
         w.show();
@@ -372,8 +371,8 @@ private slots:
         QVERIFY(ayuda->findChild<QTextBrowser*>("TextoAyuda")->toPlainText().contains(QStringLiteral("Ejemplo")));
         QTest::keyClick(w.findChild<QWidget*>("E"), Qt::Key_F1);  // a line edit
         QCOMPARE(w.findChildren<QDialog*>("Ayuda").size(), 1);  // brought to the front, not opened twice
-        for (const fichas::Campo& c : fichas::fichaDe("Form11_RSA")->campos)
-            QCOMPARE(w.findChild<QWidget*>(c.nombre)->toolTip(), QString::fromUtf8(c.ayuda));
+        for (const registro::Campo& c : registro::porVentana("Form11_RSA")->campos)
+            QCOMPARE(w.findChild<QWidget*>(c.nombre)->toolTip(), c.ayuda);
     }
 };
 
