@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequences/Unit_PolinomiosGF2.h"
 
 #include "platform/Errores.h"

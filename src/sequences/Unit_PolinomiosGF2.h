@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Polynomials over GF(2) packed 64 coefficients to a word (bit i of word w is
 // the coefficient of D^(64w + i)): products by carry-less multiplication

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers the sequence exercises share: the check that a text holds only bit
 // characters, the largest count of bits a routine produces, bit arrays packed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine against an independent DES (OpenSSL's libcrypto) on random
 // blocks and keys, byte for byte, in both directions.
 #include "des/DES_Motor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The helpers the sequence exercises share: the bit check and the linear
 // recurrence.
 #include "sequences/Unit_Secuencias.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise catalogue through the main menu: every exercise entry opens its
 // own window, modally and with the menu hidden, under its caption; the
 // window's return button closes it, destroys it and brings the menu back.

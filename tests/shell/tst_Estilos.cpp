@@ -4,8 +4,8 @@
 // monospaced grids ask for a monospaced face and get one whose letters all
 // take the same width.
 #include "shell/Aplicacion.h"
-#include "shell/Catalogo.h"
 #include "shell/P00_MenuPrincipal.h"
+#include "shell/Registro.h"
 #include "widgets/StringGrid.h"
 
 #include <QDialog>
@@ -60,9 +60,9 @@ private slots:
         comprobarEstilos(&menu, cuenta);
         if (QTest::currentTestFailed()) return;
         for (const QString& entrada : TMenuPrincipal::entradasDePractica()) {
-            const catalogo::Fabrica crear = catalogo::buscar(entrada);
-            if (!crear) continue;
-            std::unique_ptr<QDialog> ventana(crear(nullptr));
+            const registro::Practica* practica = registro::porEntrada(entrada);
+            if (!practica) continue;
+            std::unique_ptr<QDialog> ventana(practica->crear(nullptr));
             ventana->show();
             comprobarEstilos(ventana.get(), cuenta);
             if (QTest::currentTestFailed()) return;
