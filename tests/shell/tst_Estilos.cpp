@@ -59,9 +59,7 @@ private slots:
         menu.show();
         comprobarEstilos(&menu, cuenta);
         if (QTest::currentTestFailed()) return;
-        for (const QString& entrada : TMenuPrincipal::entradasDePractica()) {
-            const registro::Practica* practica = registro::porEntrada(entrada);
-            if (!practica) continue;
+        for (const registro::Practica* practica : registro::todas()) {
             std::unique_ptr<QDialog> ventana(practica->crear(nullptr));
             ventana->show();
             comprobarEstilos(ventana.get(), cuenta);
