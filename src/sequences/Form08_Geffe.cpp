@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequences/Form08_Geffe.h"
 
 #include "platform/Mayusculas.h"

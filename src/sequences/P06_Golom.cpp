@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequences/P06_Golom.h"
 
 #include "platform/Errores.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Golomb's three randomness postulates for one period of a binary sequence:
 // G1 balance, G2 runs, G3 autocorrelation. Sequences are texts of the

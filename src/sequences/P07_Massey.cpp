@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequences/P07_Massey.h"
 
 #include "platform/Conversion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Berlekamp-Massey algorithm over a binary sequence: the linear complexity
 // L, the connection polynomial C(D) of the shortest LFSR that generates the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Geffe generator: three linear feedback shift registers, each given by
 // its connection polynomial (in the text form of P07_Massey) and its seed;
