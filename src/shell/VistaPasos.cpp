@@ -174,6 +174,9 @@ void instalar(QDialog* ventana, Contenido contenido) {
 
     if (rejilla) colocarDebajo(ventana, rejilla, panel);
     else colocacion::panel(ventana)->addWidget(panel);
+    // Added while the window is being shown: a layout would only show it from
+    // the event loop, after the window's first state had been seen.
+    panel->show();
     panel->vigilar(ventana);
 
     // After the window's own controls in the tab order.
