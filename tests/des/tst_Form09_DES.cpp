@@ -238,7 +238,7 @@ private slots:
         const QStringList orden = ordenDeTabulacion(texto);
         QCOMPARE(orden.mid(0, 7),
                  (QStringList{texto->objectName(), "Clave", "Rejilla", "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar"}));
-        QCOMPARE(orden.mid(7), (QStringList{"UsarSalida", "EntradaHexadecimal"}));
+        QCOMPARE(orden.mid(7, 2), (QStringList{"UsarSalida", "EntradaHexadecimal"}));  // then the step view's
         QCOMPARE(botonPorDefecto(w.get()), QString("Cifrar"));
         hex->setChecked(true);
         QCOMPARE(loQuePulsaEnter(clave), QString("Cifrar"));
