@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The string grid of the exercises: text cells addressed by (column, row),
 // both from 0, with a settable row and column count, column widths, font size
@@ -140,7 +141,6 @@ public:
     // Context menu: "&Copiar" and "Copiar &tabla", then whatever the hooks
     // and the signal's receivers add. A hook applies to every grid.
     static void addContextMenuHook(std::function<void(StringGrid* grid, QMenu* menu)> hook);
-    QAction* copyAction() const { return copyAction_; }
     QAction* copyTableAction() const { return copyTableAction_; }
 
     QSize sizeHint() const override;
