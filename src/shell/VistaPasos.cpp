@@ -178,6 +178,9 @@ void instalar(QDialog* ventana, Contenido contenido) {
     // the event loop, after the window's first state had been seen.
     panel->show();
     panel->vigilar(ventana);
+    // Shown now, not when the layout gets round to it: the window is being
+    // shown and takes the panel into the size it opens at.
+    panel->show();
 
     // After the window's own controls in the tab order.
     QWidget* anterior = ultimo;
