@@ -59,6 +59,8 @@ QSize LineaExplicacion::minimumSizeHint() const {
     return {0, alto};
 }
 
+int LineaExplicacion::heightForWidth(int ancho) const { return std::max(QLabel::heightForWidth(ancho), minimumSizeHint().height()); }
+
 QSize LineaExplicacion::sizeHint() const { return {fontMetrics().averageCharWidth() * 40, minimumSizeHint().height()}; }
 
 PanelPasos::PanelPasos(QWidget* ventana, Fuente fuente, QWidget* padre)

@@ -42,6 +42,7 @@ public:
     explicit LineaExplicacion(QWidget* padre = nullptr);
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
+    int heightForWidth(int ancho) const override;
 };
 
 class PanelPasos : public QWidget {
