@@ -440,7 +440,11 @@ QSize StringGrid::sizeHint() const {
     // Every column, and the first dozen rows: a window opens showing the
     // whole width of its grid.
     int ancho = 2 * frameWidth();
-    for (int c = 0; c < model_->columns; ++c) ancho += naturalWidth(c);
+    // A long-text column asks only for the room of its header and short
+    // texts: a trace hundreds of thousands of pixels wide scrolls, it does not
+    // widen the window.
+    for (int c = 0; c < model_->columns; ++c)
+        ancho += isLongTextColumn(c) ? std::min(naturalWidth(c), contentWidth_[static_cast<std::size_t>(c)]) : naturalWidth(c);
     if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) ancho += verticalScrollBar()->sizeHint().width();
     // A growing grid (a header and few rows yet) asks for the room of the rows to come.
     int filas = std::min(std::max(model_->viewRows(), 1), 12);

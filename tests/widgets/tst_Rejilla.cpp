@@ -181,8 +181,11 @@ private slots:
             return s;
         };
         const int corta0 = g.columnWidth(0), corta3 = g.columnWidth(3);
-        QCOMPARE(g.sizeHint().width() - 2 * g.frameWidth() - g.verticalScrollBar()->sizeHint().width(),
-                 corta0 + 100 + 50 + corta3);
+        // The grid asks for the short columns and the long ones' headers only:
+        // a long text scrolls, it does not widen the window.
+        const int pedido = g.sizeHint().width() - 2 * g.frameWidth() - g.verticalScrollBar()->sizeHint().width();
+        QVERIFY(pedido >= corta0 + corta3 + QFontMetrics(g.horizontalHeader()->font()).horizontalAdvance("T(D)C(D)"));
+        QVERIFY(pedido < corta0 + 100 + 50 + corta3);
 
         g.resize(900, 200);
         QCoreApplication::processEvents();
@@ -213,7 +216,9 @@ private slots:
         g.setRowCount(2);
         g.setColumnWidthPx(0, 30);
         g.setColumnWidthPx(1, 300);
-        g.setCell(0, 0, "1+D1+D2+D3+D5+D8");
+        // A long polynomial keeps its column at the given width, cut.
+        const QString polinomio = "1+D1+D2+D3+D5+D8+D13+D21+D34+D55+D89+D144+D233+D377+D610+D987+D1597";
+        g.setCell(0, 0, polinomio);
         g.setCell(1, 0, "corto");
         g.show();
         QVERIFY(QTest::qWaitForWindowExposed(&g));
@@ -225,7 +230,7 @@ private slots:
             QApplication::sendEvent(g.viewport(), &e);
             return QToolTip::isVisible() ? QToolTip::text() : QString();
         };
-        QCOMPARE(ayudaEn(0), QString("1+D1+D2+D3+D5+D8"));
+        QCOMPARE(ayudaEn(0), polinomio);
         QCOMPARE(ayudaEn(1), QString());
     }
 
