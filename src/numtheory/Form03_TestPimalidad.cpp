@@ -67,6 +67,7 @@ const bool registrada = registro::registrar({
     .resultados = {{"f", ""}, {"repet", ""}, {"Label3", ""}},
     .ayuda = ":/ayuda/Form03_TestPimalidad.html",
     .rejilla = "rejilla",
+    .columnasArchivo = {"Base a: a^((N-1)/2) (mod N)"},
     .explicar = Pasos03_TestPimalidad::explicar,
     .calculos = Pasos03_TestPimalidad::calculos,
     .ejemplos = Pasos03_TestPimalidad::ejemplos,

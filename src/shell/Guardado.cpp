@@ -21,7 +21,7 @@ ElegirArchivo& elegirArchivo() {
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         dialogo.setNameFilters({csv, html});
         dialogo.setDefaultSuffix(QStringLiteral("csv"));
-        dialogo.selectFile(padre->objectName() + QStringLiteral(".csv"));
+        dialogo.selectFile(ayudas::nombrePropuesto(padre) + QStringLiteral(".csv"));
         QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo, html](const QString& filtro) {
             dialogo.setDefaultSuffix(filtro == html ? QStringLiteral("html") : QStringLiteral("csv"));
         });

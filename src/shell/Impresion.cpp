@@ -29,7 +29,7 @@ void setPrepararImpresora(PrepararImpresora f) { prepararImpresora() = std::move
 void imprimirTabla(StringGrid* rejilla) {
     QWidget* ventana = rejilla->window();
     QPrinter impresora(QPrinter::HighResolution);
-    impresora.setDocName(ventana->windowTitle());
+    impresora.setDocName(ayudas::nombrePropuesto(ventana));
     if (!prepararImpresora()(impresora, ventana)) return;
     if (!tabla::imprimir(*rejilla, ayudas::encabezadoDe(ventana), impresora))
         mensajes::mostrar(mensajes::error(QStringLiteral("No se ha podido imprimir la tabla.")), ventana);

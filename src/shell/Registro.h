@@ -17,6 +17,7 @@
 #include "platform/Pasos.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -52,6 +53,9 @@ struct Practica {
     std::vector<Resultado> resultados{};  // in the order the printout lists them
     QString ayuda{};                      // resource path of the help page
     QString rejilla{};                    // objectName of the step grid; empty when there is none
+    // Names of the grid's columns for a saved file, when the grid itself has
+    // no header row.
+    QStringList columnasArchivo{};
 
     // Optional parts.
     // The sentence for grid row `fila` (the header row is 0 when the grid has

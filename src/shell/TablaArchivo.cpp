@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -35,16 +36,22 @@ int filasConDatos(const StringGrid& rejilla) {
 namespace {
 
 // A spreadsheet reads a field that starts with "=", "+", "@", a tab or a
-// carriage return (or "-" before a cell name or a function) as a formula; a cell holding
-// text the student typed (the Vigenere trace) must not run one when the file
-// is opened. Such a field is written with a leading apostrophe, which the
-// spreadsheet shows as text. Plain numbers, negative ones included, rules of
-// dashes and the program's own texts ("1+D1+D3") are written as they are.
+// carriage return, or with "-" when it is not a plain number ("-1+2"), as a
+// formula (a rule of dashes is text); a cell holding text the student typed (the Vigenere trace) must not
+// run one when the file is opened. Such a field is written with a leading
+// apostrophe, which the spreadsheet shows as text. Plain numbers, negative
+// ones included ("-0.250", "-1,5"), rules of dashes and the program's own
+// texts ("1+D1+D3") are written as they are.
+bool numeroNegativo(const QString& celda) {
+    static const QRegularExpression numero(QStringLiteral("^-[0-9]+([.,][0-9]+)?$"));
+    return numero.match(celda).hasMatch();
+}
+
 bool pareceFormula(const QString& celda) {
     if (celda.isEmpty()) return false;
     const QChar c = celda.front();
-    if (c == QLatin1Char('-'))  // a formula names a cell or a function: a letter or "(" follows somewhere
-        return std::any_of(celda.begin(), celda.end(), [](QChar x) { return x.isLetter() || x == QLatin1Char('('); });
+    if (c == QLatin1Char('-'))
+        return !numeroNegativo(celda) && std::any_of(celda.begin(), celda.end(), [](QChar x) { return x != QLatin1Char('-'); });
     return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('@') || c == QLatin1Char('\t') ||
            c == QLatin1Char('\r');
 }
@@ -64,7 +71,28 @@ QString campoCsv(const QString& texto) {
 
 namespace {
 
-QString html(const QString& s) { return s.toHtmlEscaped(); }
+// Escaped for HTML; control characters (a DES output holds any byte) as
+// character references, so the page stays well formed.
+QString html(const QString& s) {
+    QString e = s.toHtmlEscaped();
+    if (std::none_of(e.begin(), e.end(), [](QChar c) { return c.category() == QChar::Other_Control; })) return e;
+    QString r;
+    for (QChar c : e)
+        if (c.category() == QChar::Other_Control)
+            r += QStringLiteral("&#x") + QString::number(c.unicode(), 16).toUpper() + QLatin1Char(';');
+        else
+            r += c;
+    return r;
+}
+
+// A cell's text in the table: escaped, with a place to break a line after
+// every "+" and "," (a polynomial has no blank to break at).
+QString celdaHtml(const QString& s) {
+    QString e = html(s);
+    e.replace(QLatin1Char('+'), QLatin1String("+<wbr>"));
+    e.replace(QLatin1Char(','), QLatin1String(",<wbr>"));
+    return e;
+}
 
 // Writes everything but the table's rows before and after them, and one row.
 class Escritor {
@@ -81,8 +109,19 @@ private:
     QIODevice& archivo_;
 };
 
-void escribirCsv(Escritor& e, const StringGrid& g, int filas) {
+// The header the file gets for a grid without a header row, if the window
+// names its columns.
+QStringList cabeceraDeArchivo(const StringGrid& g, const Encabezado& enc) {
+    return g.hasFixedHeaderRow() ? QStringList{} : enc.columnas;
+}
+
+void escribirCsv(Escritor& e, const StringGrid& g, const Encabezado& enc, int filas) {
     e.escribir(QString(QChar(0xFEFF)));  // byte order mark: spreadsheets then read the file as UTF-8
+    if (const QStringList cabecera = cabeceraDeArchivo(g, enc); !cabecera.isEmpty()) {
+        QStringList campos;
+        for (const QString& c : cabecera) campos << campoCsv(c);
+        e.escribir(campos.join(QLatin1Char(',')) + QLatin1String("\r\n"));
+    }
     const int columnas = g.columnCount();
     for (int fila = 0; fila < filas && e.ok; ++fila) {
         QString linea;
@@ -100,20 +139,26 @@ void escribirHtml(Escritor& e, const StringGrid& g, const Encabezado& enc, int f
                html(enc.titulo) +
                QStringLiteral("</title>\n<style>\n"
                               "table { border-collapse: collapse; }\n"
-                              "th, td { border: 1px solid #888; padding: 2px 6px; white-space: pre; "
-                              "font-family: monospace; text-align: left; }\n"
+                              "th, td { border: 1px solid #888; padding: 2px 6px; white-space: pre-wrap; "
+                              "overflow-wrap: anywhere; max-width: 60ch; font-family: monospace; "
+                              "text-align: left; vertical-align: top; }\n"
                               "</style>\n</head>\n<body>\n<h1>") +
                html(enc.titulo) + QStringLiteral("</h1>\n"));
     for (const QString& d : enc.datos) e.escribir(QStringLiteral("<p>") + html(d) + QStringLiteral("</p>\n"));
     for (const QString& r : enc.resultado) e.escribir(QStringLiteral("<p><b>") + html(r) + QStringLiteral("</b></p>\n"));
     e.escribir(QStringLiteral("<table>\n"));
+    if (const QStringList cabecera = cabeceraDeArchivo(g, enc); !cabecera.isEmpty()) {
+        QString linea = QStringLiteral("<thead><tr>");
+        for (const QString& c : cabecera) linea += QLatin1String("<th>") + celdaHtml(c) + QLatin1String("</th>");
+        e.escribir(linea + QStringLiteral("</tr></thead>\n"));
+    }
     const int columnas = g.columnCount();
     const bool cabecera = g.hasFixedHeaderRow();
     for (int fila = 0; fila < filas && e.ok; ++fila) {
         const bool th = cabecera && fila == 0;
         QString linea = QLatin1String(th ? "<thead><tr>" : "<tr>");
         for (int col = 0; col < columnas; ++col)
-            linea += QLatin1String(th ? "<th>" : "<td>") + html(g.cell(col, fila)) + QLatin1String(th ? "</th>" : "</td>");
+            linea += QLatin1String(th ? "<th>" : "<td>") + celdaHtml(g.cell(col, fila)) + QLatin1String(th ? "</th>" : "</td>");
         linea += QLatin1String(th ? "</tr></thead>\n" : "</tr>\n");
         e.escribir(linea);
     }
@@ -133,7 +178,7 @@ bool escribir(QIODevice& destino, const StringGrid& rejilla, const Encabezado& e
     if (formato == Formato::html)
         escribirHtml(e, rejilla, encabezado, filas);
     else
-        escribirCsv(e, rejilla, filas);
+        escribirCsv(e, rejilla, encabezado, filas);
     return e.ok;
 }
 

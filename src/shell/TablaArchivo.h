@@ -21,6 +21,7 @@ struct Encabezado {
     QString titulo;
     QStringList datos;
     QStringList resultado;
+    QStringList columnas{};  // names of the columns, written in the file for a grid without a header row
 };
 
 enum class Formato { csv, html };
@@ -38,8 +39,8 @@ int filasConDatos(const StringGrid& rejilla);
 
 // One CSV field: quoted (with its quotes doubled) when it holds a comma, a
 // quote, a line break or a leading or trailing blank; a text a spreadsheet
-// would take for a formula ("=...", "+...", "@...", "-A1", "-SUM(...)")
-// starts with an apostrophe.
+// would take for a formula ("=...", "+...", "@...", "-" and anything but a
+// plain number: "-A1", "-1+2") starts with an apostrophe.
 QString campoCsv(const QString& celda);
 
 // Writes the table to an open device, one row per write. False when a write

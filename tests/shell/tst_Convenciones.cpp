@@ -145,6 +145,7 @@ private slots:
             QWidget* f = w->findChild<QWidget*>(QString::fromLatin1(nombre));
             QVERIFY2(f, nombre);
             f->setProperty("text", texto);
+            QTest::qWait(20);  // what the first result sets going (a panel shown later) has settled
             const QStringList antes = pantalla(*w, f->objectName(), conRejilla);
             accion->click();
             QCOMPARE(m.texts, QStringList{mensaje});

@@ -101,7 +101,7 @@ private slots:
             menuOculto = menu.isHidden();
             for (const registro::Campo& c : p->campos) {
                 const QWidget* w = d->findChild<QWidget*>(c.nombre);
-                if (!w || c.ayuda.isEmpty() || w->toolTip() != c.ayuda) faltan << "tooltip " + c.nombre;
+                if (!w || c.ayuda.isEmpty() || w->toolTip().replace(QLatin1Char('\n'), QLatin1Char(' ')) != c.ayuda) faltan << "tooltip " + c.nombre;
             }
             for (const registro::Resultado& r : p->resultados)
                 if (!d->findChild<QWidget*>(r.nombre)) faltan << "result " + r.nombre;
