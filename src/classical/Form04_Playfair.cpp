@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "classical/Form04_Playfair.h"
 
 #include "classical/Pasos04_Playfair.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "classical/Form05_Vigenere.h"
 
 #include "classical/FormTraza.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "des/Form09_DES.h"
 
 #include "des/DES_Hex.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DES window driven through its controls.
 #include "Hex.h"
 #include "MessageCatcher.h"
