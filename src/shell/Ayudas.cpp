@@ -98,6 +98,7 @@ tabla::Encabezado encabezadoDe(const QWidget* ventana) {
     const registro::Practica* f = registro::porVentana(ventana->objectName());
     if (!f) return e;
     e.columnas = f->columnasArchivo;
+    e.filas = f->filasTraspuestas;
     for (const registro::Campo& c : f->campos) {
         const QWidget* w = ventana->findChild<QWidget*>(c.nombre);
         if (!w || !w->isVisibleTo(ventana)) continue;

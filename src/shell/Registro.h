@@ -56,6 +56,9 @@ struct Practica {
     // Names of the grid's columns for a saved file, when the grid itself has
     // no header row.
     QStringList columnasArchivo{};
+    // Captions of the rows of a transposed grid (one long text per row, read
+    // letter by letter down the rows), which prints in blocks of columns.
+    QStringList filasTraspuestas{};
 
     // Optional parts.
     // The sentence for grid row `fila` (the header row is 0 when the grid has

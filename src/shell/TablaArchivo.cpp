@@ -116,26 +116,39 @@ QStringList cabeceraDeArchivo(const StringGrid& g, const Encabezado& enc) {
     return g.hasFixedHeaderRow() ? QStringList{} : enc.columnas;
 }
 
-void escribirCsv(Escritor& e, const StringGrid& g, const Encabezado& enc, int filas) {
+QString lineaCsv(const StringGrid& g, int fila) {
+    QString linea;
+    for (int col = 0; col < g.columnCount(); ++col) {
+        if (col > 0) linea += QLatin1Char(',');
+        linea += campoCsv(g.cell(col, fila));
+    }
+    return linea + QLatin1String("\r\n");
+}
+
+QString lineaHtml(const StringGrid& g, int fila) {
+    const bool th = g.hasFixedHeaderRow() && fila == 0;
+    QString linea = QLatin1String(th ? "<thead><tr>" : "<tr>");
+    for (int col = 0; col < g.columnCount(); ++col)
+        linea += QLatin1String(th ? "<th>" : "<td>") + celdaHtml(g.cell(col, fila)) + QLatin1String(th ? "</th>" : "</td>");
+    return linea + QLatin1String(th ? "</tr></thead>\n" : "</tr>\n");
+}
+
+bool sigue(const Alcance& a, int hechas) { return !a.avance || a.avance(hechas); }
+
+void escribirCsv(Escritor& e, const StringGrid& g, const Encabezado& enc, int filas, const Alcance& a) {
     e.escribir(QString(QChar(0xFEFF)));  // byte order mark: spreadsheets then read the file as UTF-8
     if (const QStringList cabecera = cabeceraDeArchivo(g, enc); !cabecera.isEmpty()) {
         QStringList campos;
         for (const QString& c : cabecera) campos << campoCsv(c);
         e.escribir(campos.join(QLatin1Char(',')) + QLatin1String("\r\n"));
     }
-    const int columnas = g.columnCount();
     for (int fila = 0; fila < filas && e.ok; ++fila) {
-        QString linea;
-        for (int col = 0; col < columnas; ++col) {
-            if (col > 0) linea += QLatin1Char(',');
-            linea += campoCsv(g.cell(col, fila));
-        }
-        linea += QLatin1String("\r\n");
-        e.escribir(linea);
+        e.escribir(lineaCsv(g, fila));
+        if (!sigue(a, fila + 1)) e.ok = false;
     }
 }
 
-void escribirHtml(Escritor& e, const StringGrid& g, const Encabezado& enc, int filas) {
+void escribirHtml(Escritor& e, const StringGrid& g, const Encabezado& enc, int filas, const Alcance& a) {
     e.escribir(QStringLiteral("<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>") +
                html(enc.titulo) +
                QStringLiteral("</title>\n<style>\n"
@@ -153,15 +166,9 @@ void escribirHtml(Escritor& e, const StringGrid& g, const Encabezado& enc, int f
         for (const QString& c : cabecera) linea += QLatin1String("<th>") + celdaHtml(c) + QLatin1String("</th>");
         e.escribir(linea + QStringLiteral("</tr></thead>\n"));
     }
-    const int columnas = g.columnCount();
-    const bool cabecera = g.hasFixedHeaderRow();
     for (int fila = 0; fila < filas && e.ok; ++fila) {
-        const bool th = cabecera && fila == 0;
-        QString linea = QLatin1String(th ? "<thead><tr>" : "<tr>");
-        for (int col = 0; col < columnas; ++col)
-            linea += QLatin1String(th ? "<th>" : "<td>") + celdaHtml(g.cell(col, fila)) + QLatin1String(th ? "</th>" : "</td>");
-        linea += QLatin1String(th ? "</tr></thead>\n" : "</tr>\n");
-        e.escribir(linea);
+        e.escribir(lineaHtml(g, fila));
+        if (!sigue(a, fila + 1)) e.ok = false;
     }
     e.escribir(QStringLiteral("</table>\n</body>\n</html>\n"));
 }
@@ -171,24 +178,47 @@ QString mensajeNoSeGuarda(const QString& ruta, const QString& motivo) {
         .arg(QDir::toNativeSeparators(ruta), motivo);
 }
 
+int filasDe(const StringGrid& g, const Alcance& a) {
+    const int conDatos = filasConDatos(g);
+    return a.filas < 0 ? conDatos : std::min(a.filas, conDatos);
+}
+
 } // namespace
 
-bool escribir(QIODevice& destino, const StringGrid& rejilla, const Encabezado& encabezado, Formato formato) {
+bool escribir(QIODevice& destino, const StringGrid& rejilla, const Encabezado& encabezado, Formato formato,
+              const Alcance& alcance) {
     Escritor e(destino);
-    const int filas = filasConDatos(rejilla);
+    const int filas = filasDe(rejilla, alcance);
     if (formato == Formato::html)
-        escribirHtml(e, rejilla, encabezado, filas);
+        escribirHtml(e, rejilla, encabezado, filas, alcance);
     else
-        escribirCsv(e, rejilla, encabezado, filas);
+        escribirCsv(e, rejilla, encabezado, filas, alcance);
     return e.ok;
 }
 
-QString guardar(const StringGrid& rejilla, const Encabezado& encabezado, const QString& ruta) {
+double bytesEstimados(const StringGrid& rejilla, const Encabezado&, Formato formato, int filas) {
+    // Up to 2,000 rows spread over the table stand for all of them.
+    constexpr int kMuestra = 2000;
+    if (filas <= 0) return 0;
+    const int paso = std::max(1, filas / kMuestra);
+    double bytes = 0;
+    int vistas = 0;
+    for (int fila = 0; fila < filas; fila += paso, ++vistas)
+        bytes += static_cast<double>((formato == Formato::html ? lineaHtml(rejilla, fila) : lineaCsv(rejilla, fila)).toUtf8().size());
+    return bytes * filas / vistas;
+}
+
+QString guardar(const StringGrid& rejilla, const Encabezado& encabezado, const QString& ruta, const Alcance& alcance) {
     QSaveFile archivo(ruta);
     if (!archivo.open(QIODevice::WriteOnly))
         return mensajeNoSeGuarda(ruta, QStringLiteral("la carpeta no existe o no permite escribir en ella"));
-    if (!escribir(archivo, rejilla, encabezado, formatoPara(ruta))) {
-        archivo.cancelWriting();
+    bool parado = false;
+    Alcance vigilado = alcance;
+    if (alcance.avance)
+        vigilado.avance = [&](int hechas) { return !(parado = !alcance.avance(hechas)); };
+    if (!escribir(archivo, rejilla, encabezado, formatoPara(ruta), vigilado)) {
+        archivo.cancelWriting();  // the temporary file goes; an older file of that name stays as it was
+        if (parado) return {};
         return mensajeNoSeGuarda(ruta, QStringLiteral("no se ha podido escribir todo (¿disco lleno?)"));
     }
     if (!archivo.commit())
