@@ -1,6 +1,7 @@
 #include "shell/Aplicacion.h"
 
 #include "Identidad.h"
+#include "shell/FuentesIncluidas.h"
 #include "shell/Mensajes.h"
 
 #include <QIcon>
@@ -37,6 +38,8 @@ Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {
     // Ties the windows to the installed desktop entry (and its icon).
     setDesktopFileName(QString::fromLatin1(identidad::idAplicacion));
     setWindowIcon(iconoAplicacion());
+    // Before any window: the forms name these faces.
+    cargarFuentesIncluidas(carpetaFuentesIncluidas());
     cargarTraduccionesQt();
 }
 
