@@ -73,32 +73,38 @@ LISTA
   hecho fuente
 fi
 
-# 3. Configure: shared libraries, release, only what is needed.
+# 3. Configure: shared libraries, release, only what is needed. Debian's
+#    source leaves out the tablet-input headers (their licence forbids
+#    changes), so tablet input is off; the program has no use for it. The
+#    marker holds the options, so a run with other options configures again
+#    (in the same folder: what is built already stays).
 CONSTRUCCION="$OBRA/build"
-if ! marca configurado; then
+OPCIONES=(
+  -DCMAKE_TOOLCHAIN_FILE="$AQUI/mingw64.cmake"
+  -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_INSTALL_PREFIX="$PREFIJO"
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR="$HOST_QT_CMAKE"
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF
+  -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_testlib=ON -DFEATURE_printsupport=ON -DFEATURE_widgets=ON
+  -DFEATURE_style_windows=ON -DFEATURE_style_windowsvista=ON
+  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
+  -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_md4c=OFF
+  -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON -DFEATURE_directwrite3=ON
+  -DFEATURE_glib=OFF -DFEATURE_icu=OFF -DFEATURE_openssl=OFF -DFEATURE_pkg_config=OFF
+)
+if ! marca configurado || [ "$(cat "$OBRA/configurado.opciones" 2>/dev/null)" != "${OPCIONES[*]}" ]; then
   etapa "configuración"
-  rm -rf "$CONSTRUCCION"
-  cmake -S "$FUENTE" -B "$CONSTRUCCION" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$AQUI/mingw64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$PREFIJO" \
-    -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR="$HOST_QT_CMAKE" \
-    -DBUILD_SHARED_LIBS=ON \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF \
-    -DINPUT_opengl=no -DFEATURE_opengl=OFF \
-    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
-    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-    -DFEATURE_testlib=ON -DFEATURE_printsupport=ON -DFEATURE_widgets=ON \
-    -DFEATURE_style_windows=ON -DFEATURE_style_windowsvista=ON \
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
-    -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
-    -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_md4c=OFF \
-    -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON \
-    -DFEATURE_sql=OFF -DFEATURE_vulkan=OFF -DFEATURE_directwrite3=ON \
-    -DFEATURE_glib=OFF -DFEATURE_icu=OFF -DFEATURE_openssl=OFF \
-    -DFEATURE_pkg_config=OFF
+  rm -f "$OBRA/compilado.hecho" "$OBRA/instalado.hecho"
+  cmake -S "$FUENTE" -B "$CONSTRUCCION" -G Ninja "${OPCIONES[@]}"
+  echo "${OPCIONES[*]}" > "$OBRA/configurado.opciones"
   hecho configurado
 fi
 
