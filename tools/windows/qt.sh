@@ -76,8 +76,10 @@ fi
 # 3. Configure: shared libraries, release, only what is needed. Debian's
 #    source leaves out the tablet-input headers (their licence forbids
 #    changes), so tablet input is off; the program has no use for it. The
-#    marker holds the options, so a run with other options configures again
-#    (in the same folder: what is built already stays).
+#    Direct2D plugin stays: Qt Gui holds the DirectWrite engine only along
+#    with it, and print support needs that engine. The marker holds the
+#    options, so a run with other options configures again (in the same
+#    folder: what is built already stays).
 CONSTRUCCION="$OBRA/build"
 OPCIONES=(
   -DCMAKE_TOOLCHAIN_FILE="$AQUI/mingw64.cmake"
@@ -93,7 +95,7 @@ OPCIONES=(
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_testlib=ON -DFEATURE_printsupport=ON -DFEATURE_widgets=ON
   -DFEATURE_style_windows=ON -DFEATURE_style_windowsvista=ON
-  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF
+  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
   -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_md4c=OFF
