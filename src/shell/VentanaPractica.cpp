@@ -1,10 +1,10 @@
 #include "shell/VentanaPractica.h"
 
 #include "platform/Conversion.h"
-#include "shell/AyudasPractica.h"
-#include "shell/Mensajes.h"
+#include "shell/Ayudas.h"
+#include "widgets/Mensajes.h"
 #include "shell/Presentacion.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,6 +49,7 @@ void VentanaPractica::ajustarControles() {
                               .width();
         campo->setMinimumWidth(std::max(campo->minimumSizeHint().width(), ancho));
     }
+    presentacion::sugerirEstilos(this);
     presentacion::escalarFuentes(this);
     presentacion::prepararSalidas(this);
     // A label's selection is copied by Ctrl+C pressed in whatever control has
