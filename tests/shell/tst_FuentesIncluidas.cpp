@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,6 +33,9 @@ void llenarCarpeta(const QString& carpeta) {
 class TestFuentesIncluidas : public QObject {
     Q_OBJECT
 private slots:
+    // Each case loads from a folder of its own, deleted when it ends.
+    void cleanup() { QFontDatabase::removeAllApplicationFonts(); }
+
     void cargaCadaFamiliaUnaVezEIgnoraLoQueNoEsFuente() {
         QTemporaryDir carpeta;
         QVERIFY(carpeta.isValid());
