@@ -47,17 +47,17 @@ echo "-- el programa, desde su acceso del menú Inicio"
 "$wine" start /unix "$acceso"
 menu=$(esperar_ventana "MENÚ PRINCIPAL" 60) || falla "el menú principal no apareció"
 sleep 3
-import -window root "$capturas/menu-wine.png"
+import -window "$menu" "$capturas/menu-wine.png"
 # Pract 01 from the "Funciones útiles" menu, then its main action (Enter).
 xdotool windowactivate --sync "$menu" 2>/dev/null || xdotool windowfocus --sync "$menu"
 xdotool key --window "$menu" alt+f
 sleep 1
 xdotool key a
-if practica=$(esperar_ventana ".*Pract 01.*|.*xponenciaci.*" 20); then
+if practica=$(esperar_ventana "EXPONENCIACIÓN RÁPIDA" 20); then
   sleep 1
   xdotool key Return
   sleep 2
-  import -window root "$capturas/practica01-wine.png"
+  import -window "$practica" "$capturas/practica01-wine.png"
   echo "   capturas en $capturas"
 else
   echo "   (la ventana de Pract 01 no se abrió: solo se captura el menú)"
