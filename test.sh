@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer (benchmarks included, so they keep building) and
 # runs the whole test suite under CTest. Window tests use Qt's offscreen

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "publickey/Form10_Diffie.h"
 
 #include "publickey/NotasClave.h"
 #include "publickey/P10_Diffie.h"
+#include "publickey/Pasos10_Diffie.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
 #include "shell/Registro.h"
@@ -55,5 +57,8 @@ const bool registrada = registro::registrar({
         {"Xj", "Xj", registro::entero("Exponente secreto del usuario j: 0 o positivo. ")}},
     .resultados = {{"AtoB", ""}, {"BtoA", ""}, {"NotaClave", "Nota: "}},
     .ayuda = ":/ayuda/Form10_Diffie.html",
+    .explicar = Pasos10_Diffie::explicar,
+    .calculos = Pasos10_Diffie::calculos,
+    .ejemplos = Pasos10_Diffie::ejemplos,
 });
 } // namespace

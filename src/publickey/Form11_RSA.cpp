@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "publickey/Form11_RSA.h"
 
 #include "publickey/IdaVuelta.h"
 #include "publickey/NotasClave.h"
+#include "publickey/Pasos11_RSA.h"
 #include "shell/BotonIdaVuelta.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
@@ -163,5 +165,8 @@ const bool registrada = registro::registrar({
     .resultados = TForm11_RSA::resultadosDelRegistro(),
     .ayuda = ":/ayuda/Form11_RSA.html",
     .rejilla = "Rejilla",
+    .explicar = Pasos11_RSA::explicar,
+    .calculos = Pasos11_RSA::calculos,
+    .ejemplos = Pasos11_RSA::ejemplos,
 });
 } // namespace

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequences/Form08_Geffe.h"
 
+#include "platform/Mayusculas.h"
 #include "sequences/P08_Geffe.h"
+#include "sequences/Pasos08_Geffe.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form08_Geffe.h"
@@ -27,9 +30,7 @@ void TForm08_Geffe::CalcularClick() {
     const std::array<QLineEdit*, 3> polinomios{ui->Pol1, ui->Pol2, ui->Pol3};
     const std::array<QLineEdit*, 3> semillas{ui->semilla1, ui->semilla2, ui->semilla3};
     for (QLineEdit* campo : polinomios) {
-        std::string texto = textoDe(campo);
-        for (char& c : texto)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        const std::string texto = mayusculas::ascii(textoDe(campo));
         if (texto != textoDe(campo)) campo->setText(texto::aQt(texto));  // runs Cambio
     }
     std::array<P08_Geffe::registro_lfsr, 3> registros;
@@ -63,5 +64,8 @@ const bool registrada = registro::registrar({
         {"NumBits", "Nº bits", "Número de bits que se generan; 0 genera un periodo completo. Número entero."}},
     .resultados = {{"SecGenerada", "Secuencia generada: "}},
     .ayuda = ":/ayuda/Form08_Geffe.html",
+    .explicar = Pasos08_Geffe::explicar,
+    .calculos = Pasos08_Geffe::calculos,
+    .ejemplos = Pasos08_Geffe::ejemplos,
 });
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-line label for bit sequences of any length: it lays out only the part
 // that fits (the rest is cut at the right edge) and copies the whole text to
@@ -22,6 +23,11 @@ public:
     void setText(const QString& text);
     QString text() const;
 
+    // Marks the characters [desde, hasta) on the highlight colour (the step
+    // view's current bit); the line then shows the part of the text that
+    // holds them. An empty range takes the mark away.
+    void setMarca(std::size_t desde, std::size_t hasta);
+
     // Puts the whole text on the clipboard.
     void copiar() const;
     QAction* accionCopiar() const { return copiar_; }
@@ -36,4 +42,5 @@ protected:
 private:
     std::string texto_;
     QAction* copiar_;
+    std::size_t marcaDesde_ = 0, marcaHasta_ = 0;
 };

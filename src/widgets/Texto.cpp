@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/Texto.h"
 
 #include "platform/CodePage1252.h"
@@ -79,7 +80,5 @@ std::string aAnsi(const QPlainTextEdit* memo) {
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
     return aAnsi(crudo);
 }
-
-QString desdeUtf8(const char* utf8) { return QString::fromUtf8(utf8); }
 
 } // namespace texto

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where program text (Windows-1252 bytes) meets Qt text.
 // Used at the widget boundary only: computations never see a QString.
@@ -17,8 +18,5 @@ std::string aAnsi(const QString& texto);
 // A memo's text as Windows-1252 bytes, every character kept (the plain-text
 // form would turn a no-break space into a blank), line breaks as '\n'.
 std::string aAnsi(const QPlainTextEdit* memo);
-
-// A UTF-8 message (the what() of an exception) to a QString.
-QString desdeUtf8(const char* utf8);
 
 } // namespace texto

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ElGamal window driven through its controls.
 #include "MessageCatcher.h"
 #include "Teclado.h"
@@ -66,8 +67,8 @@ private slots:
         for (auto [nombre, texto] : botones) QCOMPARE(w->findChild<QPushButton*>(nombre)->text(), QString(texto));
         QCOMPARE(botonPorDefecto(w.get()), QString("Descifrar"));
 
-        QCOMPARE(ordenDeTabulacion(A),
-                 (QStringList{"A", "P", "ka", "kb", "M_o_C", "Menu_principal", "Descifrar", "Cifrar", "UsarSalida"}));
+        // The window's own controls first; the step view's come after them.
+        QCOMPARE(ordenDeTabulacion(A).mid(0, 9), (QStringList{"A", "P", "ka", "kb", "M_o_C", "Menu_principal", "Descifrar", "Cifrar", "UsarSalida"}));
     }
 
     void enterDescifra() {
