@@ -1,19 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Cross compilation for 64-bit Windows with Debian's MinGW-w64 compilers, the
-# posix-threads variant (std::thread, std::mutex and Qt's threads need it).
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(MINGW_TRIPLETE x86_64-w64-mingw32)
-
-set(CMAKE_C_COMPILER ${MINGW_TRIPLETE}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${MINGW_TRIPLETE}-g++-posix)
-set(CMAKE_RC_COMPILER ${MINGW_TRIPLETE}-windres)
-
-# Libraries are looked for among the target's own only: Debian's MinGW-w64
-# tree and the prefixes given (Qt and GoogleTest built for Windows), never the
-# host's.
-set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLETE} ${CMAKE_PREFIX_PATH})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# The Windows program with Qt: the core's MinGW-w64 cross build (posix
+# threads), but linked against the shared C++ runtime that Qt's libraries
+# also use (one runtime for the program and Qt, one set of exceptions), with
+# the prefixes given in CMAKE_PREFIX_PATH (Qt and GoogleTest built for
+# Windows) searched as part of the target's tree, and the programs run under
+# Wine with those libraries found (tools/windows/wine.sh).
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/cruzado/x86_64-w64-mingw32.cmake)
+set(CMAKE_EXE_LINKER_FLAGS_INIT "")
+list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine.sh)

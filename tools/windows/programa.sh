@@ -2,14 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The program for 64-bit Windows, with the Qt that tools/windows/qt.sh built:
-#   1. GoogleTest for the target, from Debian's /usr/src/googletest;
-#   2. practicas.exe and every test program (Release, no sanitizers: MinGW
-#      has none);
-#   3. the whole test suite under wine64 (window tests on the offscreen
+#   1. practicas.exe and every test program (Release, no sanitizers: MinGW
+#      has none; GoogleTest built for the target from Debian's
+#      /usr/src/googletest);
+#   2. the whole test suite under wine64 (window tests on the offscreen
 #      platform);
-#   4. the portable folder, zipped, and the installer
+#   3. the portable folder, zipped, and the installer
 #      practicas-criptografia-<version>-win64.exe (CPack, NSIS);
-#   5. the installer under Wine on a virtual display: silent install, the
+#   4. the installer under Wine on a virtual display: silent install, the
 #      Start-menu entry, the program started from it, silent uninstall.
 # The zip and the installer are left in the build folder's "paquetes".
 #
@@ -39,38 +39,27 @@ instalar_paquetes g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-
                   googletest fonts-dejavu-core imagemagick nsis wine64 wine xvfb xauth x11-utils xdotool
 inicio=$(date +%s)
 
-# 1. GoogleTest, built once per build folder.
-GTEST="$OBRA/gtest"
-if [ ! -f "$GTEST/lib/cmake/GTest/GTestConfig.cmake" ]; then
-  etapa "GoogleTest para Windows"
-  cmake -S /usr/src/googletest -B "$OBRA/googletest" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$GTEST" -DBUILD_GMOCK=OFF
-  cmake --build "$OBRA/googletest" --parallel "$TRABAJOS"
-  cmake --install "$OBRA/googletest"
-fi
-
-# 2. The program and the tests; CTest runs every test program through Wine.
+# 1. The program and the tests; CTest runs every test program through Wine.
 PROGRAMA="$OBRA/programa"
 etapa "programa y pruebas"
 cmake -S "$RAIZ" -B "$PROGRAMA" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
       -DCMAKE_BUILD_TYPE=Release -DPRACTICAS_SANITIZE=OFF -DPRACTICAS_TESTS=ON -DPRACTICAS_BENCH=OFF \
-      -DCMAKE_PREFIX_PATH="$QT;$GTEST" \
-      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-      -DCMAKE_CROSSCOMPILING_EMULATOR="$HERRAMIENTAS/wine.sh"
+      -DCMAKE_PREFIX_PATH="$QT" -DPRACTICAS_GTEST_FUENTES=/usr/src/googletest \
+      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 cmake --build "$PROGRAMA" --parallel "$TRABAJOS"
 
-# 3. The suite under Wine.
+# 2. The suite under Wine.
 etapa "pruebas bajo wine64"
 ctest --test-dir "$PROGRAMA" --output-on-failure --parallel "$TRABAJOS"
 
-# 4. The portable zip and the installer.
+# 3. The portable zip and the installer.
 etapa "paquetes"
 (cd "$PROGRAMA" && cpack -G "ZIP;NSIS" -B "$OBRA/paquetes")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$PROGRAMA/CMakeCache.txt")
 instalador="$OBRA/paquetes/practicas-criptografia-$version-win64.exe"
 ls -l "$OBRA/paquetes/practicas-criptografia-$version-win64".*
 
-# 5. The installer as a student runs it.
+# 4. The installer as a student runs it.
 etapa "instalador bajo Wine"
 xvfb-run -a -s '-screen 0 1280x1024x24' "$HERRAMIENTAS/probar_instalador.sh" "$instalador" "$OBRA/capturas"
 
