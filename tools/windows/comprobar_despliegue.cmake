@@ -10,6 +10,8 @@
 #
 #   cmake -DCOMPILACION=<build> -DDESTINO=<folder> -DOBJDUMP=<objdump> -P comprobar_despliegue.cmake
 
+cmake_minimum_required(VERSION 3.25)
+
 file(REMOVE_RECURSE "${DESTINO}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${COMPILACION}" --prefix "${DESTINO}"
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)

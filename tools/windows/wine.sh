@@ -21,6 +21,19 @@ for d in "$qt/bin" "$gcc_dll" /usr/x86_64-w64-mingw32/lib; do rutas+=("Z:${d//\/
 WINEPATH=$(IFS=';'; echo "${rutas[*]}")
 export WINEPATH
 
+# Qt's offscreen platform on Windows reads its faces from a folder rather than
+# from the system: Debian's DejaVu, as the window tests have on Linux.
+if [ -z "${QT_QPA_FONTDIR:-}" ]; then
+  QT_QPA_FONTDIR="Z:\usr\share\fonts\truetype\dejavu"
+  export QT_QPA_FONTDIR
+fi
+# Wine keeps the host's QT_* variables from Windows programs (they are meant
+# for the host's own Qt); it hands WINEQT_* to them as QT_*, so the tests'
+# QT_QPA_PLATFORM=offscreen reaches the Qt built for Windows.
+for nombre in $(compgen -e); do
+  case $nombre in QT_*) export "WINE$nombre=${!nombre}" ;; esac
+done
+
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   # One first start at a time: CTest runs tests in parallel.
   mkdir -p "$(dirname "$WINEPREFIX")"
