@@ -167,7 +167,8 @@ set(CPACK_NSIS_MUI_UNIICON "${PRACTICAS_ICO}")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MODIFY_PATH OFF)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
-# A Unicode installer, so the accented names survive whatever the system's
-# ANSI code page.
-set(CPACK_NSIS_COMPRESSOR "/SOLID lzma\n  Unicode true")
+# A 64-bit Unicode installer: it runs where the program runs (a 64-bit
+# Windows, or a Wine without 32-bit support), and the accented names survive
+# whatever the system's ANSI code page.
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma\n  Target amd64-unicode")
 include(CPack)

@@ -4,7 +4,7 @@
 # The installer as a student runs it, under Wine on the X display given
 # (programa.sh runs it on Xvfb): a silent install into Program Files, the
 # Start-menu entry, the program started from that entry showing its main menu
-# (and, from it, the exercise Pract 01 after one computation; both are
+# (and, from it, the exercise Pract 01 after 7^13 (mod 11); both are
 # captured into <captures folder>), then a silent uninstall that leaves
 # neither the folder nor the entry.
 #
@@ -21,6 +21,12 @@ menu_inicio="$prefijo/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/
 mkdir -p "$capturas"
 
 falla() { echo "FALLO: $*" >&2; "$wine" wineboot --end-session >/dev/null 2>&1 || true; exit 1; }
+# Captures window $1 into $2, with a strip below saying where it was taken.
+capturar() {
+  import -window "$1" "$2"
+  convert "$2" -background '#fff8dc' -gravity South -splice 0x24 -fill black \
+          -font DejaVu-Sans -pointsize 14 -annotate +0+4 "under Wine ($(wine --version))" "$2"
+}
 # Waits up to $2 seconds for a window whose title is $1.
 esperar_ventana() {
   for _ in $(seq "$2"); do
@@ -47,17 +53,18 @@ echo "-- el programa, desde su acceso del menú Inicio"
 "$wine" start /unix "$acceso"
 menu=$(esperar_ventana "MENÚ PRINCIPAL" 60) || falla "el menú principal no apareció"
 sleep 3
-import -window "$menu" "$capturas/menu-wine.png"
-# Pract 01 from the "Funciones útiles" menu, then its main action (Enter).
+capturar "$menu" "$capturas/menu-wine.png"
+# Pract 01 from the "Funciones útiles" menu, and one computation in it.
 xdotool windowactivate --sync "$menu" 2>/dev/null || xdotool windowfocus --sync "$menu"
 xdotool key --window "$menu" alt+f
 sleep 1
 xdotool key a
 if practica=$(esperar_ventana "EXPONENCIACIÓN RÁPIDA" 20); then
   sleep 1
-  xdotool key Return
+  # A, M and N (the first field has the focus), then the main action.
+  for tecla in 7 Tab 1 3 Tab 1 1 Return; do xdotool key "$tecla"; done
   sleep 2
-  import -window "$practica" "$capturas/practica01-wine.png"
+  capturar "$practica" "$capturas/practica01-wine.png"
   echo "   capturas en $capturas"
 else
   echo "   (la ventana de Pract 01 no se abrió: solo se captura el menú)"
