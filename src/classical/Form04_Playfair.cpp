@@ -84,5 +84,6 @@ const bool registrada = registro::registrar({
     .explicar = Pasos04_Playfair::explicar,
     .calculos = Pasos04_Playfair::calculos,
     .ejemplos = Pasos04_Playfair::ejemplos,
+    .marcas = Pasos04_Playfair::marcas,
 });
 } // namespace

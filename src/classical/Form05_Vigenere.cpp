@@ -70,5 +70,6 @@ const bool registrada = registro::registrar({
     .explicar = Pasos05_Vigenere::explicar,
     .calculos = Pasos05_Vigenere::calculos,
     .ejemplos = Pasos05_Vigenere::ejemplos,
+    .marcas = Pasos05_Vigenere::marcas,
 });
 } // namespace

@@ -67,5 +67,6 @@ const bool registrada = registro::registrar({
     .explicar = Pasos08_Geffe::explicar,
     .calculos = Pasos08_Geffe::calculos,
     .ejemplos = Pasos08_Geffe::ejemplos,
+    .marcas = Pasos08_Geffe::marcas,
 });
 } // namespace

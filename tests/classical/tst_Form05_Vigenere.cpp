@@ -176,6 +176,21 @@ private slots:
         pulsar("Menu_principal");
         QVERIFY(!w->isVisible());
     }
+
+    // Step by step through the trace: each column's arithmetic under the
+    // grid, a space copied through, F8 and Shift+F8 moving along.
+    void pasoAPasoExplicaCadaColumna() {
+        pulsar("Cifrar");
+        pulsar("PasoAPaso");
+        auto* explicacion = w->findChild<QLabel*>("Explicacion");
+        QVERIFY(explicacion);
+        QCOMPARE(explicacion->text(),
+                 QString("Columna 1: L (12) con la C de la clave (su letra 1), que desplaza 3 - 1 = 2: 12 + 2 = 14, la N."));
+        for (int i = 0; i < 3; ++i) QTest::keyClick(w.get(), Qt::Key_F8);
+        QCOMPARE(explicacion->text(), QString("Columna 4: un espacio del texto se copia tal cual y no gasta letra de la clave."));
+        QTest::keyClick(w.get(), Qt::Key_F8, Qt::ShiftModifier);
+        QVERIFY(explicacion->text().startsWith("Columna 3: S (20)"));
+    }
 };
 
 QTEST_MAIN(TestForm05Vigenere)
