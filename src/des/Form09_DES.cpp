@@ -3,6 +3,7 @@
 #include "des/DES_Hex.h"
 #include "des/P09_DES.h"
 #include "shell/AyudasPractica.h"
+#include "shell/CamposLimitados.h"
 #include "shell/Catalogo.h"
 #include "shell/Texto.h"
 #include "ui_Form09_DES.h"
@@ -19,7 +20,7 @@ TForm09_DES::TForm09_DES(QWidget* parent) : VentanaPractica(parent), ui(std::mak
     alCambiar(ui->Clave, [this] { ActualizarRejilla(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
     anadirAyudas();
 }
 
@@ -42,7 +43,10 @@ void TForm09_DES::anadirAyudas() {
     QPushButton* usar = ayudas::botonIdaVuelta(this, ui->Descifrar, ui->SalidaASCII);
     // The 8 output characters, unchanged, become the text; its change handler
     // resets the window as typing would.
-    alPulsar(usar, [this] { ui->Txt_cifr_descifr->setText(ui->SalidaASCII->text()); });
+    alPulsar(usar, [this] {
+        campos_limitados::comprobarCabe(ui->Txt_cifr_descifr, ui->SalidaASCII->text());
+        ui->Txt_cifr_descifr->setText(ui->SalidaASCII->text());
+    });
 }
 
 QList<QLabel*> TForm09_DES::lineasHex() const { return {TextoHexadecimal_, ClaveHexadecimal_, SalidaHexadecimal_}; }

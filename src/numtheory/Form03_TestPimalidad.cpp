@@ -18,7 +18,7 @@ TForm03_TestPimalidad::TForm03_TestPimalidad(QWidget* parent)
     : VentanaPractica(parent), ui(std::make_unique<Ui::TForm03_TestPimalidad>()) {
     montar(*ui);
     alPulsar(ui->Calc_expresion, [this] { Calc_expresionClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
 }
 
 TForm03_TestPimalidad::~TForm03_TestPimalidad() = default;

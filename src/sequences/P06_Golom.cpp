@@ -1,6 +1,7 @@
 #include "sequences/P06_Golom.h"
 
 #include "platform/Errores.h"
+#include "platform/Limites.h"
 #include "sequences/Unit_Secuencias.h"
 
 #if defined(__x86_64__)
@@ -110,6 +111,8 @@ private:
 // register included.
 constexpr std::uint32_t kPrimo = 2013265921;  // 15 * 2^27 + 1, primitive root 31
 constexpr std::uint32_t kRaizPrimitiva = 31;
+// The window takes no longer sequence: every one it takes is compared at once.
+static_assert(kMaxTransformada == limites::kGolomb);
 static_assert(2 * kMaxTransformada <= (std::size_t{1} << 27));  // the prime's largest power-of-two root
 
 // Residues in Montgomery form (x * 2^32 mod p), multiplied without division.

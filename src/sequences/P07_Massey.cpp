@@ -2,6 +2,7 @@
 
 #include "platform/Conversion.h"
 #include "platform/Errores.h"
+#include "platform/Limites.h"
 #include "sequences/Unit_Secuencias.h"
 
 #include <algorithm>
@@ -13,6 +14,10 @@
 #include <stdexcept>
 
 namespace P07_Massey {
+
+// The window refuses a longer sequence before it gets here.
+static_assert(kMaxSecuencia == limites::kMassey);
+
 using namespace Unit_Secuencias;
 namespace {
 
@@ -309,8 +314,8 @@ std::string Tabla::celda(int col, std::int32_t fila, bool final) const {
 Tabla algoritmo_massey(std::string_view sec) {
     if (sec.empty()) throw std::invalid_argument(errores::mensaje("La secuencia está vacía."));
     if (static_cast<std::int64_t>(sec.size()) > kMaxSecuencia)
-        throw std::invalid_argument(errores::mensaje("La secuencia tiene ") + std::to_string(sec.size()) +
-                                    " bits; el algoritmo admite como máximo " + std::to_string(kMaxSecuencia) + ".");
+        throw std::invalid_argument(limites::mensaje("La secuencia", static_cast<std::int64_t>(sec.size()), limites::Unidad::bits,
+                                                     kMaxSecuencia));
     comprobar_bits(sec, "La secuencia");
 
     // The sequence reversed, packed: bit i is s_(N-1-i). The bits of C(D) over

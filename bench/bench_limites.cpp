@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every limited field at its limit, with the heaviest input it can hold there:
+// the window's action on it ("Clic"), pasting it into the empty field
+// ("Pegar") and typing its last character ("Tecla"), each followed by the
+// repaint it causes. Run one benchmark per process to read its peak memory:
+//   /usr/bin/time -v bench_limites --benchmark_filter='^Form11_RSA.Txt_cifr_descifr/Clic$'
+// (the figures of the README were taken under Xvfb with QT_QPA_PLATFORM=xcb).
+#include "VentanaBench.h"
+#include "classical/Form04_Playfair.h"
+#include "classical/Form05_Vigenere.h"
+#include "des/Form09_DES.h"
+#include "numtheory/Form01_Exp.h"
+#include "numtheory/Form02_MCD.h"
+#include "numtheory/Form02b_ExpInverso.h"
+#include "numtheory/Form03_TestPimalidad.h"
+#include "platform/Limites.h"
+#include "publickey/Form10_Diffie.h"
+#include "publickey/Form10b_Elgamal.h"
+#include "publickey/Form11_RSA.h"
+#include "publickey/Form11b_RSA_Aleat.h"
+#include "publickey/Form12_Mochila.h"
+#include "sequences/Form06_Golom.h"
+#include "sequences/Form07_Massey.h"
+#include "sequences/Form08_Geffe.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+using limites::Limite;
+
+QString al_azar(const QString& alfabeto, qsizetype n) {
+    std::mt19937 azar(25);
+    QString t;
+    t.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) t += alfabeto[static_cast<qsizetype>(azar() % alfabeto.size())];
+    return t;
+}
+
+QString letras(qsizetype n) { return al_azar(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), n); }
+QString bits(qsizetype n) { return al_azar(QStringLiteral("01"), n); }
+
+// A short value behind blanks, as every number conversion and polynomial
+// reader takes it.
+std::function<QString(qsizetype)> tras_blancos(const QString& valor, QChar relleno = QLatin1Char(' ')) {
+    return [valor, relleno](qsizetype n) { return QString(n - valor.size(), relleno) + valor; };
+}
+
+struct Ventana {
+    std::function<QDialog*()> crear;
+    const char* boton;
+    // The key that makes the window's action heaviest (for RSA a one-digit N,
+    // one digit per block; for the knapsack one element, one bit per block).
+    std::map<QString, QString> valores;
+};
+
+const std::map<std::string, Ventana>& ventanas() {
+    static const std::map<std::string, Ventana> v = {
+        {"Form01_Exp", {[] { return new TForm01_Exp; }, "Calc_expresion", {{"a", "3"}, {"m", "2147483647"}, {"n", "2147483647"}}}},
+        {"Form02_MCD", {[] { return new TForm02_MCD; }, "Calc_expresion", {{"a", "1836311903"}, {"b", "1134903170"}}}},
+        {"Form02b_ExpInverso", {[] { return new TForm02b_ExpInverso; }, "Calc_expresion", {{"a", "1836311903"}, {"b", "1134903170"}}}},
+        {"Form03_TestPimalidad", {[] { return new TForm03_TestPimalidad; }, "Calc_expresion", {{"n", "2147483647"}, {"fracc", "100"}}}},
+        {"Form04_Playfair", {[] { return new TForm04_Playfair; }, "Cifrar", {}}},
+        {"Form05_Vigenere", {[] { return new TForm05_Vigenere; }, "Cifrar", {}}},
+        {"Form06_Golom", {[] { return new TForm06_Golom; }, "Comprobar", {}}},
+        {"Form07_Massey", {[] { return new TForm07_Massey; }, "Calcular", {}}},
+        {"Form08_Geffe", {[] { return new TForm08_Geffe; }, "Calcular", {}}},
+        {"Form09_DES", {[] { return new TForm09_DES; }, "Cifrar", {}}},
+        {"Form10_Diffie", {[] { return new TForm10_Diffie; }, "Calcular", {}}},
+        {"Form10b_Elgamal", {[] { return new TForm10b_Elgamal; }, "Cifrar", {}}},
+        {"Form11_RSA", {[] { return new TForm11_RSA; }, "Cifrar", {{"P", "2"}, {"Q", "3"}, {"E", "1"}}}},
+        {"Form11b_RSA_Aleat", {[] { return new TForm11b_RSA_Aleat; }, "Cifrar", {}}},
+        {"Form12_Mochila", {[] { return new TForm12_Mochila; }, "Cifrar", {{"Mochila", "1"}, {"N", "2"}, {"W", "1"}}}},
+    };
+    return v;
+}
+
+// The heaviest text of n units a field takes: random letters and bits for
+// the long fields, blanks before the window's value for the short ones.
+QString texto_para(const Limite& l, const QString& actual, qsizetype n) {
+    if (l.unidad == limites::Unidad::bits && l.maximo > limites::kCorto) return bits(n);
+    if (l.unidad == limites::Unidad::bits) return tras_blancos(actual, QLatin1Char('0'))(n);
+    if (l.maximo > limites::kCorto) return letras(n);
+    if (l.campo == "Mochila") return tras_blancos(actual, QLatin1Char('0'))(n);
+    if (l.ventana == "Form09_DES") return letras(n);
+    return tras_blancos(actual)(n);
+}
+
+QString texto_de(QWidget* c) {
+    if (auto* m = qobject_cast<QPlainTextEdit*>(c)) return m->toPlainText();
+    return c->property("text").toString();
+}
+
+void poner(QWidget* c, const QString& t) {
+    if (auto* m = qobject_cast<QPlainTextEdit*>(c)) m->setPlainText(t);
+    else c->setProperty("text", t);
+}
+
+void repintar(QDialog& w) {
+    QApplication::processEvents();
+    w.repaint();
+}
+
+struct Abierta {
+    std::unique_ptr<QDialog> w;
+    QWidget* campo;
+    QPushButton* boton;
+    QString actual;  // what the field held once the window was set up
+};
+
+Abierta abrir(const Limite& l, const char* boton = nullptr) {
+    const Ventana& v = ventanas().at(std::string(l.ventana));
+    Abierta a{std::unique_ptr<QDialog>(v.crear()), nullptr, nullptr, {}};
+    a.w->show();
+    for (const auto& [nombre, valor] : v.valores) a.w->findChild<QWidget*>(nombre)->setProperty("text", valor);
+    if (auto* j = a.w->findChild<QCheckBox*>("JMenos1")) j->setChecked(false);
+    a.campo = a.w->findChild<QWidget*>(QString::fromLatin1(l.campo.data(), static_cast<qsizetype>(l.campo.size())));
+    a.boton = a.w->findChild<QPushButton*>(boton ? boton : l.campo == "text_cifrad" ? "Descifrar" : v.boton);
+    a.actual = texto_de(a.campo);
+    a.campo->setFocus();
+    repintar(*a.w);
+    return a;
+}
+
+void Clic(benchmark::State& estado, const Limite& l, const char* boton, std::function<QString(qsizetype)> texto) {
+    Abierta a = abrir(l, boton);
+    const QString t = texto ? texto(l.maximo) : texto_para(l, a.actual, l.maximo);
+    poner(a.campo, t);
+    repintar(*a.w);
+    for (auto _ : estado) {
+        a.boton->click();
+        repintar(*a.w);
+    }
+    if (texto_de(a.campo).size() != t.size() && l.ventana != "Form11b_RSA_Aleat") estado.SkipWithError("el campo cambió");
+}
+
+void Pegar(benchmark::State& estado, const Limite& l) {
+    Abierta a = abrir(l);
+    const QString t = texto_para(l, a.actual, l.maximo);
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        poner(a.campo, QString());
+        QGuiApplication::clipboard()->setText(t);
+        repintar(*a.w);
+        estado.ResumeTiming();
+        QKeyEvent pegar(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(a.campo, &pegar);
+        repintar(*a.w);
+    }
+    if (texto_de(a.campo) != t) estado.SkipWithError("no se pegó");
+}
+
+// The field one short of its limit, its cursor at the end, and the character
+// that fills it typed.
+void Tecla(benchmark::State& estado, const Limite& l) {
+    Abierta a = abrir(l);
+    const QString t = texto_para(l, a.actual, l.maximo);
+    const QString casi = t.left(t.size() - 1);
+    const QString ultima = t.right(1);
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        poner(a.campo, casi);
+        if (auto* m = qobject_cast<QPlainTextEdit*>(a.campo)) m->moveCursor(QTextCursor::End);
+        repintar(*a.w);
+        estado.ResumeTiming();
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ultima);
+        QApplication::sendEvent(a.campo, &tecla);
+        repintar(*a.w);
+    }
+    if (texto_de(a.campo) != t) estado.SkipWithError("no se escribió");
+}
+
+void registrar() {
+    for (const Limite& l : limites::tabla()) {
+        const std::string nombre = std::string(l.ventana) + "." + std::string(l.campo);
+        benchmark::RegisterBenchmark((nombre + "/Clic").c_str(), [&l](benchmark::State& e) { Clic(e, l, nullptr, {}); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        benchmark::RegisterBenchmark((nombre + "/Pegar").c_str(), [&l](benchmark::State& e) { Pegar(e, l); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        benchmark::RegisterBenchmark((nombre + "/Tecla").c_str(), [&l](benchmark::State& e) { Tecla(e, l); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+    }
+    // The opposite actions of the long text fields: a million digits for RSA
+    // (one per block with N = 6), a million one-digit numbers for the knapsack.
+    for (const char* ventana : {"Form11_RSA", "Form12_Mochila"}) {
+        const Limite& l = *limites::de(ventana, "Txt_cifr_descifr");
+        benchmark::RegisterBenchmark((std::string(ventana) + ".Txt_cifr_descifr/Descifrar").c_str(),
+                                     [&l](benchmark::State& e) {
+                                         Clic(e, l, "Descifrar", [](qsizetype n) { return al_azar(QStringLiteral("01"), n); });
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    registrar();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
