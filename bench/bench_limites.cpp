@@ -26,6 +26,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPlainTextEdit>
 
 #include <functional>
@@ -59,7 +61,7 @@ struct Ventana {
     std::function<QDialog*()> crear;
     const char* boton;
     // The key that makes the window's action heaviest (for RSA a one-digit N,
-    // one digit per block; for the knapsack one element, one bit per block).
+    // one digit per block; the knapsack's sample, a row per character).
     std::map<QString, QString> valores;
 };
 
@@ -72,14 +74,14 @@ const std::map<std::string, Ventana>& ventanas() {
         {"Form04_Playfair", {[] { return new TForm04_Playfair; }, "Cifrar", {}}},
         {"Form05_Vigenere", {[] { return new TForm05_Vigenere; }, "Cifrar", {}}},
         {"Form06_Golom", {[] { return new TForm06_Golom; }, "Comprobar", {}}},
-        {"Form07_Massey", {[] { return new TForm07_Massey; }, "Calcular", {}}},
+        {"Form07_Massey", {[] { return new TForm07_Massey; }, "Calcular", {{"Num", "100000000"}}}},
         {"Form08_Geffe", {[] { return new TForm08_Geffe; }, "Calcular", {}}},
         {"Form09_DES", {[] { return new TForm09_DES; }, "Cifrar", {}}},
         {"Form10_Diffie", {[] { return new TForm10_Diffie; }, "Calcular", {}}},
         {"Form10b_Elgamal", {[] { return new TForm10b_Elgamal; }, "Cifrar", {}}},
         {"Form11_RSA", {[] { return new TForm11_RSA; }, "Cifrar", {{"P", "2"}, {"Q", "3"}, {"E", "1"}}}},
         {"Form11b_RSA_Aleat", {[] { return new TForm11b_RSA_Aleat; }, "Cifrar", {}}},
-        {"Form12_Mochila", {[] { return new TForm12_Mochila; }, "Cifrar", {{"Mochila", "1"}, {"N", "2"}, {"W", "1"}}}},
+        {"Form12_Mochila", {[] { return new TForm12_Mochila; }, "Cifrar", {}}},
     };
     return v;
 }
@@ -110,18 +112,45 @@ void repintar(QDialog& w) {
     w.repaint();
 }
 
+// A message box would wait for a click: it is closed, and the benchmark
+// reports its text as an error.
+class Mensajes {
+public:
+    Mensajes() {
+        QObject::connect(&reloj_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* caja = qobject_cast<QMessageBox*>(w); caja && caja->isVisible()) {
+                    texto_ = caja->text().toStdString();
+                    caja->button(QMessageBox::Ok)->click();
+                }
+        });
+        reloj_.start(20);
+    }
+    void informar(benchmark::State& estado) const {
+        if (!texto_.empty()) estado.SkipWithError(texto_.c_str());
+    }
+
+private:
+    QTimer reloj_;
+    std::string texto_;
+};
+
 struct Abierta {
     std::unique_ptr<QDialog> w;
     QWidget* campo;
     QPushButton* boton;
     QString actual;  // what the field held once the window was set up
+    std::unique_ptr<Mensajes> mensajes = std::make_unique<Mensajes>();
 };
 
-Abierta abrir(const Limite& l, const char* boton = nullptr) {
+using Valores = std::map<QString, QString>;
+
+Abierta abrir(const Limite& l, const char* boton = nullptr, const Valores& otros = {}) {
     const Ventana& v = ventanas().at(std::string(l.ventana));
     Abierta a{std::unique_ptr<QDialog>(v.crear()), nullptr, nullptr, {}};
     a.w->show();
-    for (const auto& [nombre, valor] : v.valores) a.w->findChild<QWidget*>(nombre)->setProperty("text", valor);
+    for (const Valores* valores : {&v.valores, &otros})
+        for (const auto& [nombre, valor] : *valores) a.w->findChild<QWidget*>(nombre)->setProperty("text", valor);
     if (auto* j = a.w->findChild<QCheckBox*>("JMenos1")) j->setChecked(false);
     a.campo = a.w->findChild<QWidget*>(QString::fromLatin1(l.campo.data(), static_cast<qsizetype>(l.campo.size())));
     a.boton = a.w->findChild<QPushButton*>(boton ? boton : l.campo == "text_cifrad" ? "Descifrar" : v.boton);
@@ -131,8 +160,9 @@ Abierta abrir(const Limite& l, const char* boton = nullptr) {
     return a;
 }
 
-void Clic(benchmark::State& estado, const Limite& l, const char* boton, std::function<QString(qsizetype)> texto) {
-    Abierta a = abrir(l, boton);
+void Clic(benchmark::State& estado, const Limite& l, const char* boton, std::function<QString(qsizetype)> texto,
+          const Valores& otros = {}) {
+    Abierta a = abrir(l, boton, otros);
     const QString t = texto ? texto(l.maximo) : texto_para(l, a.actual, l.maximo);
     poner(a.campo, t);
     repintar(*a.w);
@@ -140,6 +170,7 @@ void Clic(benchmark::State& estado, const Limite& l, const char* boton, std::fun
         a.boton->click();
         repintar(*a.w);
     }
+    a.mensajes->informar(estado);
     if (texto_de(a.campo).size() != t.size() && l.ventana != "Form11b_RSA_Aleat") estado.SkipWithError("el campo cambió");
 }
 
@@ -156,6 +187,7 @@ void Pegar(benchmark::State& estado, const Limite& l) {
         QApplication::sendEvent(a.campo, &pegar);
         repintar(*a.w);
     }
+    a.mensajes->informar(estado);
     if (texto_de(a.campo) != t) estado.SkipWithError("no se pegó");
 }
 
@@ -176,6 +208,7 @@ void Tecla(benchmark::State& estado, const Limite& l) {
         QApplication::sendEvent(a.campo, &tecla);
         repintar(*a.w);
     }
+    a.mensajes->informar(estado);
     if (texto_de(a.campo) != t) estado.SkipWithError("no se escribió");
 }
 
@@ -193,16 +226,44 @@ void registrar() {
             ->Iterations(3);
     }
     // The opposite actions of the long text fields: a million digits for RSA
-    // (one per block with N = 6), a million one-digit numbers for the knapsack.
+    // (one per block with N = 6), a million one-digit numbers for the knapsack
+    // (one element, N = 2).
+    const Valores mochila_de_uno{{"Mochila", "1"}, {"N", "2"}, {"W", "1"}};
     for (const char* ventana : {"Form11_RSA", "Form12_Mochila"}) {
         const Limite& l = *limites::de(ventana, "Txt_cifr_descifr");
+        const Valores clave = l.ventana == "Form12_Mochila" ? mochila_de_uno : Valores{};
         benchmark::RegisterBenchmark((std::string(ventana) + ".Txt_cifr_descifr/Descifrar").c_str(),
-                                     [&l](benchmark::State& e) {
-                                         Clic(e, l, "Descifrar", [](qsizetype n) { return al_azar(QStringLiteral("01"), n); });
+                                     [&l, clave](benchmark::State& e) {
+                                         Clic(e, l, "Descifrar", [](qsizetype n) { return al_azar(QStringLiteral("01"), n); }, clave);
                                      })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
     }
+    // Playfair counts a blank after a letter as nothing: 100,000 letters with
+    // a blank after each are twice as many characters.
+    benchmark::RegisterBenchmark("Form04_Playfair.text_ini/CifrarConBlancos", [](benchmark::State& e) {
+        Clic(e, *limites::de("Form04_Playfair", "text_ini"), "Cifrar", [](qsizetype n) {
+            QString t;
+            for (QChar c : letras(n)) t += QString(c) + QLatin1Char(' ');
+            return t;
+        });
+    })->Unit(benchmark::kMillisecond)->Iterations(3);
+    // A one-element knapsack cuts every character into 8 blocks: the longest
+    // text it enciphers is 2^17 characters (2^20 rows).
+    benchmark::RegisterBenchmark("Form12_Mochila.Txt_cifr_descifr/CifrarUnElemento", [mochila_de_uno](benchmark::State& e) {
+        Clic(e, *limites::de("Form12_Mochila", "Txt_cifr_descifr"), "Cifrar", [](qsizetype) { return letras(qsizetype{1} << 17); },
+             mochila_de_uno);
+    })->Unit(benchmark::kMillisecond)->Iterations(3);
+    // The longest knapsack the field takes (2,000 elements) with ten-digit
+    // public elements, over a million characters of eight 1-bits: every row
+    // sums 2,000 numbers.
+    benchmark::RegisterBenchmark("Form12_Mochila.Mochila/CifrarLargo", [](benchmark::State& e) {
+        const Limite& l = *limites::de("Form12_Mochila", "Txt_cifr_descifr");
+        QStringList unos;
+        for (int i = 0; i < 2000; ++i) unos << QStringLiteral("1");
+        Clic(e, l, "Cifrar", [](qsizetype n) { return QString(n, QChar(0xFF)); },
+             {{"Mochila", unos.join(QLatin1Char(' '))}, {"N", "2147483647"}, {"W", "2147483646"}});
+    })->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
 } // namespace
