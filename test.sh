@@ -6,6 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/dependencias.sh
+# The package's maintainer as Debian's tools take it; the test run uses an
+# address on the domain reserved for examples (a lab sets its own to package).
+export DEBFULLNAME="Laboratorio de pruebas" DEBEMAIL="laboratorio@example.org"
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPRACTICAS_SANITIZE=ON -DPRACTICAS_BENCH=ON
 cmake --build build-tests -j "$(nproc)"
 ctest --test-dir build-tests --output-on-failure -j "$(nproc)"

@@ -6,7 +6,7 @@
 #include "VentanaBench.h"
 #include "secuencias_comun.h"
 #include "sequences/Form08_Geffe.h"
-#include "shell/EtiquetaSecuencia.h"
+#include "widgets/EtiquetaSecuencia.h"
 #include "sequences/P08_Geffe.h"
 
 #include <QLineEdit>

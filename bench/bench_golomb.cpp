@@ -9,8 +9,8 @@
 #include "VentanaBench.h"
 #include "sequences/Form06_Golom.h"
 #include "sequences/P06_Golom.h"
-#include "shell/CampoLargo.h"
-#include "shell/StringGrid.h"
+#include "widgets/CampoLargo.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QLabel>

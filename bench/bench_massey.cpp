@@ -6,7 +6,7 @@
 #include "secuencias_comun.h"
 #include "sequences/Form07_Massey.h"
 #include "sequences/P07_Massey.h"
-#include "shell/StringGrid.h"
+#include "widgets/StringGrid.h"
 
 #include <QClipboard>
 #include <QKeyEvent>

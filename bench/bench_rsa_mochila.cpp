@@ -6,8 +6,8 @@
 #include "publickey/Form12_Mochila.h"
 #include "publickey/P11_RSA.h"
 #include "publickey/P12_Mochila.h"
-#include "shell/CampoLargo.h"
-#include "shell/StringGrid.h"
+#include "widgets/CampoLargo.h"
+#include "widgets/StringGrid.h"
 
 #include "VentanaBench.h"
 

@@ -1,8 +1,8 @@
 #include "classical/Form04_Playfair.h"
 
-#include "shell/Catalogo.h"
-#include "shell/Mensajes.h"
-#include "shell/Texto.h"
+#include "shell/Registro.h"
+#include "widgets/Mensajes.h"
+#include "widgets/Texto.h"
 #include "ui_Form04_Playfair.h"
 
 #include <QHeaderView>
@@ -67,4 +67,17 @@ void TForm04_Playfair::operar(QPlainTextEdit* entrada, QPlainTextEdit* salida, O
     campos_.contar_lineas();
 }
 
-REGISTRAR_PRACTICA("Playfair", TForm04_Playfair)
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "Playfair",
+    .ventana = "Form04_Playfair",
+    .crear = registro::fabrica<TForm04_Playfair>(),
+    .campos = {{"clave", "Clave", "Palabra clave de la matriz 5 × 5: letras, sin «.» ni «;». La J cuenta como I y la Ñ como N."},
+        {"text_ini", "Texto inicial", "Texto en claro. «Cifrar» lo cifra por parejas de letras en «Texto cifrado»."},
+        {"text_cifrad", "Texto cifrado", "Criptograma. «Descifrar» lo descifra en «Texto inicial»."}},
+    .resultados = {},
+    .ayuda = ":/ayuda/Form04_Playfair.html",
+    .rejilla = "rejilla",
+});
+} // namespace

@@ -1,8 +1,8 @@
 #include "classical/Form05_Vigenere.h"
 
 #include "classical/FormTraza.h"
-#include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "shell/Registro.h"
+#include "widgets/Texto.h"
 #include "ui_Form05_Vigenere.h"
 
 #include <QHeaderView>
@@ -53,4 +53,17 @@ void TForm05_Vigenere::operar(QPlainTextEdit* entrada, QPlainTextEdit* salida, O
     campos_.contar_lineas();
 }
 
-REGISTRAR_PRACTICA("Vigenere", TForm05_Vigenere)
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "Vigenere",
+    .ventana = "Form05_Vigenere",
+    .crear = registro::fabrica<TForm05_Vigenere>(),
+    .campos = {{"clave", "Clave", "Clave: letras del alfabeto de 27 letras (con Ñ); no puede estar vacía."},
+        {"text_ini", "Texto inicial", "Texto en claro. «Cifrar» lo cifra en «Texto cifrado»."},
+        {"text_cifrad", "Texto cifrado", "Criptograma. «Descifrar» lo descifra en «Texto inicial»."}},
+    .resultados = {},
+    .ayuda = ":/ayuda/Form05_Vigenere.html",
+    .rejilla = "rejilla",
+});
+} // namespace

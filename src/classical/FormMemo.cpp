@@ -1,9 +1,9 @@
 #include "classical/FormMemo.h"
 
 #include "classical/Mayusculas.h"
-#include "shell/MemoLargo.h"
-#include "shell/Mensajes.h"
-#include "shell/Texto.h"
+#include "widgets/MemoLargo.h"
+#include "widgets/Mensajes.h"
+#include "widgets/Texto.h"
 
 #include <QApplication>
 #include <QLabel>

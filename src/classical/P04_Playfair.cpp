@@ -10,13 +10,6 @@ namespace {
 
 constexpr char kEnie = '\xD1';  // "Ñ"
 
-// The symbol as the matrix holds it: J is I and the enye is N.
-char plegar(char c) {
-    if (c == 'J') return 'I';
-    if (c == kEnie) return 'N';
-    return c;
-}
-
 [[noreturn]] void fuera_de_matriz(char simbolo) {
     throw std::domain_error(errores::mensaje("El símbolo '") + cp1252::a_utf8(std::string(1, simbolo)) +
                             "' no está en la matriz: el texto solo puede tener sus letras y espacios.");
@@ -42,6 +35,12 @@ std::size_t primera_no_blanco(std::string_view texto) {
 }
 
 } // namespace
+
+char plegar(char c) {
+    if (c == 'J') return 'I';
+    if (c == kEnie) return 'N';
+    return c;
+}
 
 bool clave_correcta(std::string_view clave) { return clave.find_first_of(".;") == std::string_view::npos; }
 
@@ -118,7 +117,7 @@ void transformar_par(const Matriz& matriz, Par& par, int direccion) {
 namespace {
 
 // The whole text, pair by pair: the output pairs, each followed by one space.
-std::string transformar_texto(const Matriz& matriz, std::string_view texto, int direccion) {
+std::string transformar_texto(const Matriz& matriz, std::string_view texto, int direccion, const Observador* observador) {
     std::string salida;
     salida.reserve(texto.size() / 2 * 3 + 3);
     Par par;
@@ -134,7 +133,9 @@ std::string transformar_texto(const Matriz& matriz, std::string_view texto, int 
             throw std::domain_error(
                 errores::mensaje("La última letra queda sola y la 'Q' que debe completarla no está en la matriz."));
         localizar_par(matriz, par);
+        const Par leido = par;
         transformar_par(matriz, par, direccion);
+        if (observador) (*observador)(leido, par, !segunda);
         const bool ultimo = p > texto.size();
         salida += par.letra1;
         if (!(direccion == kDescifrar && ultimo && par.letra2 == 'Q')) salida += par.letra2;
@@ -146,11 +147,19 @@ std::string transformar_texto(const Matriz& matriz, std::string_view texto, int 
 } // namespace
 
 std::string cifrar_playfair(const Matriz& matriz, std::string_view texto) {
-    return transformar_texto(matriz, texto, kCifrar);
+    return transformar_texto(matriz, texto, kCifrar, nullptr);
 }
 
 std::string descifrar_playfair(const Matriz& matriz, std::string_view texto) {
-    return transformar_texto(matriz, texto, kDescifrar);
+    return transformar_texto(matriz, texto, kDescifrar, nullptr);
+}
+
+std::string cifrar_observado(const Matriz& matriz, std::string_view texto, const Observador& observador) {
+    return transformar_texto(matriz, texto, kCifrar, &observador);
+}
+
+std::string descifrar_observado(const Matriz& matriz, std::string_view texto, const Observador& observador) {
+    return transformar_texto(matriz, texto, kDescifrar, &observador);
 }
 
 } // namespace P04_Playfair

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ struct Par {
 };
 
 enum Direccion { kCifrar = 1, kDescifrar = 2 };
+
+// The symbol as the matrix holds it: J is I and the enye is N.
+char plegar(char c);
 
 // True when the key holds neither "." nor ";".
 bool clave_correcta(std::string_view clave);
@@ -63,5 +67,12 @@ std::string cifrar_playfair(const Matriz& matriz, std::string_view texto);
 // for a symbol that is not in the matrix and for an odd number of symbols
 // (such a text never comes out of cifrar_playfair).
 std::string descifrar_playfair(const Matriz& matriz, std::string_view texto);
+
+// The same operations, telling `observador` about every pair as it is done:
+// the pair read (located), the pair it became, and whether its second letter
+// is the "Q" that completes a lone last letter.
+using Observador = std::function<void(const Par& leido, const Par& transformado, bool completada)>;
+std::string cifrar_observado(const Matriz& matriz, std::string_view texto, const Observador& observador);
+std::string descifrar_observado(const Matriz& matriz, std::string_view texto, const Observador& observador);
 
 } // namespace P04_Playfair

@@ -3,6 +3,7 @@
 // in the form published DES examples use (two upper-case hex digits a byte).
 #include "des/DES_Motor.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,14 @@ namespace DES_Hex {
 
 // Two upper-case hexadecimal digits per byte, no separators.
 std::string hexadecimal(std::string_view bytes);
+
+// A block or a key typed in hexadecimal: exactly 16 digits (either case, no
+// separators) give the 8 bytes they stand for; anything else gives nothing.
+std::optional<std::string> bloque_hexadecimal(std::string_view digitos);
+
+// Why a text is no block in hexadecimal, as a sentence for the student
+// (Windows-1252); "" when it is one.
+std::string problema_hexadecimal(std::string_view digitos);
 
 struct Lineas {
     std::string texto;   // "Texto en hexadecimal :       " + the 8 bytes enciphered

@@ -205,30 +205,56 @@ std::string rotar_izquierda(const std::string& s, int n) {
     return s.substr(k) + s.substr(0, k);
 }
 
-Subclaves generar_subclaves(const std::string& bits_clave) {
+namespace {
+
+// One body for the plain routines and the traced ones: with a null trace the
+// only extra work is a test per round, so the plain routines keep their speed.
+Subclaves subclaves(const std::string& bits_clave, TrazaSubclaves* traza) {
     const std::string p56 = permutar(bits_clave, PC1);
     std::string C = p56.substr(0, 28);
     std::string D = p56.substr(28, 28);
+    if (traza) traza->pc1 = p56;
     Subclaves K;
     for (std::size_t i = 0; i < 16; ++i) {
         C = rotar_izquierda(C, desplazamientos[i]);
         D = rotar_izquierda(D, desplazamientos[i]);
         K[i] = permutar(C + D, PC2);
+        if (traza) traza->pasos[i] = {desplazamientos[i], C, D};
     }
     return K;
 }
 
-std::string funcion_f(const std::string& R, const std::string& K) {
-    const std::string X = xor_binario(permutar(R, E), K);
+std::string f(const std::string& R, const std::string& K, TrazaF* traza) {
+    std::string expandido = permutar(R, E);
+    const std::string X = xor_binario(expandido, K);
     std::string capa;
     for (std::size_t j = 0; j < 8; ++j) {
         const std::string grupo = X.substr(6 * j, 6);
         const auto fila = binario_a_entero(std::string{grupo[0], grupo[5]});
         const auto columna = binario_a_entero(grupo.substr(1, 4));
-        capa += entero_a_binario(S[j][static_cast<std::size_t>(fila)][static_cast<std::size_t>(columna)], 4);
+        std::string salida = entero_a_binario(S[j][static_cast<std::size_t>(fila)][static_cast<std::size_t>(columna)], 4);
+        if (traza) traza->cajas[j] = {grupo, fila, columna, salida};
+        capa += salida;
     }
-    return permutar(capa, P);
+    std::string resultado = permutar(capa, P);
+    if (traza) {
+        traza->expandido = std::move(expandido);
+        traza->sumado = X;
+        traza->capa = capa;
+        traza->f = resultado;
+    }
+    return resultado;
 }
+
+} // namespace
+
+Subclaves generar_subclaves(const std::string& bits_clave) { return subclaves(bits_clave, nullptr); }
+
+Subclaves generar_subclaves(const std::string& bits_clave, TrazaSubclaves& traza) { return subclaves(bits_clave, &traza); }
+
+std::string funcion_f(const std::string& R, const std::string& K) { return f(R, K, nullptr); }
+
+std::string funcion_f(const std::string& R, const std::string& K, TrazaF& traza) { return f(R, K, &traza); }
 
 Traza des_bloque(const std::string& texto, const std::string& clave, Sentido sentido) {
     exigir_ocho_caracteres(texto, errores::mensaje("El texto a cifrar/descifrar debe tener al menos 8 caracteres."));

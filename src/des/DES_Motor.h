@@ -56,8 +56,37 @@ std::string rotar_izquierda(const std::string& s, int n);
 using Subclaves = std::array<std::string, 16>;
 Subclaves generar_subclaves(const std::string& bits_clave);
 
+// The key schedule as it runs, for showing it step by step.
+struct PasoSubclave {
+    int desplazamiento;  // the left rotation of this round, 1 or 2
+    std::string C, D;    // the halves after it, 28 bits each
+};
+struct TrazaSubclaves {
+    std::string pc1;  // the 56 bits PC-1 selects; C0 and D0 are its halves
+    std::array<PasoSubclave, 16> pasos;
+};
+// The same subkeys, with every intermediate value written into `traza`.
+Subclaves generar_subclaves(const std::string& bits_clave, TrazaSubclaves& traza);
+
 // The cipher function f(R, K): 32-bit R, 48-bit K, 32-bit result.
 std::string funcion_f(const std::string& R, const std::string& K);
+
+// The cipher function as it runs, for showing it step by step.
+struct CajaS {
+    std::string entrada;  // the 6 bits that enter the box
+    int fila;             // first and last of them, 0-3
+    int columna;          // the middle four, 0-15
+    std::string salida;   // the box's entry there, 4 bits
+};
+struct TrazaF {
+    std::string expandido;  // E(R), 48 bits
+    std::string sumado;     // E(R) xor K, 48 bits
+    std::array<CajaS, 8> cajas;
+    std::string capa;       // the eight outputs, box 1 first, 32 bits
+    std::string f;          // P of that layer: the result
+};
+// The same result, with every intermediate value written into `traza`.
+std::string funcion_f(const std::string& R, const std::string& K, TrazaF& traza);
 
 enum class Sentido { cifrar, descifrar };
 

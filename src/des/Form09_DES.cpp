@@ -2,12 +2,18 @@
 
 #include "des/DES_Hex.h"
 #include "des/P09_DES.h"
-#include "shell/AyudasPractica.h"
+#include "des/Pasos09_DES.h"
+#include "shell/BotonIdaVuelta.h"
 #include "shell/CamposLimitados.h"
-#include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "shell/Colocacion.h"
+#include "shell/NotaClave.h"
+#include "shell/Registro.h"
+#include "widgets/Texto.h"
 #include "ui_Form09_DES.h"
 
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,7 +38,7 @@ void TForm09_DES::anadirAyudas() {
         l->setObjectName(QLatin1String(nombre));
         l->setFont(fuente);
         l->hide();
-        ayudas::colocarDespues(this, despuesDe, l);
+        colocacion::colocarDespues(this, despuesDe, l);
         return l;
     };
     // The text and key lines below the text's bit lines, in their monospaced
@@ -40,13 +46,64 @@ void TForm09_DES::anadirAyudas() {
     TextoHexadecimal_ = linea("TextoHexadecimal", ui->Label4, ui->Label4->font());
     ClaveHexadecimal_ = linea("ClaveHexadecimal", TextoHexadecimal_, ui->Label4->font());
     SalidaHexadecimal_ = linea("SalidaHexadecimal", ui->SalidaDecimal, ui->SalidaBinario->font());
-    QPushButton* usar = ayudas::botonIdaVuelta(this, ui->Descifrar, ui->SalidaASCII);
-    // The 8 output characters, unchanged, become the text; its change handler
-    // resets the window as typing would.
+    QPushButton* usar = new BotonIdaVuelta(this, ui->Descifrar, ui->SalidaASCII);
+    // The 8 output characters, unchanged, become the text (as 16 digits with
+    // the hexadecimal input); its change handler resets the window as typing
+    // would.
     alPulsar(usar, [this] {
-        campos_limitados::comprobarCabe(ui->Txt_cifr_descifr, ui->SalidaASCII->text());
-        ui->Txt_cifr_descifr->setText(ui->SalidaASCII->text());
+        const QString salida = ui->SalidaASCII->text();
+        const QString texto = EntradaHexadecimal_->isChecked() ? texto::aQt(DES_Hex::hexadecimal(texto::aAnsi(salida))) : salida;
+        campos_limitados::comprobarCabe(ui->Txt_cifr_descifr, texto);
+        ui->Txt_cifr_descifr->setText(texto);
     });
+
+    // Hexadecimal input: the box under the fields, last in the tab order, and
+    // a note beside each field.
+    EntradaHexadecimal_ = new QCheckBox(QStringLiteral("Entrada hexadecimal"), this);
+    EntradaHexadecimal_->setObjectName(QStringLiteral("EntradaHexadecimal"));
+    ui->disposicionCampos->addRow(EntradaHexadecimal_);
+    QWidget::setTabOrder(usar, EntradaHexadecimal_);
+    NotaTextoHexadecimal_ = notaJunto("NotaTextoHexadecimal", ui->Txt_cifr_descifr);
+    NotaClaveHexadecimal_ = notaJunto("NotaClaveHexadecimal", ui->Clave);
+    connect(EntradaHexadecimal_, &QCheckBox::toggled, this, [this] { proteger([this] { EntradaHexadecimalClick(); }); });
+}
+
+NotaClave* TForm09_DES::notaJunto(const char* nombre, QWidget* campo) {
+    auto* nota = new NotaClave(this);
+    nota->setObjectName(QLatin1String(nombre));
+    // The field's row gets a box holding the field and, after it, the note.
+    QFormLayout* campos = ui->disposicionCampos;
+    int fila = -1;
+    QFormLayout::ItemRole papel{};
+    campos->getWidgetPosition(campo, &fila, &papel);
+    const QFormLayout::TakeRowResult quitada = campos->takeRow(fila);
+    auto* caja = new QHBoxLayout;
+    caja->addWidget(campo, 1);
+    caja->addWidget(nota);
+    campos->insertRow(fila, quitada.labelItem->widget(), caja);
+    delete quitada.labelItem;
+    delete quitada.fieldItem;
+    return nota;
+}
+
+void TForm09_DES::EntradaHexadecimalClick() {
+    const bool hexadecimal = EntradaHexadecimal_->isChecked();
+    // A complete field is rewritten: 8 characters as their 16 digits, or 16
+    // digits as the 8 characters they stand for.
+    auto otraForma = [hexadecimal](const std::string& t) -> std::optional<std::string> {
+        if (hexadecimal) return t.size() == 8 ? std::optional(DES_Hex::hexadecimal(t)) : std::nullopt;
+        return DES_Hex::bloque_hexadecimal(t);
+    };
+    if (const auto t = otraForma(textoDe(ui->Txt_cifr_descifr))) ui->Txt_cifr_descifr->setText(texto::aQt(*t));
+    if (const auto k = otraForma(textoDe(ui->Clave))) ui->Clave->setText(texto::aQt(*k));
+    ActualizarRejilla();
+}
+
+std::optional<std::string> TForm09_DES::bytesDe(const std::string& texto, NotaClave* nota) const {
+    if (!EntradaHexadecimal_->isChecked()) return texto;
+    const auto bytes = DES_Hex::bloque_hexadecimal(texto);
+    if (!bytes) nota->mostrar({texto::aQt(DES_Hex::problema_hexadecimal(texto))});
+    return bytes;
 }
 
 QList<QLabel*> TForm09_DES::lineasHex() const { return {TextoHexadecimal_, ClaveHexadecimal_, SalidaHexadecimal_}; }
@@ -65,12 +122,19 @@ void TForm09_DES::iniciar_rejilla() {
         salida->setVisible(false);
     for (QLabel* l : lineasHex())
         if (l) l->setVisible(false);
+    for (NotaClave* nota : {NotaTextoHexadecimal_, NotaClaveHexadecimal_})
+        if (nota) nota->mostrar({});
 }
 
 void TForm09_DES::mostrar_bloque(DES_Motor::Sentido sentido) {
     iniciar_rejilla();
-    const std::string texto = textoDe(ui->Txt_cifr_descifr);
-    const std::string clave = textoDe(ui->Clave);
+    // With the hexadecimal input a field that holds no block is reported in
+    // its note and nothing is computed.
+    const auto bytesTexto = bytesDe(textoDe(ui->Txt_cifr_descifr), NotaTextoHexadecimal_);
+    const auto bytesClave = bytesDe(textoDe(ui->Clave), NotaClaveHexadecimal_);
+    if (!bytesTexto || !bytesClave) return;
+    const std::string& texto = *bytesTexto;
+    const std::string& clave = *bytesClave;
     const auto traza = DES_Motor::des_bloque(texto, clave, sentido);
     const auto p = P09_DES::presentar(traza);
 
@@ -96,4 +160,22 @@ void TForm09_DES::mostrar_bloque(DES_Motor::Sentido sentido) {
     for (QLabel* l : lineasHex()) l->setVisible(true);
 }
 
-REGISTRAR_PRACTICA("DES", TForm09_DES)
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "DES",
+    .ventana = "Form09_DES",
+    .crear = registro::fabrica<TForm09_DES>(),
+    .campos = {{"Txt_cifr_descifr", "Texto", "Bloque de 8 caracteres que se cifra o descifra (se usan los 8 primeros; en mayúsculas o minúsculas, tal cual)."},
+        {"Clave", "Clave", "Clave de 8 caracteres (se usan los 8 primeros; el bit más bajo de cada carácter no interviene)."},
+        {"SalidaASCII", "Salida en ASCII", "Los 8 caracteres de salida; se pueden copiar al texto para la operación contraria."},
+        {"EntradaHexadecimal", "Entrada hexadecimal", "Texto y clave de 16 dígitos hexadecimales cada uno, los 8 bytes que representan, como en los ejemplos publicados del DES. Al marcarla o desmarcarla los campos completos se reescriben en la otra forma."}},
+    .resultados = {{"Label3", ""}, {"Label4", ""}, {"TextoHexadecimal", ""}, {"ClaveHexadecimal", ""}, {"SalidaBinario", ""},
+        {"SalidaDecimal", ""}, {"SalidaHexadecimal", ""}, {"SalidaASCII", "Salida en ASCII: "}},
+    .ayuda = ":/ayuda/Form09_DES.html",
+    .rejilla = "Rejilla",
+    .explicar = Pasos09_DES::explicar,
+    .calculos = Pasos09_DES::calculos,
+    .ejemplos = Pasos09_DES::ejemplos,
+});
+} // namespace

@@ -4,8 +4,14 @@
 #include "shell/VentanaPractica.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
+class QCheckBox;
 class QLabel;
+class QWidget;
+
+class NotaClave;
 
 namespace Ui {
 class TForm09_DES;
@@ -26,13 +32,25 @@ private:
     void CifrarClick() { mostrar_bloque(DES_Motor::Sentido::cifrar); }
     void DescifrarClick() { mostrar_bloque(DES_Motor::Sentido::descifrar); }
     void mostrar_bloque(DES_Motor::Sentido sentido);
-    // The hexadecimal lines and the round-trip button, below the form's controls.
+    // The hexadecimal lines, the round-trip button and the hexadecimal input
+    // box, after the form's controls.
     void anadirAyudas();
     QList<QLabel*> lineasHex() const;
+    // A note beside a field, for a text that is no block in hexadecimal.
+    NotaClave* notaJunto(const char* nombre, QWidget* campo);
+    // The box toggled: the fields rewritten in the other form, the window reset.
+    void EntradaHexadecimalClick();
+    // The bytes of a field as the engine takes them: the characters typed, or
+    // the 16 hexadecimal digits read as 8 bytes (nothing, with the field's
+    // note shown, when they are not).
+    std::optional<std::string> bytesDe(const std::string& texto, NotaClave* nota) const;
 
     QLabel* TextoHexadecimal_ = nullptr;
     QLabel* ClaveHexadecimal_ = nullptr;
     QLabel* SalidaHexadecimal_ = nullptr;
+    QCheckBox* EntradaHexadecimal_ = nullptr;
+    NotaClave* NotaTextoHexadecimal_ = nullptr;
+    NotaClave* NotaClaveHexadecimal_ = nullptr;
 
     std::unique_ptr<Ui::TForm09_DES> ui;
 };

@@ -60,6 +60,12 @@ std::int64_t resto(std::int64_t v, std::int64_t n, std::string_view modulo = {})
 // |result| < |n|. Throws division_por_cero(modulo) when n = 0.
 std::int64_t producto_modular(std::int64_t a, std::int64_t b, std::int64_t n, std::string_view modulo = {});
 
+// The same, with a product that needs more than 64 bits formed in two 64-bit
+// words: what producto_modular does where the compiler has no 128-bit
+// integer (32-bit targets, MSVC). Everywhere else it is checked against the
+// 128-bit form.
+std::int64_t producto_modular_64(std::int64_t a, std::int64_t b, std::int64_t n, std::string_view modulo = {});
+
 // b^e mod n, right to left: an even e is halved and b squared, an odd e
 // loses 1 and the result takes a factor b. After every step `paso` is
 // called with (the result took a factor, result, base, exponent). e must be

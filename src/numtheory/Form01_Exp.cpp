@@ -2,7 +2,7 @@
 
 #include "numtheory/FormComun.h"
 #include "numtheory/P01_Exp.h"
-#include "shell/Catalogo.h"
+#include "shell/Registro.h"
 #include "ui_Form01_Exp.h"
 
 TForm01_Exp::TForm01_Exp(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm01_Exp>()) {
@@ -38,4 +38,17 @@ void TForm01_Exp::Calc_expresionClick() {
     });
 }
 
-REGISTRAR_PRACTICA("Exp", TForm01_Exp)
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "Exp",
+    .ventana = "Form01_Exp",
+    .crear = registro::fabrica<TForm01_Exp>(),
+    .campos = {{"a", "A", registro::entero("Base A. ")},
+        {"m", "M", registro::entero("Exponente M: 0 o positivo. ")},
+        {"n", "N", registro::entero("Módulo N (distinto de 0 si M > 0). ")}},
+    .resultados = {{"Label3", ""}},
+    .ayuda = ":/ayuda/Form01_Exp.html",
+    .rejilla = "rejilla",
+});
+} // namespace

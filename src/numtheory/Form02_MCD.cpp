@@ -2,7 +2,7 @@
 
 #include "numtheory/FormComun.h"
 #include "numtheory/P02_MCD.h"
-#include "shell/Catalogo.h"
+#include "shell/Registro.h"
 #include "ui_Form02_MCD.h"
 
 TForm02_MCD::TForm02_MCD(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm02_MCD>()) {
@@ -33,4 +33,15 @@ void TForm02_MCD::Calc_expresionClick() {
     });
 }
 
-REGISTRAR_PRACTICA("MCD", TForm02_MCD)
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "MCD",
+    .ventana = "Form02_MCD",
+    .crear = registro::fabrica<TForm02_MCD>(),
+    .campos = {{"a", "A", registro::entero("Primer número A. ")}, {"b", "B", registro::entero("Segundo número B. ")}},
+    .resultados = {{"Label3", ""}},
+    .ayuda = ":/ayuda/Form02_MCD.html",
+    .rejilla = "rejilla",
+});
+} // namespace

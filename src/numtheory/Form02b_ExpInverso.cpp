@@ -3,8 +3,8 @@
 #include "numtheory/FormComun.h"
 #include "numtheory/P02b_ExpInverso.h"
 #include "numtheory/Unit_FuncionesComunes.h"
-#include "shell/Catalogo.h"
-#include "shell/Mensajes.h"
+#include "shell/Registro.h"
+#include "widgets/Mensajes.h"
 #include "ui_Form02b_ExpInverso.h"
 
 TForm02b_ExpInverso::TForm02b_ExpInverso(QWidget* parent)
@@ -42,4 +42,15 @@ void TForm02b_ExpInverso::Calc_expresionClick() {
     });
 }
 
-REGISTRAR_PRACTICA("ExpInversa", TForm02b_ExpInverso)
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "ExpInversa",
+    .ventana = "Form02b_ExpInverso",
+    .crear = registro::fabrica<TForm02b_ExpInverso>(),
+    .campos = {{"a", "A", registro::entero("Módulo A: primo con B. ")}, {"b", "B", registro::entero("Número B que se invierte módulo A. ")}},
+    .resultados = {{"Label14", ""}},
+    .ayuda = ":/ayuda/Form02b_ExpInverso.html",
+    .rejilla = "rejilla",
+});
+} // namespace

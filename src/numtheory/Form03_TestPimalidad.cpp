@@ -1,8 +1,11 @@
 #include "numtheory/Form03_TestPimalidad.h"
 
+#include "numtheory/NotaLehman.h"
 #include "numtheory/P03_TestPimalidad.h"
-#include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "shell/Colocacion.h"
+#include "shell/NotaClave.h"
+#include "shell/Registro.h"
+#include "widgets/Texto.h"
 #include "ui_Form03_TestPimalidad.h"
 
 #include <algorithm>
@@ -17,6 +20,10 @@ constexpr int kFilasRejilla = 30;
 TForm03_TestPimalidad::TForm03_TestPimalidad(QWidget* parent)
     : VentanaPractica(parent), ui(std::make_unique<Ui::TForm03_TestPimalidad>()) {
     montar(*ui);
+    // Beside the verdict: whether a base proved N composite or too few bases
+    // were tried.
+    nota_ = new NotaClave(this);
+    colocacion::colocarDespues(this, ui->Label3, nota_);
     alPulsar(ui->Calc_expresion, [this] { Calc_expresionClick(); });
     alCerrar(ui->Menu_principal);
 }
@@ -29,6 +36,7 @@ void TForm03_TestPimalidad::Calc_expresionClick() {
     if (hayCampoVacio({ui->n, ui->fracc})) return;
     conTrampaConversion([this] {
         limpiar_rejilla();
+        nota_->mostrar({});
         const auto N = enteroDe(ui->n);
         const auto pct = enteroDe(ui->fracc);
         ui->Label3->setVisible(true);
@@ -40,9 +48,23 @@ void TForm03_TestPimalidad::Calc_expresionClick() {
         for (std::size_t i = 0; i < r.lineas.size(); ++i)
             ui->rejilla->setCell(0, static_cast<int>(i), texto::aQt(r.lineas[i]));
         ui->Label3->setText(ui->n->text() + texto::aQt(r.conclusion));
+        const auto nota = NotaLehman::nota(N, r);
+        nota_->mostrar(nota.empty() ? QStringList{} : QStringList{texto::aQt(nota)});
         ui->Label5->setVisible(true);
         ui->Label5->setText(QString::number(ui->rejilla->rowCount()) + " filas");
     });
 }
 
-REGISTRAR_PRACTICA("TestPrimalidad", TForm03_TestPimalidad)
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "TestPrimalidad",
+    .ventana = "Form03_TestPimalidad",
+    .crear = registro::fabrica<TForm03_TestPimalidad>(),
+    .campos = {{"n", "N", registro::entero("Número N que se somete al test. ")},
+        {"fracc", "Porcentaje", registro::entero("Porcentaje de las bases 2 … N − 1 que se prueban (como mucho 1000 bases). ")}},
+    .resultados = {{"f", ""}, {"repet", ""}, {"Label3", ""}},
+    .ayuda = ":/ayuda/Form03_TestPimalidad.html",
+    .rejilla = "rejilla",
+});
+} // namespace

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class NotaClave;
+
 namespace Ui {
 class TForm03_TestPimalidad;
 }
@@ -19,4 +21,5 @@ private:
     void Calc_expresionClick();
 
     std::unique_ptr<Ui::TForm03_TestPimalidad> ui;
+    NotaClave* nota_ = nullptr;
 };

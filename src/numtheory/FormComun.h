@@ -1,7 +1,7 @@
 #pragma once
 // What the number-theory windows share when they show their step rows.
-#include "shell/StringGrid.h"
-#include "shell/Texto.h"
+#include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
 
 #include <array>
 #include <cstddef>

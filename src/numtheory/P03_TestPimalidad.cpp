@@ -18,6 +18,7 @@ Resultado test_lehman(std::int32_t N, std::int32_t pct) {
     const std::string exponente = "^" + std::to_string((n - 1) / 2) + " = ";
     const bool paso = comun::iterar_lehman(n, r.iteraciones, [&](std::int64_t a, std::int64_t e) {
         r.lineas.push_back(std::to_string(a) + exponente + std::to_string(e) + cola);
+        r.bases.emplace_back(a, e);
     });
 
     if (N < 2) {

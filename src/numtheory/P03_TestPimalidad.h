@@ -3,6 +3,7 @@
 // shows it. Texts are Windows-1252.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace P03_TestPimalidad {
@@ -14,6 +15,8 @@ struct Resultado {
     std::string texto_iteraciones;     // "t nºs aleatorios"
     std::string repeticion;            // "Sin repetición" (t < 75) or "Con repetición"
     std::vector<std::string> lineas;   // one per base tried: "3^3 = -1 (mod 7)"
+    // The same bases with the value each gave (-1 standing for N - 1).
+    std::vector<std::pair<std::int64_t, std::int64_t>> bases;
     Veredicto veredicto;
     std::string conclusion;            // follows the number in the sentence
 };

@@ -5,6 +5,7 @@
 // Every exercise that offers these views gives plain functions over these
 // types in its computation library; the windows only show what they return.
 // Texts are Windows-1252 bytes, like every text of the computation.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,12 +30,48 @@ inline std::string campo(const Campos& campos, std::string_view nombre) {
 
 // The exercise as it stands on screen after its main action: the inputs, the
 // step grid's cells (empty for a window without a grid) and the output texts
-// (result labels and output fields, by control name).
+// (the result labels and output fields now shown, by control name, in the
+// order the exercise lists its results; a hidden one is left out). A check box
+// reads "1" or "0".
+//
+// The grid holds as many rows as the window's grid. A long table (more than
+// kFilasCompletas rows) carries its header row and only the rows near the one
+// being explained (kFilasVecinas either side); the other rows are empty.
 struct Estado {
     Campos campos;
     Celdas rejilla;
     Campos salidas;
 };
+
+inline constexpr int kFilasCompletas = 2000;
+inline constexpr int kFilasVecinas = 8;
+
+// Where one step of a window shows on screen, so that the step view can mark
+// it: a whole control, a range of its text, a cell of the step grid or a range
+// of a cell's text. Characters are counted as in the Windows-1252 text (one
+// byte, one character; a memo's line break counts one).
+struct Marca {
+    std::string control;                    // objectName: a field, a memo, an output label or the step grid
+    int columna = -1;                       // a cell of the grid: its column and row;
+    int fila = -1;                          // -1 for the control's own text
+    std::size_t desde = 0;                  // the characters [desde, hasta) of that text;
+    std::size_t hasta = std::string::npos;  // npos: up to its end
+};
+using Marcas = std::vector<Marca>;
+
+// How a window is stepped through:
+// - By default, the rows of its step grid: step k is grid row k (from the
+//   first row under the header down to the last row holding text), and
+//   `explicar(estado, fila)` explains grid row `fila`.
+// - A window whose steps are not its grid rows (the pairs of a cipher, the
+//   bits of a generator, the columns of a trace) gives, as the optional
+//   member `marcas` of its exercise record,
+//       pasos::Marcas marcas(const pasos::Estado& estado, int paso);
+//   what step `paso` (from 0) marks on screen, an empty list past the last
+//   step; `explicar(estado, paso)` then explains step `paso`.
+// - A window with neither a grid nor `marcas` steps through its output lines:
+//   step k is the output `estado.salidas[k]`, marked whole, and
+//   `explicar(estado, k)` explains it.
 
 // A sub-computation: a step table of its own with an explanation for each row.
 // Its last row gives the value the exercise window shows.

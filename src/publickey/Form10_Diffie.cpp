@@ -2,9 +2,10 @@
 
 #include "publickey/NotasClave.h"
 #include "publickey/P10_Diffie.h"
-#include "shell/AyudasPractica.h"
-#include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "shell/Colocacion.h"
+#include "shell/NotaClave.h"
+#include "shell/Registro.h"
+#include "widgets/Texto.h"
 #include "ui_Form10_Diffie.h"
 
 #include <QVBoxLayout>
@@ -14,8 +15,8 @@ TForm10_Diffie::TForm10_Diffie(QWidget* parent) : VentanaPractica(parent), ui(st
     alPulsar(ui->Calcular, [this] { CalcularClick(); });
     alCerrar(ui->Menu_principal);
     for (QLineEdit* campo : {ui->A, ui->P, ui->Xi, ui->Xj}) alCambiar(campo, [this] { Cambio(); });
-    nota_ = new ayudas::NotaClave(this);
-    ayudas::colocarDespues(this, ui->BtoA, nota_);
+    nota_ = new NotaClave(this);
+    colocacion::colocarDespues(this, ui->BtoA, nota_);
 }
 
 TForm10_Diffie::~TForm10_Diffie() = default;
@@ -42,4 +43,17 @@ void TForm10_Diffie::CalcularClick() {
     nota_->mostrar(lineas);
 }
 
-REGISTRAR_PRACTICA("DistribucionClavesDiffieHellman", TForm10_Diffie)
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "DistribucionClavesDiffieHellman",
+    .ventana = "Form10_Diffie",
+    .crear = registro::fabrica<TForm10_Diffie>(),
+    .campos = {{"A", "A", registro::entero("Base pública A. ")},
+        {"P", "P", registro::entero("Módulo público P: un número primo. ")},
+        {"Xi", "Xi", registro::entero("Exponente secreto del usuario i: 0 o positivo. ")},
+        {"Xj", "Xj", registro::entero("Exponente secreto del usuario j: 0 o positivo. ")}},
+    .resultados = {{"AtoB", ""}, {"BtoA", ""}, {"NotaClave", "Nota: "}},
+    .ayuda = ":/ayuda/Form10_Diffie.html",
+});
+} // namespace

@@ -7,9 +7,7 @@
 namespace Ui {
 class TForm10_Diffie;
 }
-namespace ayudas {
 class NotaClave;
-}
 
 class TForm10_Diffie : public VentanaPractica {
     Q_OBJECT
@@ -21,7 +19,7 @@ private:
     void CalcularClick();
     void Cambio();
 
-    ayudas::NotaClave* nota_ = nullptr;  // P not prime
+    NotaClave* nota_ = nullptr;  // P not prime
 
     std::unique_ptr<Ui::TForm10_Diffie> ui;
 };

@@ -3,10 +3,12 @@
 #include "publickey/IdaVuelta.h"
 #include "publickey/NotasClave.h"
 #include "publickey/P10b_Elgamal.h"
-#include "shell/AyudasPractica.h"
+#include "shell/BotonIdaVuelta.h"
 #include "shell/CamposLimitados.h"
-#include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "shell/Colocacion.h"
+#include "shell/NotaClave.h"
+#include "shell/Registro.h"
+#include "widgets/Texto.h"
 #include "ui_Form10b_Elgamal.h"
 
 #include <QPushButton>
@@ -25,11 +27,11 @@ TForm10b_Elgamal::TForm10b_Elgamal(QWidget* parent)
 TForm10b_Elgamal::~TForm10b_Elgamal() = default;
 
 void TForm10b_Elgamal::anadirAyudas() {
-    nota_ = new ayudas::NotaClave(this);
-    ayudas::colocarDespues(this, ui->CM_txt, nota_);
+    nota_ = new NotaClave(this);
+    colocacion::colocarDespues(this, ui->CM_txt, nota_);
     // The number the result line ends with (C after enciphering, M after
     // deciphering) goes to M_o_C; its change handler hides the results.
-    alPulsar(ayudas::botonIdaVuelta(this, ui->Cifrar, ui->CM_txt, ui->Cifrar), [this] {
+    alPulsar(new BotonIdaVuelta(this, ui->Cifrar, ui->CM_txt, ui->Cifrar), [this] {
         const QString numero = texto::aQt(IdaVuelta::ultimo_numero(texto::aAnsi(ui->CM_txt->text())));
         campos_limitados::comprobarCabe(ui->M_o_C, numero);
         ui->M_o_C->setText(numero);
@@ -78,4 +80,18 @@ void TForm10b_Elgamal::DescifrarClick() {
     nota_->mostrar(lineas);
 }
 
-REGISTRAR_PRACTICA("CifradodeElgamalPract10b1", TForm10b_Elgamal)
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "CifradodeElgamalPract10b1",
+    .ventana = "Form10b_Elgamal",
+    .crear = registro::fabrica<TForm10b_Elgamal>(),
+    .campos = {{"A", "A", registro::entero("Base pública A. ")},
+        {"P", "P", registro::entero("Módulo público P: un número primo. ")},
+        {"ka", "ka", registro::entero("Exponente secreto del emisor a: 0 o positivo. ")},
+        {"kb", "kb", registro::entero("Exponente secreto del receptor b: 0 o positivo. ")},
+        {"M_o_C", "M o C", registro::entero("Mensaje M (menor que P) para «Cifrar», o criptograma C para «Descifrar». ")}},
+    .resultados = {{"K_txt", ""}, {"Q_txt", ""}, {"CM_txt", ""}, {"NotaClave", "Nota: "}},
+    .ayuda = ":/ayuda/Form10b_Elgamal.html",
+});
+} // namespace

@@ -7,9 +7,7 @@
 namespace Ui {
 class TForm10b_Elgamal;
 }
-namespace ayudas {
 class NotaClave;
-}
 
 class TForm10b_Elgamal : public VentanaPractica {
     Q_OBJECT
@@ -28,7 +26,7 @@ private:
     // The key note and the round-trip button, below the form's controls.
     void anadirAyudas();
 
-    ayudas::NotaClave* nota_ = nullptr;
+    NotaClave* nota_ = nullptr;
 
     std::unique_ptr<Ui::TForm10b_Elgamal> ui;
 };

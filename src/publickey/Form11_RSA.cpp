@@ -2,10 +2,12 @@
 
 #include "publickey/IdaVuelta.h"
 #include "publickey/NotasClave.h"
-#include "shell/AyudasPractica.h"
+#include "shell/BotonIdaVuelta.h"
 #include "shell/CamposLimitados.h"
-#include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "shell/Colocacion.h"
+#include "shell/NotaClave.h"
+#include "shell/Registro.h"
+#include "widgets/Texto.h"
 #include "ui_Form11_RSA.h"
 
 #include <QPushButton>
@@ -25,9 +27,9 @@ TForm11_RSA::TForm11_RSA(QWidget* parent) : VentanaPractica(parent), ui(std::mak
 TForm11_RSA::~TForm11_RSA() = default;
 
 void TForm11_RSA::anadirAyudas() {
-    nota_ = new ayudas::NotaClave(this);
-    ayudas::panel(this)->addWidget(nota_);
-    alPulsar(ayudas::botonIdaVuelta(this, ui->SalidaDecimal, ui->SalidaDecimal), [this] { UsarSalidaClick(); });
+    nota_ = new NotaClave(this);
+    colocacion::panel(this)->addWidget(nota_);
+    alPulsar(new BotonIdaVuelta(this, ui->SalidaDecimal, ui->SalidaDecimal), [this] { UsarSalidaClick(); });
 }
 
 void TForm11_RSA::anotar(const P11_RSA::Clave& clave) {
@@ -135,4 +137,34 @@ void TForm11_RSA::DescifrarClick() {
     anotar(clave);
 }
 
-REGISTRAR_PRACTICA("RSA", TForm11_RSA)
+std::vector<registro::Campo> TForm11_RSA::camposDelRegistro(const QString& P, const QString& Q, const QString& E) {
+    return {{"Txt_cifr_descifr", "Texto",
+             "Para cifrar: un texto (se pasa a mayúsculas; letras A-Z y espacio, lo demás cuenta como código 28). "
+             "Para descifrar: las cifras decimales de la salida, con o sin espacios."},
+            {"P", "P", P},
+            {"Q", "Q", Q},
+            {"E", "E", E},
+            {"JMenos1", "J - 1",
+             "Marcada: bloques de J − 1 cifras (siempre menores que N). Sin marcar: bloques de J cifras, J = cifras de N."},
+            {"SalidaASCII", "Salida en ASCII", "La salida como caracteres."},
+            {"SalidaDecimal", "Salida decimal", "La salida en grupos de J cifras y, entre paréntesis, el número de grupos."}};
+}
+
+std::vector<registro::Resultado> TForm11_RSA::resultadosDelRegistro() {
+    return {{"Label3", ""}, {"Label4", ""}, {"SalidaASCII", "Salida en ASCII: "}, {"SalidaDecimal", "Salida decimal: "},
+            {"NotaClave", "Nota: "}};
+}
+
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "RSA",
+    .ventana = "Form11_RSA",
+    .crear = registro::fabrica<TForm11_RSA>(),
+    .campos = TForm11_RSA::camposDelRegistro(registro::entero("Primer factor de N: un número primo. "), registro::entero("Segundo factor de N: un número primo distinto de P. "),
+        registro::entero("Exponente público: primo con Ø(N) = (P − 1)(Q − 1), 0 o positivo. ")),
+    .resultados = TForm11_RSA::resultadosDelRegistro(),
+    .ayuda = ":/ayuda/Form11_RSA.html",
+    .rejilla = "Rejilla",
+});
+} // namespace

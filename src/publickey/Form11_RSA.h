@@ -2,7 +2,8 @@
 // Pract 11: RSA over text, with the key typed by the student. The random-key
 // window (Pract 11b) is this window with another source of keys.
 #include "publickey/P11_RSA.h"
-#include "shell/FilasDeRejilla.h"
+#include "widgets/FilasDeRejilla.h"
+#include "shell/Registro.h"
 #include "shell/VentanaPractica.h"
 
 #include <memory>
@@ -10,15 +11,18 @@
 namespace Ui {
 class TForm11_RSA;
 }
-namespace ayudas {
 class NotaClave;
-}
 
 class TForm11_RSA : public VentanaPractica {
     Q_OBJECT
 public:
     explicit TForm11_RSA(QWidget* parent = nullptr);
     ~TForm11_RSA() override;
+
+    // The fields and results of the two RSA windows' records, which share
+    // them; only the key's tooltips differ.
+    static std::vector<registro::Campo> camposDelRegistro(const QString& P, const QString& Q, const QString& E);
+    static std::vector<registro::Resultado> resultadosDelRegistro();
 
 protected:
     void activar() override;  // ActualizarRejilla
@@ -50,6 +54,6 @@ private:
     void anotar(const P11_RSA::Clave& clave);
     void UsarSalidaClick();
 
-    ayudas::NotaClave* nota_ = nullptr;
+    NotaClave* nota_ = nullptr;
     bool ultimaFueCifrar_ = true;
 };

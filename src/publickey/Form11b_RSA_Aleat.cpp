@@ -1,7 +1,7 @@
 #include "publickey/Form11b_RSA_Aleat.h"
 
 #include "publickey/P11b_RSA_Aleat.h"
-#include "shell/Catalogo.h"
+#include "shell/Registro.h"
 #include "ui_Form11_RSA.h"
 
 TForm11b_RSA_Aleat::TForm11b_RSA_Aleat(QWidget* parent) : TForm11_RSA(parent) {
@@ -17,4 +17,17 @@ P11_RSA::Clave TForm11b_RSA_Aleat::claveParaCifrar() {
     return clave;
 }
 
-REGISTRAR_PRACTICA("CifradoRSAaleatorioPract11b1", TForm11b_RSA_Aleat)
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "CifradoRSAaleatorioPract11b1",
+    .ventana = "Form11b_RSA_Aleat",
+    .crear = registro::fabrica<TForm11b_RSA_Aleat>(),
+    .campos = TForm11_RSA::camposDelRegistro(registro::entero("Primer factor de N. «Cifrar» escribe aquí un primo probable al azar entre 3 y 300. "),
+        registro::entero("Segundo factor de N. «Cifrar» escribe aquí un primo probable al azar entre 3 y 300, distinto de P. "),
+        registro::entero("Exponente público. «Cifrar» escribe aquí uno al azar, primo con Ø(N). ")),
+    .resultados = TForm11_RSA::resultadosDelRegistro(),
+    .ayuda = ":/ayuda/Form11b_RSA_Aleat.html",
+    .rejilla = "Rejilla",
+});
+} // namespace

@@ -1,10 +1,12 @@
 #include "publickey/Form12_Mochila.h"
 
 #include "publickey/NotasClave.h"
-#include "shell/AyudasPractica.h"
+#include "shell/BotonIdaVuelta.h"
 #include "shell/CamposLimitados.h"
-#include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "shell/Colocacion.h"
+#include "shell/NotaClave.h"
+#include "shell/Registro.h"
+#include "widgets/Texto.h"
 #include "ui_Form12_Mochila.h"
 
 #include <QPushButton>
@@ -24,11 +26,11 @@ TForm12_Mochila::TForm12_Mochila(QWidget* parent) : VentanaPractica(parent), ui(
 TForm12_Mochila::~TForm12_Mochila() = default;
 
 void TForm12_Mochila::anadirAyudas() {
-    nota_ = new ayudas::NotaClave(this);
-    ayudas::panel(this)->addWidget(nota_);
+    nota_ = new NotaClave(this);
+    colocacion::panel(this)->addWidget(nota_);
     // After enciphering the grouped numbers, after deciphering the characters,
     // go to the text field; its change handler resets the window as typing would.
-    alPulsar(ayudas::botonIdaVuelta(this, ui->SalidaDecimal, ui->SalidaDecimal), [this] {
+    alPulsar(new BotonIdaVuelta(this, ui->SalidaDecimal, ui->SalidaDecimal), [this] {
         const QString texto = ultimaFueCifrar_ ? ui->SalidaDecimal->text() : ui->SalidaASCII->text();
         campos_limitados::comprobarCabe(ui->Txt_cifr_descifr, texto);
         ui->Txt_cifr_descifr->setText(texto);
@@ -114,4 +116,23 @@ void TForm12_Mochila::DescifrarClick() {
     anotar(E, N, W);
 }
 
-REGISTRAR_PRACTICA("MochilaMerkleHellman", TForm12_Mochila)
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "MochilaMerkleHellman",
+    .ventana = "Form12_Mochila",
+    .crear = registro::fabrica<TForm12_Mochila>(),
+    .campos = {{"Txt_cifr_descifr", "Texto",
+        "Para cifrar: un texto (cada carácter son 8 bits de su código). Para descifrar: números de d cifras, d = cifras de N, con o sin espacios entre ellos."},
+        {"Mochila", "Mochila Ei", "Secuencia privada supercreciente: enteros separados por un solo espacio, cada uno mayor que la suma de los anteriores."},
+        {"N", "N", registro::entero("Módulo: mayor que la suma de la mochila. ")},
+        {"W", "W", registro::entero("Multiplicador: primo con N. ")},
+        {"Vect_Ai", "Vector Ai", "Vector público Ai = W·Ei mod N (lo escribe el programa)."},
+        {"SalidaASCII", "Salida en ASCII", "La salida como caracteres."},
+        {"SalidaDecimal", "Salida decimal", "La salida en grupos de d cifras."}},
+    .resultados = {{"Vect_Ai", "Vector Ai: "}, {"Label8", ""}, {"SalidaASCII", "Salida en ASCII: "}, {"SalidaDecimal", "Salida decimal: "},
+        {"NotaClave", "Nota: "}},
+    .ayuda = ":/ayuda/Form12_Mochila.html",
+    .rejilla = "Rejilla",
+});
+} // namespace

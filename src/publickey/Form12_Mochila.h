@@ -1,7 +1,7 @@
 #pragma once
 // Pract 12: the Merkle-Hellman knapsack cipher.
 #include "publickey/P12_Mochila.h"
-#include "shell/FilasDeRejilla.h"
+#include "widgets/FilasDeRejilla.h"
 #include "shell/VentanaPractica.h"
 
 #include <memory>
@@ -9,9 +9,7 @@
 namespace Ui {
 class TForm12_Mochila;
 }
-namespace ayudas {
 class NotaClave;
-}
 
 class TForm12_Mochila : public VentanaPractica {
     Q_OBJECT
@@ -37,7 +35,7 @@ private:
     void anadirAyudas();
     void anotar(const P12_Mochila::vector_mochila& E, std::int32_t N, std::int32_t W);
 
-    ayudas::NotaClave* nota_ = nullptr;
+    NotaClave* nota_ = nullptr;
     FilasDeRejilla<5> filas_;  // the steps shown in Rejilla
     bool ultimaFueCifrar_ = true;
 

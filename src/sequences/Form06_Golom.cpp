@@ -2,8 +2,8 @@
 
 #include "platform/Conversion.h"
 #include "sequences/P06_Golom.h"
-#include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "shell/Registro.h"
+#include "widgets/Texto.h"
 #include "ui_Form06_Golom.h"
 
 TForm06_Golom::TForm06_Golom(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm06_Golom>()) {
@@ -69,4 +69,16 @@ void TForm06_Golom::ComprobarClick() {
     ui->G3->setText(texto::aQt(veredicto(3, g3.cumple)));
 }
 
-REGISTRAR_PRACTICA("PostuladosGolom", TForm06_Golom)
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "PostuladosGolom",
+    .ventana = "Form06_Golom",
+    .crear = registro::fabrica<TForm06_Golom>(),
+    .campos = {{"Sec", "Secuencia", "Un periodo de la secuencia: caracteres 0 y 1."},
+        {"Rango_racha", "Rango racha", "Tolerancia de G2: número real con coma o punto decimal (por ejemplo 1,0)."}},
+    .resultados = {{"G1", ""}, {"Label_G1", ""}, {"G2", ""}, {"G3", ""}, {"Label_G3", ""}},
+    .ayuda = ":/ayuda/Form06_Golom.html",
+    .rejilla = "Rejilla",
+});
+} // namespace

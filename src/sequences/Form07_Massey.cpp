@@ -1,8 +1,8 @@
 #include "sequences/Form07_Massey.h"
 
 #include "sequences/P07_Massey.h"
-#include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "shell/Registro.h"
+#include "widgets/Texto.h"
 #include "ui_Form07_Massey.h"
 
 #include <QMouseEvent>
@@ -92,4 +92,17 @@ void TForm07_Massey::CalcularClick() {
     mostrar_tabla(true);
 }
 
-REGISTRAR_PRACTICA("RegistrosRealimentacindeMasseyBerlekamp", TForm07_Massey)
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "RegistrosRealimentacindeMasseyBerlekamp",
+    .ventana = "Form07_Massey",
+    .crear = registro::fabrica<TForm07_Massey>(),
+    .campos = {{"Sec", "Secuencia", "Secuencia binaria: caracteres 0 y 1, el bit s0 primero."},
+        {"Num", "Bits de la continuación",
+        "Cuántos bits genera el registro encontrado. Vacío: la longitud de la secuencia. Número entero en decimal."}},
+    .resultados = {{"Val_N", ""}, {"LFSR", ""}, {"SecCD", "Continuación: "}},
+    .ayuda = ":/ayuda/Form07_Massey.html",
+    .rejilla = "Rejilla",
+});
+} // namespace

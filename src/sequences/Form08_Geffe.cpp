@@ -1,8 +1,8 @@
 #include "sequences/Form08_Geffe.h"
 
 #include "sequences/P08_Geffe.h"
-#include "shell/Catalogo.h"
-#include "shell/Texto.h"
+#include "shell/Registro.h"
+#include "widgets/Texto.h"
 #include "ui_Form08_Geffe.h"
 
 #include <array>
@@ -48,4 +48,20 @@ void TForm08_Geffe::CalcularClick() {
     ui->SecGenerada->show();
 }
 
-REGISTRAR_PRACTICA("GeneradorGeffe", TForm08_Geffe)
+// What the menu, the printout, the tooltips and the help know of this exercise.
+namespace {
+const bool registrada = registro::registrar({
+    .entrada = "GeneradorGeffe",
+    .ventana = "Form08_Geffe",
+    .crear = registro::fabrica<TForm08_Geffe>(),
+    .campos = {{"Pol1", "Polinomio 1", "Polinomio de conexión del registro 1 (el selector), en la forma 1+D1+D3+D6 (exponentes hasta 99)."},
+        {"semilla1", "Semilla 1", "Semilla del registro 1: bits 0 y 1; se usan los últimos L1 (L1 = grado del polinomio 1)."},
+        {"Pol2", "Polinomio 2", "Polinomio de conexión del registro 2, en la forma 1+D1+D5."},
+        {"semilla2", "Semilla 2", "Semilla del registro 2: bits 0 y 1; se usan los últimos L2."},
+        {"Pol3", "Polinomio 3", "Polinomio de conexión del registro 3, en la forma 1+D1+D3+D6+D9+D10."},
+        {"semilla3", "Semilla 3", "Semilla del registro 3: bits 0 y 1; se usan los últimos L3."},
+        {"NumBits", "Nº bits", "Número de bits que se generan; 0 genera un periodo completo. Número entero."}},
+    .resultados = {{"SecGenerada", "Secuencia generada: "}},
+    .ayuda = ":/ayuda/Form08_Geffe.html",
+});
+} // namespace

@@ -1,11 +1,9 @@
 #include "shell/Aplicacion.h"
 
 #include "Identidad.h"
-#include "shell/Mensajes.h"
+#include "widgets/Mensajes.h"
 
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -21,10 +19,10 @@ QIcon iconoAplicacion() {
 } // namespace
 
 bool cargarTraduccionesQt() {
-    // The program speaks Spanish on every desktop, so Qt's dialogs do too.
+    // The program speaks Spanish on every desktop, so Qt's dialogs do too:
+    // their translation is built into the program's resources.
     auto* traductor = new QTranslator(QCoreApplication::instance());
-    const bool cargadas = traductor->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"),
-                                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const bool cargadas = traductor->load(QStringLiteral("qtbase_es"), QStringLiteral(":/traducciones"));
     if (cargadas) QCoreApplication::installTranslator(traductor);
     else delete traductor;
     return cargadas;
@@ -34,6 +32,9 @@ Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {
     // Not the display name: on X11 Qt would append it to every window's caption.
     setApplicationName(QString::fromUtf8(identidad::nombre));
     setApplicationVersion(QString::fromLatin1(identidad::version));
+    // Qt's about data has no field for the release date: it travels as a
+    // property of the application object.
+    setProperty("fechaVersion", QString::fromLatin1(identidad::fechaVersion));
     // Ties the windows to the installed desktop entry (and its icon).
     setDesktopFileName(QString::fromLatin1(identidad::idAplicacion));
     setWindowIcon(iconoAplicacion());

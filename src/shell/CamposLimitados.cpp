@@ -2,10 +2,10 @@
 #include "shell/CamposLimitados.h"
 
 #include "platform/Limites.h"
-#include "shell/CampoLargo.h"
-#include "shell/MemoLargo.h"
-#include "shell/Mensajes.h"
-#include "shell/Texto.h"
+#include "widgets/CampoLargo.h"
+#include "widgets/MemoLargo.h"
+#include "widgets/Mensajes.h"
+#include "widgets/Texto.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 #include "shell/P00_MenuPrincipal.h"
 
-#include "shell/Catalogo.h"
-#include "shell/Mensajes.h"
 #include "shell/Presentacion.h"
+#include "shell/Registro.h"
+#include "widgets/Mensajes.h"
 #include "ui_P00_MenuPrincipal.h"
 
 #include <algorithm>
@@ -63,13 +63,18 @@ QPixmap llave() {
 } // namespace
 
 const QStringList& TMenuPrincipal::entradasDePractica() {
-    static const QStringList entradas = {
-        QStringLiteral("Exp"), QStringLiteral("ExpInversa"), QStringLiteral("MCD"), QStringLiteral("TestPrimalidad"),
-        QStringLiteral("PostuladosGolom"), QStringLiteral("RegistrosRealimentacindeMasseyBerlekamp"),
-        QStringLiteral("GeneradorGeffe"), QStringLiteral("DistribucionClavesDiffieHellman"), QStringLiteral("Playfair"),
-        QStringLiteral("Vigenere"), QStringLiteral("DES"), QStringLiteral("CifradodeElgamalPract10b1"),
-        QStringLiteral("RSA"), QStringLiteral("CifradoRSAaleatorioPract11b1"), QStringLiteral("MochilaMerkleHellman"),
-    };
+    // Read from the form, so that the menu's own entries and order are the
+    // ones its .ui states.
+    static const QStringList entradas = [] {
+        QMainWindow ventana;
+        Ui::TMenuPrincipal formulario;
+        formulario.setupUi(&ventana);
+        QStringList e;
+        for (const QMenu* menu : {formulario.Funciones, formulario.AlgoritCifrado})
+            for (const QAction* a : menu->actions())
+                if (!a->isSeparator()) e << a->objectName();
+        return e;
+    }();
     return entradas;
 }
 
@@ -96,6 +101,7 @@ TMenuPrincipal::TMenuPrincipal(QWidget* parent) : QMainWindow(parent), ui(std::m
         politica.setRetainSizeWhenHidden(true);
         imagen->setSizePolicy(politica);
     }
+    presentacion::sugerirEstilos(this);
     presentacion::escalarFuentes(this);
     // Every menu of the bar stays on the bar (none behind the overflow button).
     centralWidget()->setMinimumWidth(
@@ -109,7 +115,7 @@ TMenuPrincipal::TMenuPrincipal(QWidget* parent) : QMainWindow(parent), ui(std::m
 
     for (const QString& entrada : entradasDePractica()) {
         auto* accion = findChild<QAction*>(entrada);
-        const bool existe = static_cast<bool>(catalogo::buscar(entrada));
+        const bool existe = registro::porEntrada(entrada) != nullptr;
         accion->setEnabled(existe);
         if (existe) connect(accion, &QAction::triggered, this, [this, entrada] { abrirPractica(entrada); });
     }
@@ -118,10 +124,10 @@ TMenuPrincipal::TMenuPrincipal(QWidget* parent) : QMainWindow(parent), ui(std::m
 TMenuPrincipal::~TMenuPrincipal() = default;
 
 void TMenuPrincipal::abrirPractica(const QString& entrada) {
-    const catalogo::Fabrica crear = catalogo::buscar(entrada);
+    const registro::Practica* practica = registro::porEntrada(entrada);
     hide();
     {
-        std::unique_ptr<QDialog> ventana(crear(nullptr));
+        std::unique_ptr<QDialog> ventana(practica->crear(nullptr));
         ventana->exec();
     }
     show();

@@ -1,6 +1,6 @@
 #include "shell/Presentacion.h"
 
-#include "shell/StringGrid.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -37,6 +37,24 @@ void escalarFuentes(QWidget* ventana) {
         cambios.append({w, f});
     }
     for (const auto& [w, f] : cambios) w->setFont(f);
+}
+
+void sugerirEstilos(QWidget* ventana) {
+    static const struct {
+        const char* familia;
+        QFont::StyleHint estilo;
+    } familias[] = {{"DejaVu Sans Mono", QFont::Monospace}, {"DejaVu Serif", QFont::Serif}};
+    QList<QWidget*> widgets = ventana->findChildren<QWidget*>();
+    widgets.prepend(ventana);
+    for (QWidget* w : widgets) {
+        if (!w->testAttribute(Qt::WA_SetFont)) continue;
+        for (const auto& [familia, estilo] : familias)
+            if (w->font().family() == QLatin1String(familia) && w->font().styleHint() != estilo) {
+                QFont f = w->font();
+                f.setStyleHint(estilo);
+                w->setFont(f);
+            }
+    }
 }
 
 void prepararSalidas(QWidget* ventana) {

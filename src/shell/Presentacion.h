@@ -12,6 +12,11 @@ namespace presentacion {
 // grids keep their own sizes.
 void escalarFuentes(QWidget* ventana);
 
+// Gives the font families the forms name their kind as a style hint
+// (monospaced, serif), so that a system without those faces substitutes its
+// own monospaced or serif one instead of its default sans serif.
+void sugerirEstilos(QWidget* ventana);
+
 // Controls hidden in the form (the results) keep their room in the layout
 // while hidden, so the window does not jump when they appear; hidden labels
 // are the window's outputs and can be selected with the mouse without

@@ -1,7 +1,7 @@
 #include "shell/TablaArchivo.h"
 
-#include "shell/Mensajes.h"
-#include "shell/StringGrid.h"
+#include "widgets/Mensajes.h"
+#include "widgets/StringGrid.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "shell/TablaImpresion.h"
 
-#include "shell/StringGrid.h"
+#include "widgets/StringGrid.h"
 
 #include <QFontDatabase>
 #include <QPainter>

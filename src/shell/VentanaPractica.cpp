@@ -1,11 +1,11 @@
 #include "shell/VentanaPractica.h"
 
 #include "platform/Conversion.h"
-#include "shell/AyudasPractica.h"
+#include "shell/Ayudas.h"
 #include "shell/CamposLimitados.h"
-#include "shell/Mensajes.h"
+#include "widgets/Mensajes.h"
 #include "shell/Presentacion.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,6 +51,7 @@ void VentanaPractica::ajustarControles() {
         campo->setMinimumWidth(std::max(campo->minimumSizeHint().width(), ancho));
     }
     campos_limitados::instalar(this);
+    presentacion::sugerirEstilos(this);
     presentacion::escalarFuentes(this);
     presentacion::prepararSalidas(this);
     // A label's selection is copied by Ctrl+C pressed in whatever control has

@@ -12,8 +12,8 @@
 // - hayCampoVacio(): the required-field check with its fixed text.
 // - conTrampaConversion(): the conversion trap of the number-theory windows,
 //   which reports any failed conversion with its fixed text.
-#include "shell/CampoLargo.h"
-#include "shell/CursorOcupado.h"
+#include "widgets/CampoLargo.h"
+#include "widgets/CursorOcupado.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 #include "MessageCatcher.h"
 #include "Teclado.h"
 #include "classical/Form04_Playfair.h"
-#include "shell/Mensajes.h"
-#include "shell/StringGrid.h"
+#include "widgets/Mensajes.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QLabel>

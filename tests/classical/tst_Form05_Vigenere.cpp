@@ -3,8 +3,8 @@
 #include "Teclado.h"
 #include "classical/Form05_Vigenere.h"
 #include "classical/FormTraza.h"
-#include "shell/Mensajes.h"
-#include "shell/StringGrid.h"
+#include "widgets/Mensajes.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QLabel>

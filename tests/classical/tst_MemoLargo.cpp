@@ -2,7 +2,7 @@
 // memo shows for the same text and size, whichever way it wraps, however the
 // text arrives (set, typed, pasted, deleted).
 #include "classical/FormMemo.h"
-#include "shell/MemoLargo.h"
+#include "widgets/MemoLargo.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -79,6 +79,45 @@ TEST(DesBloque, TrazaDelEjemploResuelto) {
     EXPECT_EQ(t.bits_salida, texto_a_binario(hex::bytes("85E813540F0AB405")));
 }
 
+// The traced routines on the textbook example: the intermediate values of its
+// first round and key schedule as the books print them, and the same results
+// as the plain routines.
+TEST(DesTraza, PrimeraRondaYSubclaveDelEjemploResuelto) {
+    const std::string bits_clave = texto_a_binario(hex::bytes("133457799BBCDFF1"));
+    TrazaSubclaves ts;
+    const Subclaves sub = generar_subclaves(bits_clave, ts);
+    EXPECT_EQ(sub, generar_subclaves(bits_clave));
+    EXPECT_EQ(ts.pc1, sin_blancos("1111000 0110011 0010101 0101111 0101010 1011001 1001111 0001111"));
+    EXPECT_EQ(ts.pasos[0].desplazamiento, 1);
+    EXPECT_EQ(ts.pasos[0].C, sin_blancos("1110000 1100110 0101010 1011111"));
+    EXPECT_EQ(ts.pasos[0].D, sin_blancos("1010101 0110011 0011110 0011110"));
+    EXPECT_EQ(ts.pasos[15].C, ts.pc1.substr(0, 28));  // the shifts total 28: back to C0 and D0
+    EXPECT_EQ(ts.pasos[15].D, ts.pc1.substr(28));
+    for (std::size_t i = 0; i < 16; ++i) {
+        EXPECT_EQ(ts.pasos[i].desplazamiento, desplazamientos[i]);
+        EXPECT_EQ(permutar(ts.pasos[i].C + ts.pasos[i].D, PC2), sub[i]);
+    }
+
+    const std::string R0 = sin_blancos("1111 0000 1010 1010 1111 0000 1010 1010");
+    TrazaF tf;
+    EXPECT_EQ(funcion_f(R0, sub[0], tf), funcion_f(R0, sub[0]));
+    EXPECT_EQ(tf.expandido, sin_blancos("011110 100001 010101 010101 011110 100001 010101 010101"));
+    EXPECT_EQ(tf.sumado, sin_blancos("011000 010001 011110 111010 100001 100110 010100 100111"));
+    EXPECT_EQ(tf.capa, sin_blancos("0101 1100 1000 0010 1011 0101 1001 0111"));
+    EXPECT_EQ(tf.f, sin_blancos("0010 0011 0100 1010 1010 1001 1011 1011"));
+    // S1 gets 011000: row 00 = 0, column 1100 = 12, where S1 holds 5.
+    EXPECT_EQ(tf.cajas[0].entrada, "011000");
+    EXPECT_EQ(tf.cajas[0].fila, 0);
+    EXPECT_EQ(tf.cajas[0].columna, 12);
+    EXPECT_EQ(tf.cajas[0].salida, "0101");
+    for (std::size_t j = 0; j < 8; ++j) {
+        const CajaS& c = tf.cajas[j];
+        EXPECT_EQ(c.entrada, tf.sumado.substr(6 * j, 6));
+        EXPECT_EQ(c.salida, entero_a_binario(S[j][static_cast<std::size_t>(c.fila)][static_cast<std::size_t>(c.columna)], 4));
+        EXPECT_EQ(c.salida, tf.capa.substr(4 * j, 4));
+    }
+}
+
 TEST(DesBloque, AlDescifrarLasRondasVanDeDieciseisAUnoConSuSubclave) {
     const std::string clave = "MARIPOSA";
     const Subclaves sub = generar_subclaves(texto_a_binario(clave));

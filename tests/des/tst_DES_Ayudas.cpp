@@ -1,6 +1,6 @@
 // The DES window's hexadecimal lines and its round-trip button.
 #include "des/Form09_DES.h"
-#include "shell/Texto.h"
+#include "widgets/Texto.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,14 +1,18 @@
 // The DES window driven through its controls.
 #include "Hex.h"
 #include "MessageCatcher.h"
+#include "Vectores.h"
 #include "Teclado.h"
 #include "des/Form09_DES.h"
 #include "platform/Limites.h"
-#include "shell/StringGrid.h"
-#include "shell/Texto.h"
+#include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
 
-#include "shell/CampoLargo.h"
+#include "shell/NotaClave.h"
+#include "widgets/CampoLargo.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -223,6 +227,124 @@ private slots:
         QCOMPARE(mensajes.texts, (QStringList{mensaje, mensaje}));
         verificarReposo();
         QVERIFY(w->isVisible());
+    }
+
+    // The hexadecimal input: off at first, after every other control in the
+    // tab order, and never pressed by Enter.
+    void entradaHexadecimalApagadaYAlFinal() {
+        auto* hex = w->findChild<QCheckBox*>("EntradaHexadecimal");
+        QVERIFY(hex);
+        QCOMPARE(hex->text(), QString("Entrada hexadecimal"));
+        QVERIFY(!hex->isChecked());
+        const QStringList orden = ordenDeTabulacion(texto);
+        QCOMPARE(orden.mid(0, 7),
+                 (QStringList{texto->objectName(), "Clave", "Rejilla", "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar"}));
+        QCOMPARE(orden.mid(7), (QStringList{"UsarSalida", "EntradaHexadecimal"}));
+        QCOMPARE(botonPorDefecto(w.get()), QString("Cifrar"));
+        hex->setChecked(true);
+        QCOMPARE(loQuePulsaEnter(clave), QString("Cifrar"));
+    }
+
+    // With the box checked, the published vectors go in as they are printed:
+    // the output line shows the cipher block, deciphering gives the plain one
+    // back, and the round-trip button carries the output as 16 digits.
+    void vectoresPublicadosEnHexadecimal() {
+        auto* hex = w->findChild<QCheckBox*>("EntradaHexadecimal");
+        hex->setChecked(true);
+        for (const Vector& v : kVectores) {
+            ejecutar(v.claro, QString(v.clave).toLower(), "Cifrar");
+            QCOMPARE(etiqueta("SalidaHexadecimal"), QString("Salida hexadecimal :    ") + v.cifrado);
+            QCOMPARE(texto::aAnsi(ascii->text()), hex::bytes(v.cifrado));
+            QCOMPARE(etiqueta("Label3").mid(29).remove(' '),
+                     QString::fromStdString(DES_Motor::texto_a_binario(hex::bytes(v.claro))));
+            w->findChild<QPushButton*>("UsarSalida")->click();
+            QCOMPARE(texto->text(), QString(v.cifrado));
+            pulsar("Descifrar");
+            QCOMPARE(etiqueta("SalidaHexadecimal"), QString("Salida hexadecimal :    ") + v.claro);
+        }
+        // The textbook example fills the grid as the characters of its bytes do.
+        ejecutar("0123456789ABCDEF", "133457799BBCDFF1", "Cifrar");
+        const QStringList enHexadecimal = resultado();
+        hex->setChecked(false);
+        ejecutar(texto::aQt(hex::bytes("0123456789ABCDEF")), texto::aQt(hex::bytes("133457799BBCDFF1")), "Cifrar");
+        QCOMPARE(resultado(), enHexadecimal);
+    }
+
+    // Toggling rewrites a complete field in the other form, leaves any other
+    // text alone, and resets the window.
+    void alternarReescribeLosCamposCompletos() {
+        auto* hex = w->findChild<QCheckBox*>("EntradaHexadecimal");
+        const QString muestra = clave->text();
+        pulsar("Cifrar");
+        hex->setChecked(true);
+        QCOMPARE(texto->text(), QString("444941424F4C4F53"));
+        QCOMPARE(clave->text(), QString::fromStdString(hex::de(texto::aAnsi(muestra))));
+        verificarReposo();
+        pulsar("Cifrar");
+        hex->setChecked(false);
+        QCOMPARE(texto->text(), QString("DIABOLOS"));
+        QCOMPARE(clave->text(), muestra);
+        verificarReposo();
+
+        struct Caso {
+            bool encender;
+            QString antes, despues;
+        };
+        const Caso casos[] = {
+            {true, texto::aQt(std::string("\xD1\x01\xFF\x7F\x80") + "abc"), "D101FF7F80616263"},  // any byte, Ñ too
+            {true, "DIABOLO", "DIABOLO"},                                           // 7 characters: incomplete
+            {true, "DIABOLOS Y MAS", "DIABOLOS Y MAS"},                             // more than a block
+            {false, "d101ff7f80616263", texto::aQt(std::string("\xD1\x01\xFF\x7F\x80") + "abc")},
+            {false, "0123456789ABCDE", "0123456789ABCDE"},                           // 15 digits
+            {false, "0123456789ABCDEG", "0123456789ABCDEG"},
+        };
+        for (const Caso& c : casos) {
+            hex->setChecked(!c.encender);
+            texto->setText(c.antes);
+            clave->setText(c.antes);
+            hex->setChecked(c.encender);
+            QCOMPARE(texto->text(), c.despues);
+            QCOMPARE(clave->text(), c.despues);
+        }
+    }
+
+    // A field that holds no block in hexadecimal is reported in its note, no
+    // message box comes up and nothing is computed; typing clears the note.
+    void hexadecimalIncompletoSeAnotaJuntoAlCampo() {
+        w->findChild<QCheckBox*>("EntradaHexadecimal")->setChecked(true);
+        auto* notaTexto = w->findChild<NotaClave*>("NotaTextoHexadecimal");
+        auto* notaClave = w->findChild<NotaClave*>("NotaClaveHexadecimal");
+        QVERIFY(notaTexto && notaClave);
+        MessageCatcher mensajes;
+        ejecutar("0123456789ABCDEF", "133457799BBCDFF1", "Cifrar");
+        QVERIFY(notaTexto->isHidden() && notaClave->isHidden());
+
+        ejecutar("0123456789ABCDE", "133457799BBCDFF1", "Cifrar");
+        verificarReposo();
+        QVERIFY(w->findChild<QLabel*>("SalidaHexadecimal")->isHidden());
+        QVERIFY(notaTexto->isVisible());
+        QCOMPARE(notaTexto->texto(), QString("Hay 15 dígitos hexadecimales: se esperan 16."));
+        QVERIFY(notaClave->isHidden());
+
+        ejecutar("0123456789ABCDEF", "MARIPOSA", "Descifrar");
+        verificarReposo();
+        QVERIFY(notaTexto->isHidden());
+        QCOMPARE(notaClave->texto(), QString("'M' no es un dígito hexadecimal: se esperan 16 (0-9, A-F)."));
+        clave->setFocus();
+        QTest::keyClick(clave, Qt::Key_End);
+        QTest::keyClick(clave, Qt::Key_Backspace);
+        QVERIFY(notaClave->isHidden());
+        QVERIFY(mensajes.texts.isEmpty());
+    }
+
+    // With the box off the 16 digits are just 16 characters: the first 8 are
+    // the block, as always.
+    void sinLaCasillaLosDigitosSonCaracteres() {
+        ejecutar("0123456789ABCDEF", "133457799BBCDFF1", "Cifrar");
+        const QStringList digitos = resultado();
+        ejecutar("01234567", "13345779", "Cifrar");
+        QCOMPARE(resultado(), digitos);
+        QVERIFY(w->findChild<NotaClave*>("NotaTextoHexadecimal")->isHidden());
     }
 
     void menuPrincipalCierra() {

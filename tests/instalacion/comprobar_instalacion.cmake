@@ -3,7 +3,11 @@
 # their places, PNG icons of the size their folder says, a desktop entry whose
 # Exec and Icon name installed files, a metainfo that launches that desktop
 # entry, and both files accepted by their validators.
+# The documentation a Debian package carries is there too: the machine-readable
+# copyright file, the changelog in Debian's format (when a maintainer was
+# configured) and the manual pages, all of this version.
 # Run as: cmake -DCOMPILACION= -DDESTINO= -DID= -DEJECUTABLE= -DVERSION=
+#         -DPAQUETE= -DMANTENEDOR= -DGZIP=
 #         -DDESKTOP_FILE_VALIDATE= -DAPPSTREAMCLI= -P comprobar_instalacion.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -25,7 +29,16 @@ set(esperados
     "bin/${EJECUTABLE}"
     "share/applications/${ID}.desktop"
     "share/metainfo/${ID}.metainfo.xml"
-    "share/icons/hicolor/scalable/apps/${ID}.svg")
+    "share/icons/hicolor/scalable/apps/${ID}.svg"
+    "share/man/man1/${EJECUTABLE}.1.gz"
+    "share/man/es/man1/${EJECUTABLE}.1.gz"
+    "share/doc/${PAQUETE}/copyright"
+    "share/lintian/overrides/${PAQUETE}")
+if(MANTENEDOR)
+  list(APPEND esperados "share/doc/${PAQUETE}/changelog.gz")
+else()
+  message(STATUS "No maintainer configured (DEBFULLNAME, DEBEMAIL): no changelog.gz to check")
+endif()
 foreach(n IN LISTS tamanos)
   list(APPEND esperados "share/icons/hicolor/${n}x${n}/apps/${ID}.png")
 endforeach()
@@ -95,6 +108,60 @@ if(EXISTS "${metainfo}")
   endif()
 endif()
 
+# The documentation, read the way man and lintian read it.
+macro(leer_gz archivo variable)
+  execute_process(COMMAND "${GZIP}" -dc "${archivo}" OUTPUT_VARIABLE ${variable} RESULT_VARIABLE r)
+  if(NOT r EQUAL 0)
+    fallo("${archivo} does not decompress")
+  endif()
+endmacro()
+set(copyright "${DESTINO}/share/doc/${PAQUETE}/copyright")
+if(EXISTS "${copyright}")
+  file(READ "${copyright}" texto)
+  if(NOT texto MATCHES "^Format: https://www\\.debian\\.org/doc/packaging-manuals/copyright-format/1\\.0/\n"
+     OR NOT texto MATCHES "\nFiles: \\*\nCopyright: [^\n]+\nLicense: GPL-3\\+\n"
+     OR NOT texto MATCHES "\nLicense: GPL-3\\+\n[^\n]*\n[^\n]*\n[^\n]*either version 3 of the License, or\n \\(at your option\\) any later version")
+    fallo("share/doc/${PAQUETE}/copyright is not a DEP-5 file licensing everything under GPL-3+")
+  endif()
+endif()
+set(changelog "${DESTINO}/share/doc/${PAQUETE}/changelog.gz")
+if(MANTENEDOR AND EXISTS "${changelog}")
+  leer_gz("${changelog}" texto)
+  string(REGEX MATCH "^[^\n]*" primera "${texto}")
+  if(NOT primera STREQUAL "${PAQUETE} (${VERSION}) unstable; urgency=medium")
+    fallo("the changelog starts with '${primera}', not this version's entry")
+  endif()
+  string(REGEX MATCH "\n -- [^\n]*" firma "${texto}")
+  if(NOT firma MATCHES "^\n -- ${MANTENEDOR}  [A-Z][a-z][a-z], [0-9]+ [A-Z][a-z][a-z] [0-9]+ 00:00:00 \\+0000$")
+    fallo("the changelog's first trailer is '${firma}', not '${MANTENEDOR}' and a date")
+  endif()
+endif()
+foreach(pagina "man1" "es/man1")
+  set(archivo "${DESTINO}/share/man/${pagina}/${EJECUTABLE}.1.gz")
+  if(EXISTS "${archivo}")
+    leer_gz("${archivo}" texto)
+    if(NOT texto MATCHES "\n\\.TH PRACTICAS 1 \"[0-9-]+\" \"${EJECUTABLE} ${VERSION}\"")
+      fallo("share/man/${pagina}/${EJECUTABLE}.1.gz is not the page of version ${VERSION}")
+    endif()
+  endif()
+endforeach()
+
+# One main category in the desktop entry, so a menu lists the program once.
+if(EXISTS "${escritorio}")
+  file(STRINGS "${escritorio}" categorias REGEX "^Categories=")
+  string(REGEX REPLACE "^Categories=" "" categorias "${categorias}")
+  string(REPLACE "\\;" ";" categorias "${categorias}")
+  set(principales "")
+  foreach(c IN LISTS categorias)
+    if(c MATCHES "^(AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility)$")
+      list(APPEND principales "${c}")
+    endif()
+  endforeach()
+  if(NOT principales STREQUAL "Education")
+    fallo("the desktop entry's main categories are '${principales}', not just Education")
+  endif()
+endif()
+
 # The validators. desktop-file-validate exits 0 on warnings, so its output
 # counts too (its hints do not); appstreamcli fails on warnings itself.
 foreach(herramienta DESKTOP_FILE_VALIDATE APPSTREAMCLI)
@@ -110,10 +177,10 @@ if(DESKTOP_FILE_VALIDATE AND EXISTS "${escritorio}")
   endif()
 endif()
 if(APPSTREAMCLI AND EXISTS "${metainfo}")
-  execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net --no-color "${metainfo}" RESULT_VARIABLE r
+  execute_process(COMMAND "${APPSTREAMCLI}" validate --pedantic --no-net --no-color "${metainfo}" RESULT_VARIABLE r
                   OUTPUT_VARIABLE salida ERROR_VARIABLE salida)
   if(NOT r EQUAL 0)
-    fallo("appstreamcli validate --no-net:\n${salida}")
+    fallo("appstreamcli validate --pedantic --no-net:\n${salida}")
   endif()
 endif()
 

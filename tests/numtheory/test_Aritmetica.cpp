@@ -381,3 +381,51 @@ TEST(PotenciasEInversos, SinInverso) {
 }
 
 } // namespace
+
+// The product in two 64-bit words, the one built where the compiler has no
+// 128-bit integer: the truncating remainder of products far past 64 bits,
+// at the ends of the range and with every sign, worked out beforehand.
+TEST(ProductoModular, EnDosPalabrasDa) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        std::int64_t a, b, n, resto;
+    } casos[] = {
+        {kMin, kMin, kMax, 1},
+        {kMax, kMax, kMin, 1},
+        {kMin, -1, 7, 1},
+        {-3, kMax, 1000000007, -873516009},
+        {std::int64_t{1} << 62, (std::int64_t{1} << 62) + 1, -((std::int64_t{1} << 61) - 1), 6},
+        {kMax, kMin, -1, 0},
+        {kMin, kMax, 1, 0},
+        {kMax, -kMax, (std::int64_t{1} << 32) + 15, -1073754260},
+        {-(std::int64_t{1} << 40) + 3, (std::int64_t{1} << 50) - 7, -(std::int64_t{1} << 62) - 11, -4608300619172675616},
+        {3037000500, 3037000500, kMax, 145474193},
+        {0, kMin, 5, 0},
+        {-6, 4, 5, -4},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(aritmetica::producto_modular_64(c.a, c.b, c.n), c.resto) << c.a << " * " << c.b << " mod " << c.n;
+        EXPECT_EQ(aritmetica::producto_modular(c.a, c.b, c.n), c.resto) << c.a << " * " << c.b << " mod " << c.n;
+    }
+    EXPECT_THROW(aritmetica::producto_modular_64(kMax, kMax, 0), std::domain_error);
+}
+
+// And it agrees with the product the build uses on a spread of values whose
+// products overflow 64 bits, where both forms exist.
+TEST(ProductoModular, EnDosPalabrasIgualQueElDelCompilador) {
+    std::uint64_t x = 0x9E3779B97F4A7C15u;  // a simple xorshift walk over the whole range
+    const auto siguiente = [&x] {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return static_cast<std::int64_t>(x);
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const std::int64_t a = siguiente(), b = siguiente();
+        std::int64_t n = siguiente() >> (i % 63);
+        if (n == 0) n = 3;
+        ASSERT_EQ(aritmetica::producto_modular_64(a, b, n), aritmetica::producto_modular(a, b, n))
+            << a << " * " << b << " mod " << n;
+    }
+}

@@ -3,8 +3,8 @@
 #include "Teclado.h"
 #include "VentanaTeoria.h"
 #include "numtheory/Form02_MCD.h"
-#include "shell/Mensajes.h"
-#include "shell/StringGrid.h"
+#include "widgets/Mensajes.h"
+#include "widgets/StringGrid.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 #include "VentanaTeoria.h"
 #include "numtheory/Form03_TestPimalidad.h"
 #include "platform/Aleatorio.h"
-#include "shell/Mensajes.h"
-#include "shell/StringGrid.h"
+#include "widgets/Mensajes.h"
+#include "widgets/StringGrid.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +81,24 @@ private slots:
         QCOMPARE(botonPorDefecto(w.get()), QString("Calc_expresion"));
         QCOMPARE(w->findChild<QPushButton*>("Calc_expresion")->text(), QString("&Calcular expresión"));
         QCOMPARE(w->findChild<QPushButton*>("Menu_principal")->text(), QString("&Menu principal"));
+    }
+
+    // The note beside "compuesto": 5 at 25 % tries one base, which can never
+    // show both 1 and -1; 15 always meets a base that proves it; a probable
+    // prime gets no note, and a new run takes the old note away.
+    void nota_del_veredicto() {
+        auto* nota = w->findChild<QWidget*>("NotaClave");
+        QVERIFY(nota);
+        calcular("5", "25");
+        QCOMPARE(frase->text(), QString("5 es compuesto."));
+        QVERIFY(nota->isVisible());
+        const QString texto = nota->findChild<QLabel*>("TextoNota")->text();
+        QVERIFY2(texto.startsWith("Ninguna base prueba que 5 sea compuesto"), qPrintable(texto));
+        calcular("15", "100");
+        QVERIFY2(nota->findChild<QLabel*>("TextoNota")->text().contains(QRegularExpression("^La base \\d+ prueba que 15 es compuesto")),
+                 qPrintable(nota->findChild<QLabel*>("TextoNota")->text()));
+        calcular("97", "25");
+        QVERIFY(!nota->isVisible());
     }
 
     void resultados_data() {

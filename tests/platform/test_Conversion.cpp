@@ -79,7 +79,22 @@ TEST(EnteroATexto, DecimalConSigno) {
 TEST(TextoAReal, NoDependeDelLocale) {
     const char* anterior = std::setlocale(LC_ALL, nullptr);
     const std::string guardado = anterior ? anterior : "C";
-    ASSERT_NE(std::setlocale(LC_ALL, "es_ES.UTF-8"), nullptr) << "the es_ES.UTF-8 locale is not installed";
+    // The Spanish locale under the names the C libraries give it: glibc and
+    // the BSDs, then Windows' C runtime. Linux machines (the test command
+    // generates es_ES.UTF-8) must have it; elsewhere the test says it has
+    // nothing to run.
+    bool espanol = false;
+    for (const char* nombre : {"es_ES.UTF-8", "es_ES.utf8", "es_ES", "es-ES", "Spanish_Spain.1252", "Spanish"})
+        if (std::setlocale(LC_ALL, nombre)) {
+            espanol = true;
+            break;
+        }
+#if defined(__linux__)
+    ASSERT_TRUE(espanol) << "the es_ES.UTF-8 locale is not installed";
+#else
+    if (!espanol) GTEST_SKIP() << "this C library has no Spanish locale under any of its names";
+#endif
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "the Spanish locale set does not use a decimal comma";
     const struct {
         const char* texto;
         double valor;

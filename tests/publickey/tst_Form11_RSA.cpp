@@ -2,9 +2,9 @@
 #include "MessageCatcher.h"
 #include "Teclado.h"
 #include "publickey/Form11_RSA.h"
-#include "shell/CampoLargo.h"
-#include "shell/EtiquetaSecuencia.h"
-#include "shell/StringGrid.h"
+#include "widgets/CampoLargo.h"
+#include "widgets/EtiquetaSecuencia.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>

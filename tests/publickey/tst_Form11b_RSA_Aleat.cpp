@@ -3,12 +3,12 @@
 #include "Teclado.h"
 #include "numtheory/Unit_FuncionesComunes.h"
 #include "publickey/Form11b_RSA_Aleat.h"
-#include "shell/StringGrid.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
-#include "shell/CampoLargo.h"
+#include "widgets/CampoLargo.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 #include "MessageCatcher.h"
 #include "Teclado.h"
 #include "publickey/Form12_Mochila.h"
-#include "shell/StringGrid.h"
+#include "widgets/StringGrid.h"
 
-#include "shell/CampoLargo.h"
+#include "widgets/CampoLargo.h"
 
 #include <QLabel>
 #include <QLineEdit>

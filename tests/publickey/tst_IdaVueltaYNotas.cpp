@@ -7,9 +7,9 @@
 #include "publickey/Form11_RSA.h"
 #include "publickey/Form11b_RSA_Aleat.h"
 #include "publickey/Form12_Mochila.h"
-#include "shell/AyudasPractica.h"
-#include "shell/StringGrid.h"
-#include "shell/Texto.h"
+#include "shell/NotaClave.h"
+#include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,7 +30,7 @@ QString leer(QWidget* w, const char* n) { return campo(w, n)->property("text").t
 void escribir(QWidget* w, const char* n, const QString& t) { campo(w, n)->setProperty("text", t); }
 void pulsar(QWidget* w, const char* b) { w->findChild<QPushButton*>(b)->click(); }
 QPushButton* usar(QWidget* w) { return w->findChild<QPushButton*>("UsarSalida"); }
-ayudas::NotaClave* nota(QWidget* w) { return w->findChild<ayudas::NotaClave*>("NotaClave"); }
+NotaClave* nota(QWidget* w) { return w->findChild<NotaClave*>("NotaClave"); }
 bool notaVisible(QWidget* w) { return nota(w)->isVisibleTo(w); }
 
 // The button is no default button and follows `ultimo` in the tab order.

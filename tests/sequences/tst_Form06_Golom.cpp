@@ -2,10 +2,10 @@
 #include "MessageCatcher.h"
 #include "Teclado.h"
 #include "sequences/Form06_Golom.h"
-#include "shell/Mensajes.h"
-#include "shell/StringGrid.h"
+#include "widgets/Mensajes.h"
+#include "widgets/StringGrid.h"
 
-#include "shell/CampoLargo.h"
+#include "widgets/CampoLargo.h"
 
 #include <QLabel>
 #include <QLineEdit>

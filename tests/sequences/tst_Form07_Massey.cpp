@@ -2,9 +2,9 @@
 #include "MessageCatcher.h"
 #include "Teclado.h"
 #include "sequences/Form07_Massey.h"
-#include "shell/EtiquetaSecuencia.h"
-#include "shell/Mensajes.h"
-#include "shell/StringGrid.h"
+#include "widgets/EtiquetaSecuencia.h"
+#include "widgets/Mensajes.h"
+#include "widgets/StringGrid.h"
 
 #include <QAction>
 #include <QClipboard>

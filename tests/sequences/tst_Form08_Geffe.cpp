@@ -3,7 +3,7 @@
 #include "Teclado.h"
 #include "sequences/Form08_Geffe.h"
 #include "sequences/P08_Geffe.h"
-#include "shell/EtiquetaSecuencia.h"
+#include "widgets/EtiquetaSecuencia.h"
 
 #include <QAction>
 #include <QClipboard>

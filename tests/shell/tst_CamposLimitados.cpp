@@ -23,7 +23,7 @@
 #include "sequences/Form06_Golom.h"
 #include "sequences/Form07_Massey.h"
 #include "sequences/Form08_Geffe.h"
-#include "shell/StringGrid.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QClipboard>

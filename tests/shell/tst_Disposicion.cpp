@@ -4,10 +4,10 @@
 // memo. With PRACTICAS_CAPTURAS=<folder> each window is also saved as a PNG.
 // Every window also opens with its first field focused, and Tab leaves its grid.
 #include "MessageCatcher.h"
-#include "shell/Catalogo.h"
-#include "shell/CampoLargo.h"
+#include "shell/Registro.h"
+#include "widgets/CampoLargo.h"
 #include "shell/P00_MenuPrincipal.h"
-#include "shell/StringGrid.h"
+#include "widgets/StringGrid.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -167,8 +167,9 @@ private slots:
 
     void ventanas() {
         QFETCH(QString, entrada);
-        const auto fabrica = catalogo::buscar(entrada);
-        QVERIFY(fabrica);
+        const registro::Practica* practica = registro::porEntrada(entrada);
+        QVERIFY(practica);
+        const auto& fabrica = practica->crear;
         Fuente grande(14);
         std::unique_ptr<QDialog> d(fabrica(nullptr));
         d->show();
@@ -214,7 +215,7 @@ private slots:
     void focoInicialYTabulador() {
         QFETCH(QString, entrada);
         QFETCH(QString, primero);
-        std::unique_ptr<QDialog> d(catalogo::buscar(entrada)(nullptr));
+        std::unique_ptr<QDialog> d(registro::porEntrada(entrada)->crear(nullptr));
         d->show();
         QApplication::setActiveWindow(d.get());
         QVERIFY(QTest::qWaitForWindowActive(d.get()));

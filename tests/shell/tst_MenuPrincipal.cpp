@@ -1,6 +1,6 @@
 // The main menu: its entries, opening and closing exercises, the pictures.
 #include "MessageCatcher.h"
-#include "shell/Catalogo.h"
+#include "shell/Registro.h"
 #include "shell/P00_MenuPrincipal.h"
 
 #include <QDialog>
@@ -70,7 +70,7 @@ private slots:
     void soloSeHabilitanLasEntradasConVentana() {
         QVERIFY(accion("Exp")->isEnabled());
         for (const QString& e : TMenuPrincipal::entradasDePractica())
-            QCOMPARE(menu->findChild<QAction*>(e)->isEnabled(), static_cast<bool>(catalogo::buscar(e)));
+            QCOMPARE(menu->findChild<QAction*>(e)->isEnabled(), registro::porEntrada(e) != nullptr);
     }
 
     void abrirYCerrarUnaPractica() {

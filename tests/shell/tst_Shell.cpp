@@ -3,11 +3,11 @@
 #include "MessageCatcher.h"
 #include "platform/CodePage1252.h"
 #include "shell/Aplicacion.h"
-#include "shell/Catalogo.h"
-#include "shell/Mensajes.h"
+#include "shell/Registro.h"
+#include "widgets/Mensajes.h"
 #include "shell/P00_MenuPrincipal.h"
-#include "shell/StringGrid.h"
-#include "shell/Texto.h"
+#include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
 #include "shell/VentanaPractica.h"
 
 #include <QClipboard>
@@ -358,9 +358,9 @@ private slots:
         QCOMPARE(menu.windowIcon().cacheKey(), icono.cacheKey());
         int ventanas = 0;
         for (const QString& entrada : TMenuPrincipal::entradasDePractica()) {
-            const catalogo::Fabrica crear = catalogo::buscar(entrada);
-            if (!crear) continue;
-            std::unique_ptr<QDialog> ventana(crear(nullptr));
+            const registro::Practica* practica = registro::porEntrada(entrada);
+            if (!practica) continue;
+            std::unique_ptr<QDialog> ventana(practica->crear(nullptr));
             QVERIFY2(ventana->windowIcon().cacheKey() == icono.cacheKey(), qPrintable(ventana->objectName()));
             ++ventanas;
         }

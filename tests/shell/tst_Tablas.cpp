@@ -5,11 +5,13 @@
 #include "numtheory/Form01_Exp.h"
 #include "publickey/Form11_RSA.h"
 #include "sequences/Form07_Massey.h"
-#include "shell/AyudasPractica.h"
-#include "shell/CampoLargo.h"
-#include "shell/Catalogo.h"
-#include "shell/FichasPracticas.h"
-#include "shell/StringGrid.h"
+#include "shell/Ayudas.h"
+#include "shell/Guardado.h"
+#include "shell/Impresion.h"
+#include "shell/VentanaAyuda.h"
+#include "widgets/CampoLargo.h"
+#include "shell/Registro.h"
+#include "widgets/StringGrid.h"
 #include "shell/TablaArchivo.h"
 #include "shell/TablaImpresion.h"
 
@@ -259,7 +261,7 @@ private slots:
         // nothing new.
         QVERIFY(QTest::qWaitForWindowActive(&w));
         const QStringList antes = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
-        ayudas::setElegirArchivo([destino](QWidget*) { return destino; });
+        guardado::setElegirArchivo([destino](QWidget*) { return destino; });
         MessageCatcher mensajes;
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(mensajes.texts, QStringList{error});
@@ -275,17 +277,17 @@ private slots:
         // Ctrl+S from a field: the chosen file holds the table; nothing is
         // written when the student cancels.
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        ayudas::setElegirArchivo([this](QWidget*) { return ruta("atajo.csv"); });
+        guardado::setElegirArchivo([this](QWidget*) { return ruta("atajo.csv"); });
         w.findChild<QWidget*>("a")->setFocus();
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(leerCsv(leer(ruta("atajo.csv"))), celdas(*g));
-        ayudas::setElegirArchivo([](QWidget*) { return QString(); });
+        guardado::setElegirArchivo([](QWidget*) { return QString(); });
         g->findChild<QAction*>("GuardarTabla")->trigger();
 
         // Ctrl+P to a PDF file: the caption, the inputs and the result sentence
         // go above the table.
         tabla::Encabezado visto;
-        ayudas::setPrepararImpresora([&](QPrinter& p, QWidget* padre) {
+        impresion::setPrepararImpresora([&](QPrinter& p, QWidget* padre) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(ruta("tabla.pdf"));
             visto = ayudas::encabezadoDe(padre);
@@ -334,10 +336,10 @@ private slots:
                                   "CifradoRSAaleatorioPract11b1", "MochilaMerkleHellman"};
         QSet<QString> ventanas;
         for (const char* entrada : entradas) {
-            std::unique_ptr<QDialog> w(catalogo::buscar(QLatin1String(entrada))(nullptr));
+            std::unique_ptr<QDialog> w(registro::porEntrada(QLatin1String(entrada))->crear(nullptr));
             w->show();
             ventanas << w->objectName();
-            QVERIFY2(QFile::exists(ayudas::paginaAyuda(w->objectName())), entrada);
+            QVERIFY2(QFile::exists(VentanaAyuda::pagina(w->objectName())), entrada);
             for (QWidget* c : w->findChildren<QWidget*>()) {
                 const bool campo = qobject_cast<QLineEdit*>(c) || qobject_cast<QPlainTextEdit*>(c) ||
                                    qobject_cast<CampoLargo*>(c) || qobject_cast<QCheckBox*>(c);
@@ -350,13 +352,13 @@ private slots:
     }
 
     void f1AbreLaAyudaDeCadaVentanaYCadaCampoTieneSuAyuda() {
-        QCOMPARE(fichas::todas().size(), std::size_t{15});
-        for (const fichas::Ficha& f : fichas::todas()) {
-            QFile pagina(QString::fromUtf8(f.pagina));
-            QVERIFY2(pagina.open(QIODevice::ReadOnly), f.pagina);
+        QCOMPARE(registro::todas().size(), std::size_t{15});
+        for (const registro::Practica* f : registro::todas()) {
+            QFile pagina(f->ayuda);
+            QVERIFY2(pagina.open(QIODevice::ReadOnly), qPrintable(f->ayuda));
             const QString html = QString::fromUtf8(pagina.readAll());
-            QVERIFY2(html.contains(QStringLiteral("Ejemplo")), f.pagina);
-            for (const fichas::Campo& c : f.campos) QVERIFY(!QString::fromUtf8(c.ayuda).isEmpty());
+            QVERIFY2(html.contains(QStringLiteral("Ejemplo")), qPrintable(f->ayuda));
+            for (const registro::Campo& c : f->campos) QVERIFY(!c.ayuda.isEmpty());
         }
         TForm11_RSA w;
         w.show();
@@ -369,8 +371,8 @@ private slots:
         QVERIFY(ayuda->findChild<QTextBrowser*>("TextoAyuda")->toPlainText().contains(QStringLiteral("Ejemplo")));
         QTest::keyClick(w.findChild<QWidget*>("E"), Qt::Key_F1);  // a line edit
         QCOMPARE(w.findChildren<QDialog*>("Ayuda").size(), 1);  // brought to the front, not opened twice
-        for (const fichas::Campo& c : fichas::fichaDe("Form11_RSA")->campos)
-            QCOMPARE(w.findChild<QWidget*>(c.nombre)->toolTip(), QString::fromUtf8(c.ayuda));
+        for (const registro::Campo& c : registro::porVentana("Form11_RSA")->campos)
+            QCOMPARE(w.findChild<QWidget*>(c.nombre)->toolTip(), c.ayuda);
     }
 };
 

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "classical/Ejercicios05_Vigenere.h"
+
+#include "classical/P05_Vigenere.h"
+#include "platform/Sorteo.h"
+
+namespace Ejercicios05_Vigenere {
+
+namespace {
+
+std::string letras(sorteo::Sorteo& s, int cuantas) {
+    std::string t;
+    for (int i = 0; i < cuantas; ++i)
+        t += P05_Vigenere::kAlfabeto[static_cast<std::size_t>(s.entre(0, static_cast<std::int64_t>(P05_Vigenere::kAlfabeto.size()) - 1))];
+    return t;
+}
+
+} // namespace
+
+pasos::Campos ejercicio(std::uint64_t numero) {
+    sorteo::Sorteo s(kVentana, numero);
+    const auto clave = letras(s, static_cast<int>(s.entre(3, 5)));
+    const auto texto = letras(s, static_cast<int>(s.entre(10, 20)));
+    return {{"clave", clave}, {"text_ini", texto}};
+}
+
+// One trace column: the input row is given, the key letters and the output
+// are filled in.
+correccion::Plantilla plantilla() { return {{{correccion::Tipo::Letras}}, {0}, {}}; }
+
+} // namespace Ejercicios05_Vigenere

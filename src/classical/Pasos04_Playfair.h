@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Pract 04 step by step: the pairs of the last enciphering or deciphering,
+// each with the rule that replaced it (same letter, same row, same column,
+// rectangle) and its substitutes; the computation behind one pair and behind
+// the matrix; and the worked examples.
+//
+// The state is the window's: the fields `clave`, `text_ini` and `text_cifrad`
+// (a memo's lines separated by '\n') and the grid `rejilla`, the 5 x 5
+// matrix ([row][column], one letter a cell). The window has no step grid: a
+// step is a pair of the output, `fila` its index, 0 for the first pair.
+#include "classical/P04_Playfair.h"
+#include "platform/Pasos.h"
+
+#include <string>
+#include <vector>
+
+namespace Pasos04_Playfair {
+
+enum class Regla { misma_letra, misma_fila, misma_columna, rectangulo };
+
+// One pair as the cipher took it.
+struct PasoPar {
+    char escrita1 = 0, escrita2 = 0;  // the symbols of the text (J and the enye unfolded); 0 for an added "Q"
+    P04_Playfair::Par antes;          // the letters read, with their places in the matrix
+    P04_Playfair::Par despues;        // their substitutes, with their places
+    Regla regla{};
+    bool completada = false;  // a lone last letter, paired with "Q"
+    bool q_quitada = false;   // the last deciphered pair ends in "Q", which is dropped
+};
+
+struct Pares {
+    bool descifrar = false;
+    std::vector<PasoPar> pasos;  // in the order of the output
+};
+
+// The pairs of the operation whose input and output the memos show (the one
+// that reproduces them from the matrix on screen); none when neither does.
+// When both would (the output of a deciphering enciphers back to its input),
+// the one that wrote the memo named in the state's outputs is taken; without
+// it, the one whose output memo reads as an output does (pairs, each followed
+// by a space) while its input memo does not, and enciphering otherwise.
+// The matrix cells to highlight for step i are pasos[i].antes and .despues.
+Pares pares(const pasos::Estado& estado);
+
+// What pair `paso` marks on screen: its two letters and their substitutes in
+// the matrix, its symbols in the input memo and the pair it gave in the
+// output memo; nothing past the last pair.
+pasos::Marcas marcas(const pasos::Estado& estado, int paso);
+
+// The sentence for pair `fila`: its letters, the rule and the substitutes; ""
+// when there is no such pair.
+std::string explicar(const pasos::Estado& estado, int fila);
+
+// For a pair: where its letters stand, the rule and the substitutes, ending in
+// the output pair. For the window (fila == -1): where every cell of the matrix
+// comes from, key or alphabet.
+std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);
+
+// The help page's example, one with a doubled letter, a J and a lone last
+// letter, and one to decipher.
+std::vector<pasos::Ejemplo> ejemplos();
+
+} // namespace Pasos04_Playfair

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "numtheory/Ejercicios03_TestPimalidad.h"
+
+#include "numtheory/Unit_FuncionesComunes.h"
+#include "platform/Sorteo.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Ejercicios03_TestPimalidad {
+
+pasos::Campos ejercicio(std::uint64_t numero) {
+    sorteo::Sorteo s(kVentana, numero);
+    // An odd N below 200 and the percentage that gives it 2 to 4 bases (the
+    // window tries floor(N * pct / 100) of them).
+    for (;;) {
+        const auto N = static_cast<std::int32_t>(2 * s.entre(3, 99) + 1);
+        const auto cuantas = s.entre(2, 4);
+        for (std::int32_t pct = 1; pct <= 100; ++pct)
+            if (Unit_FuncionesComunes::iteraciones_lehman(N, pct) == cuantas)
+                return {{"n", std::to_string(N)}, {"fracc", std::to_string(pct)}};
+    }
+}
+
+correccion::Plantilla plantilla() { return {{{correccion::Tipo::PotenciaLehman}}, {}, {}}; }
+
+std::vector<std::int64_t> bases(std::uint64_t numero, std::int32_t N, std::int64_t cuantas) {
+    if (N < 4 || cuantas <= 0) return {};
+    // Seeded apart from the inputs' draw, so the bases do not repeat its values.
+    sorteo::Sorteo s(std::string(kVentana) + "/bases", numero);
+    const auto posibles = static_cast<std::int64_t>(N) - 2;
+    return s.distintos(2, N - 1, static_cast<int>(std::min({cuantas, posibles, std::int64_t{1000}})));
+}
+
+pasos::Celdas lineas(std::int32_t N, const std::vector<std::int64_t>& bases) {
+    pasos::Celdas celdas;
+    const std::int64_t n = N;
+    for (const auto a : bases) {
+        const auto e = Unit_FuncionesComunes::exp_modular(n, (n - 1) / 2, a);
+        celdas.push_back({std::to_string(a) + "^" + std::to_string((n - 1) / 2) + " = " + std::to_string(e) + " (mod " +
+                          std::to_string(n) + ")"});
+        if (e != 1 && e != -1) break;
+    }
+    return celdas;
+}
+
+} // namespace Ejercicios03_TestPimalidad

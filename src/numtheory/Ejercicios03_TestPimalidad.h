@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Practice for the Lehman-Peralta window: numbered exercises sized for
+// hand work, and how its practice table is marked.
+#include "platform/Correccion.h"
+#include "platform/Pasos.h"
+
+#include <cstdint>
+#include <vector>
+namespace Ejercicios03_TestPimalidad {
+
+// The window whose name seeds the draw.
+inline constexpr const char* kVentana = "Form03_TestPimalidad";
+
+// The inputs of exercise `numero`, as the student would type them.
+pasos::Campos ejercicio(std::uint64_t numero);
+
+// The practice table's columns.
+correccion::Plantilla plantilla();
+
+// The bases a numbered exercise practises with, the same for the whole class:
+// `cuantas` different bases in 2 ... N - 1 (as many as N allows).
+std::vector<std::int64_t> bases(std::uint64_t numero, std::int32_t N, std::int64_t cuantas);
+
+// The lines the test gives with those bases, as the window writes them
+// ("3^3 = -1 (mod 7)"), stopping after the first value other than 1 and -1.
+pasos::Celdas lineas(std::int32_t N, const std::vector<std::int64_t>& bases);
+
+} // namespace Ejercicios03_TestPimalidad

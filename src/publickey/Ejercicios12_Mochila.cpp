@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "publickey/Ejercicios12_Mochila.h"
+
+#include "numtheory/Unit_FuncionesComunes.h"
+#include "platform/Sorteo.h"
+
+namespace Ejercicios12_Mochila {
+
+pasos::Campos ejercicio(std::uint64_t numero) {
+    sorteo::Sorteo s(kVentana, numero);
+    // A super-increasing sequence of 6 to 8 small elements, a modulus above
+    // its sum and a multiplier prime to the modulus.
+    const auto n = s.entre(6, 8);
+    std::string mochila;
+    std::int64_t suma = 0;
+    for (std::int64_t i = 0; i < n; ++i) {
+        const auto e = suma + s.entre(1, 4);
+        mochila += (i ? " " : "") + std::to_string(e);
+        suma += e;
+    }
+    const auto N = suma + s.entre(1, 30);
+    std::int64_t W = 0;
+    do W = s.entre(2, N - 1);
+    while (Unit_FuncionesComunes::mcd(static_cast<std::int32_t>(W), static_cast<std::int32_t>(N)) != 1);
+    std::string texto;
+    const auto letras = s.entre(2, 3);
+    for (std::int64_t i = 0; i < letras; ++i) texto += static_cast<char>('A' + s.entre(0, 25));
+    return {{"Txt_cifr_descifr", texto}, {"Mochila", mochila}, {"N", std::to_string(N)}, {"W", std::to_string(W)}};
+}
+
+// The block numbers and the blocks restate the input; the bits, the sums and
+// the products are filled in.
+correccion::Plantilla plantilla() {
+    using correccion::Tipo;
+    return {{{Tipo::Entero, true}, {Tipo::Frase, true}, {Tipo::Bits}, {Tipo::Frase}, {Tipo::Frase}}, {}, {}};
+}
+
+} // namespace Ejercicios12_Mochila

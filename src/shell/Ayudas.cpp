@@ -1,0 +1,107 @@
+#include "shell/Ayudas.h"
+
+#include "shell/Guardado.h"
+#include "shell/Impresion.h"
+#include "shell/NotaClave.h"
+#include "shell/Registro.h"
+#include "shell/VentanaAyuda.h"
+#include "widgets/StringGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QShortcut>
+
+namespace ayudas {
+
+namespace {
+
+QString textoDeControl(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->toPlainText();
+    if (auto* c = qobject_cast<const QCheckBox*>(w)) return c->isChecked() ? QStringLiteral("sí") : QStringLiteral("no");
+    if (auto* n = qobject_cast<const NotaClave*>(w)) return n->texto();
+    return w->property("text").toString();
+}
+
+// Adds the two table actions to the grid's context menu, after the grid's
+// own copy entries.
+class MenuRejilla : public QObject {
+public:
+    MenuRejilla(StringGrid* rejilla) : QObject(rejilla) {
+        guardar_ = new QAction(QStringLiteral("&Guardar tabla…"), rejilla);
+        guardar_->setObjectName(QStringLiteral("GuardarTabla"));
+        guardar_->setShortcut(QKeySequence::Save);
+        guardar_->setShortcutContext(Qt::WidgetShortcut);  // the window's Ctrl+S is the one that acts
+        connect(guardar_, &QAction::triggered, rejilla, [rejilla] { guardado::guardarTabla(rejilla); });
+        imprimir_ = new QAction(QStringLiteral("&Imprimir tabla…"), rejilla);
+        imprimir_->setObjectName(QStringLiteral("ImprimirTabla"));
+        imprimir_->setShortcut(QKeySequence::Print);
+        imprimir_->setShortcutContext(Qt::WidgetShortcut);
+        connect(imprimir_, &QAction::triggered, rejilla, [rejilla] { impresion::imprimirTabla(rejilla); });
+        connect(rejilla, &StringGrid::contextMenuAboutToShow, this, [this](QMenu* menu) {
+            menu->addSeparator();
+            menu->addAction(guardar_);
+            menu->addAction(imprimir_);
+        });
+    }
+
+private:
+    QAction* guardar_;
+    QAction* imprimir_;
+};
+
+} // namespace
+
+StringGrid* rejillaDe(QWidget* ventana) {
+    const registro::Practica* p = registro::porVentana(ventana->objectName());
+    return p && !p->rejilla.isEmpty() ? ventana->findChild<StringGrid*>(p->rejilla) : nullptr;
+}
+
+tabla::Encabezado encabezadoDe(const QWidget* ventana) {
+    tabla::Encabezado e;
+    e.titulo = ventana->windowTitle();
+    const registro::Practica* f = registro::porVentana(ventana->objectName());
+    if (!f) return e;
+    for (const registro::Campo& c : f->campos) {
+        const QWidget* w = ventana->findChild<QWidget*>(c.nombre);
+        if (!w || !w->isVisibleTo(ventana)) continue;
+        // Output fields are listed with the results.
+        bool esSalida = false;
+        for (const registro::Resultado& r : f->resultados) esSalida |= r.nombre == w->objectName();
+        if (esSalida) continue;
+        e.datos << c.etiqueta + QStringLiteral(": ") + tabla::recortar(textoDeControl(w), 2000);
+    }
+    for (const registro::Resultado& r : f->resultados) {
+        const QWidget* w = ventana->findChild<QWidget*>(r.nombre);
+        if (!w || !w->isVisibleTo(ventana)) continue;
+        const QString t = textoDeControl(w);
+        if (!t.trimmed().isEmpty()) e.resultado << r.prefijo + tabla::recortar(t, 2000);
+    }
+    return e;
+}
+
+void instalar(QDialog* ventana) {
+    if (ventana->property("ayudasInstaladas").toBool()) return;
+    ventana->setProperty("ayudasInstaladas", true);
+
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, ventana);
+    QObject::connect(f1, &QShortcut::activated, ventana, [ventana] { VentanaAyuda::mostrar(ventana); });
+
+    if (StringGrid* rejilla = rejillaDe(ventana)) {
+        new MenuRejilla(rejilla);
+        auto* s = new QShortcut(QKeySequence::Save, ventana);
+        QObject::connect(s, &QShortcut::activated, rejilla, [rejilla] { guardado::guardarTabla(rejilla); });
+        auto* p = new QShortcut(QKeySequence::Print, ventana);
+        QObject::connect(p, &QShortcut::activated, rejilla, [rejilla] { impresion::imprimirTabla(rejilla); });
+    }
+
+    if (const registro::Practica* f = registro::porVentana(ventana->objectName()))
+        for (const registro::Campo& c : f->campos)
+            if (QWidget* w = ventana->findChild<QWidget*>(c.nombre)) w->setToolTip(c.ayuda);
+}
+
+} // namespace ayudas

@@ -1,0 +1,28 @@
+#pragma once
+// The aids every exercise window gets at its first showing, next to what the
+// window itself does:
+// - "&Guardar tabla…" and "&Imprimir tabla…" in the step grid's context menu,
+//   and Ctrl+S / Ctrl+P in the window, for the window's step grid;
+// - F1: the help page of the exercise, in a window beside it;
+// - a tooltip on every input field saying what it takes.
+// The pieces some windows add themselves live beside: NotaClave (the key
+// note), BotonIdaVuelta (the round-trip button), colocacion (where they go).
+#include "shell/TablaArchivo.h"
+
+class QDialog;
+class QWidget;
+class StringGrid;
+
+namespace ayudas {
+
+// Installs the grid actions, the shortcuts, F1 and the tooltips. Runs once
+// per window (a second call does nothing).
+void instalar(QDialog* ventana);
+
+// The window's step grid (the one its record names), or null.
+StringGrid* rejillaDe(QWidget* ventana);
+
+// Caption, inputs ("Clave: LUNA") and the result lines now shown.
+tabla::Encabezado encabezadoDe(const QWidget* ventana);
+
+} // namespace ayudas

@@ -1,7 +1,0 @@
-#include "shell/CursorOcupado.h"
-
-#include <QApplication>
-
-CursorOcupado::CursorOcupado() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-
-CursorOcupado::~CursorOcupado() { QApplication::restoreOverrideCursor(); }

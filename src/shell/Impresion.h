@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Printing a window's step grid: "&Imprimir tabla…" and Ctrl+P open the print
+// dialog (a printer, or a PDF file) and print the table under its heading.
+#include <functional>
+
+class QPrinter;
+class QWidget;
+class StringGrid;
+
+namespace impresion {
+
+// Opens the print dialog and prints the table; a failure is shown in the
+// message box. Does nothing when the student cancels.
+void imprimirTabla(StringGrid* rejilla);
+
+// Replaceable for tests: the print dialog (returns false when cancelled).
+using PrepararImpresora = std::function<bool(QPrinter& impresora, QWidget* padre)>;
+void setPrepararImpresora(PrepararImpresora f);
+
+} // namespace impresion

@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets/TablaPractica.h"
+
+#include "widgets/Texto.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPalette>
+
+namespace {
+
+// The marks' signs, so that a reader who does not tell the colours apart
+// still sees which cells are right.
+const QString kBien = QStringLiteral(" \u2713");
+const QString kMal = QStringLiteral(" \u2717");
+
+// Backgrounds readable in a light and a dark palette: the base colour mixed
+// with green or red.
+QColor mezcla(const QColor& base, const QColor& tinte) {
+    return QColor((base.red() * 2 + tinte.red()) / 3, (base.green() * 2 + tinte.green()) / 3,
+                  (base.blue() * 2 + tinte.blue()) / 3);
+}
+
+QString sinMarca(QString t) {
+    if (t.endsWith(kBien) || t.endsWith(kMal)) t.chop(kBien.size());
+    return t;
+}
+
+} // namespace
+
+TablaPractica::TablaPractica(QWidget* padre) : QTableWidget(padre) {
+    setObjectName(QStringLiteral("TablaPractica"));
+    setTabKeyNavigation(true);
+    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Editing a marked cell takes its mark away: the student is correcting it.
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (marcando_) return;
+        marcando_ = true;
+        item->setData(Qt::BackgroundRole, QVariant());
+        item->setText(sinMarca(item->text()));
+        marcando_ = false;
+    });
+}
+
+void TablaPractica::preparar(const QStringList& cabecera, const pasos::Celdas& solucion,
+                             const correccion::Plantilla& plantilla, int primeraFila) {
+    marcando_ = true;
+    solucion_ = solucion;
+    plantilla_ = plantilla;
+    primeraFila_ = primeraFila;
+    notaDiferencia_.clear();
+    clear();
+    const int columnas = static_cast<int>(std::max<std::size_t>(plantilla.columnas.size(), cabecera.size()));
+    setColumnCount(columnas);
+    setRowCount(static_cast<int>(solucion.size()));
+    if (cabecera.isEmpty()) {
+        horizontalHeader()->hide();
+    } else {
+        horizontalHeader()->show();
+        setHorizontalHeaderLabels(cabecera);
+    }
+    for (int f = 0; f < rowCount(); ++f)
+        for (int c = 0; c < columnas; ++c) {
+            auto* item = new QTableWidgetItem;
+            if (plantilla_.dada(c, f + primeraFila_)) {
+                const auto& fila = solucion_[static_cast<std::size_t>(f)];
+                item->setText(static_cast<std::size_t>(c) < fila.size() ? texto::aQt(fila[static_cast<std::size_t>(c)]) : QString());
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            } else {
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            }
+            setItem(f, c, item);
+        }
+    resizeColumnsToContents();
+    for (int c = 0; c < columnas; ++c) setColumnWidth(c, std::max(columnWidth(c), 8 * fontMetrics().averageCharWidth()));
+    marcando_ = false;
+    if (const auto primera = siguienteVacia(0, -1)) setCurrentCell(primera->first, primera->second);
+}
+
+QTableWidgetItem* TablaPractica::celda(int fila, int columna) const { return item(fila, columna); }
+
+QString TablaPractica::respuesta(int fila, int columna) const {
+    const auto* i = celda(fila, columna);
+    return i ? sinMarca(i->text()) : QString();
+}
+
+bool TablaPractica::aRellenar(int fila, int columna) const {
+    const auto* i = celda(fila, columna);
+    return i && (i->flags() & Qt::ItemIsEditable);
+}
+
+bool TablaPractica::correcta(int fila, int columna) const {
+    const auto& f = solucion_[static_cast<std::size_t>(fila)];
+    const std::string esperado = static_cast<std::size_t>(columna) < f.size() ? f[static_cast<std::size_t>(columna)] : std::string();
+    const auto tipo = static_cast<std::size_t>(columna) < plantilla_.columnas.size()
+                          ? plantilla_.columnas[static_cast<std::size_t>(columna)].tipo
+                          : correccion::Tipo::Frase;
+    return correccion::correcta(tipo, texto::aAnsi(respuesta(fila, columna)), esperado);
+}
+
+void TablaPractica::marcar(int fila, int columna, std::optional<bool> bien) {
+    auto* i = celda(fila, columna);
+    if (!i) return;
+    marcando_ = true;
+    const QString t = sinMarca(i->text());
+    if (!bien) {
+        i->setData(Qt::BackgroundRole, QVariant());
+        i->setText(t);
+    } else {
+        const QColor base = palette().color(QPalette::Base);
+        i->setBackground(mezcla(base, *bien ? QColor(0, 170, 0) : QColor(220, 0, 0)));
+        i->setText(t + (*bien ? kBien : kMal));
+    }
+    marcando_ = false;
+}
+
+TablaPractica::Recuento TablaPractica::corregir() {
+    Recuento r;
+    notaDiferencia_.clear();
+    for (int f = 0; f < rowCount(); ++f)
+        for (int c = 0; c < columnCount(); ++c) {
+            if (!aRellenar(f, c)) continue;
+            const auto& fila = solucion_[static_cast<std::size_t>(f)];
+            const bool enBlanco = static_cast<std::size_t>(c) >= fila.size() || fila[static_cast<std::size_t>(c)].empty();
+            const bool vacia = respuesta(f, c).trimmed().isEmpty();
+            if (!enBlanco) ++r.total;
+            if (vacia) {
+                marcar(f, c, std::nullopt);
+                continue;
+            }
+            const bool bien = correcta(f, c);
+            marcar(f, c, bien);
+            if (bien && !enBlanco) ++r.correctas;
+            const auto tipo = static_cast<std::size_t>(c) < plantilla_.columnas.size()
+                                  ? plantilla_.columnas[static_cast<std::size_t>(c)].tipo
+                                  : correccion::Tipo::Frase;
+            const bool entera = tipo == correccion::Tipo::Frase || tipo == correccion::Tipo::Letras ||
+                                tipo == correccion::Tipo::PotenciaLehman;
+            if (!bien && entera && notaDiferencia_.isEmpty() && !enBlanco)
+                notaDiferencia_ = tr("Fila %1: %2")
+                                      .arg(f + 1)
+                                      .arg(texto::aQt(correccion::donde_difiere(texto::aAnsi(respuesta(f, c)),
+                                                                                fila[static_cast<std::size_t>(c)])));
+        }
+    return r;
+}
+
+QString TablaPractica::resumen(const Recuento& r) const {
+    if (r.total > 0 && r.correctas == r.total) return QStringLiteral("¡Enhorabuena! Todas las casillas son correctas.");
+    QString t = QStringLiteral("%1 de %2 casillas correctas").arg(r.correctas).arg(r.total);
+    if (!notaDiferencia_.isEmpty()) t += QStringLiteral(" (") + notaDiferencia_ + QStringLiteral(")");
+    return t + QStringLiteral(".");
+}
+
+std::optional<int> TablaPractica::pista() {
+    for (int f = 0; f < rowCount(); ++f)
+        for (int c = 0; c < columnCount(); ++c) {
+            if (!aRellenar(f, c)) continue;
+            const auto& fila = solucion_[static_cast<std::size_t>(f)];
+            const bool enBlanco = static_cast<std::size_t>(c) >= fila.size() || fila[static_cast<std::size_t>(c)].empty();
+            if (enBlanco && respuesta(f, c).trimmed().isEmpty()) continue;
+            if (!respuesta(f, c).trimmed().isEmpty() && correcta(f, c)) continue;
+            marcando_ = true;
+            celda(f, c)->setText(enBlanco ? QString() : texto::aQt(fila[static_cast<std::size_t>(c)]));
+            marcando_ = false;
+            marcar(f, c, std::nullopt);
+            setCurrentCell(f, c);
+            return f;
+        }
+    return std::nullopt;
+}
+
+void TablaPractica::verSolucion() {
+    marcando_ = true;
+    for (int f = 0; f < rowCount(); ++f)
+        for (int c = 0; c < columnCount(); ++c) {
+            if (!aRellenar(f, c)) continue;
+            const auto& fila = solucion_[static_cast<std::size_t>(f)];
+            auto* i = celda(f, c);
+            i->setData(Qt::BackgroundRole, QVariant());
+            i->setText(static_cast<std::size_t>(c) < fila.size() ? texto::aQt(fila[static_cast<std::size_t>(c)]) : QString());
+        }
+    marcando_ = false;
+}
+
+std::optional<std::pair<int, int>> TablaPractica::siguienteVacia(int fila, int columna) const {
+    // Reading order from the cell after (fila, columna).
+    for (int f = fila; f < rowCount(); ++f)
+        for (int c = (f == fila ? columna + 1 : 0); c < columnCount(); ++c)
+            if (aRellenar(f, c) && respuesta(f, c).isEmpty()) return std::pair{f, c};
+    return std::nullopt;
+}
+
+void TablaPractica::keyPressEvent(QKeyEvent* evento) {
+    const bool intro = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    // While a cell is being edited its Enter closes the editor, which moves on.
+    if (intro && evento->modifiers() == Qt::NoModifier && state() != EditingState) {
+        if (const auto s = siguienteVacia(currentRow(), currentColumn())) setCurrentCell(s->first, s->second);
+        evento->accept();
+        return;
+    }
+    if (intro && state() == EditingState) {
+        evento->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(evento);
+}
+
+QModelIndex TablaPractica::moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) {
+    // Tab goes to the next empty cell; past the last one there is none, and
+    // the view lets the focus leave the table.
+    if (accion == MoveNext) {
+        if (const auto s = siguienteVacia(currentRow(), currentColumn())) return model()->index(s->first, s->second);
+        return {};
+    }
+    return QTableWidget::moveCursor(accion, modificadores);
+}
+
+void TablaPractica::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) {
+    // Enter in a cell being edited, and Tab from the last empty one, move on
+    // as they do outside the editor.
+    const bool enter = pista == QAbstractItemDelegate::SubmitModelCache;
+    const bool tabFinal = pista == QAbstractItemDelegate::EditNextItem &&
+                          !siguienteVacia(currentRow(), currentColumn());
+    QTableWidget::closeEditor(editor, enter || tabFinal ? QAbstractItemDelegate::NoHint : pista);
+    if (enter) {
+        if (const auto s = siguienteVacia(currentRow(), currentColumn())) setCurrentCell(s->first, s->second);
+    } else if (tabFinal) {
+        focusNextChild();
+    }
+}

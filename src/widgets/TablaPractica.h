@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The practice table: the step table with only what the student is given
+// (the header, the columns that restate inputs), every computed cell empty
+// and editable, marked cell by cell against the algorithm's own values.
+//
+// It stands beside the exercise's grid while the student practises, so the
+// grid the exercise writes is never touched by practice.
+//
+// Inside the table Tab and Enter move to the next empty cell in reading
+// order; Tab from the last one leaves the table for the next control.
+#include "platform/Correccion.h"
+#include "platform/Pasos.h"
+
+#include <QTableWidget>
+
+#include <optional>
+#include <utility>
+
+class TablaPractica : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit TablaPractica(QWidget* padre = nullptr);
+
+    // Sets the table up: the header texts, the solution (one entry a row, the
+    // cells as the exercise writes them, Windows-1252) and which cells are
+    // given. Row r of the solution is grid row r + primeraFila (the grid's
+    // header row counts), which is what the layout's given rows refer to.
+    void preparar(const QStringList& cabecera, const pasos::Celdas& solucion, const correccion::Plantilla& plantilla,
+                  int primeraFila);
+
+    struct Recuento {
+        int correctas = 0;
+        int total = 0;  // cells to fill: not given, not left blank by the algorithm
+    };
+    // Marks every filled cell right or wrong (background and sign), leaves
+    // empty cells unmarked, and counts.
+    Recuento corregir();
+    // "7 de 12 casillas correctas", with the note of the first sentence that
+    // differs, or the congratulation when every cell is right.
+    QString resumen(const Recuento& r) const;
+
+    // Fills the first empty or wrong cell with its value; its row, or nothing
+    // when every cell is right.
+    std::optional<int> pista();
+    // Fills every cell with the algorithm's values.
+    void verSolucion();
+
+    // The text the student typed in a cell (without the mark's sign).
+    QString respuesta(int fila, int columna) const;
+    // True when the cell is one the student fills in.
+    bool aRellenar(int fila, int columna) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) override;
+    QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) override;
+
+private:
+    QTableWidgetItem* celda(int fila, int columna) const;
+    void marcar(int fila, int columna, std::optional<bool> correcta);
+    std::optional<std::pair<int, int>> siguienteVacia(int fila, int columna) const;
+    bool correcta(int fila, int columna) const;
+
+    pasos::Celdas solucion_;
+    correccion::Plantilla plantilla_;
+    int primeraFila_ = 0;
+    bool marcando_ = false;
+    QString notaDiferencia_;
+};

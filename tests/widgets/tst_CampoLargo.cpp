@@ -1,0 +1,203 @@
+// The long one-line field keeps what the windows rely on from a line edit:
+// every character of its text, the change signals, Enter left to the default
+// button, editing and selecting from the keyboard, the mouse and the context
+// menu, copying the whole text, and a read-only form that still copies.
+#include "platform/CodePage1252.h"
+#include "shell/Aplicacion.h"
+#include "widgets/CampoLargo.h"
+#include "widgets/Texto.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// A dialog with the field and a default button, as the exercise windows have.
+struct Ventana : QDialog {
+    CampoLargo* campo = new CampoLargo(this);
+    QPushButton* boton = new QPushButton(QStringLiteral("&Cifrar"), this);
+    int pulsaciones = 0;
+    Ventana() {
+        auto* capa = new QVBoxLayout(this);
+        capa->addWidget(campo);
+        capa->addWidget(boton);
+        boton->setDefault(true);
+        connect(boton, &QPushButton::clicked, this, [this] { ++pulsaciones; });
+        resize(300, 80);
+    }
+};
+
+// The context menu's entry of that name, from a menu opened on the field.
+QAction* entrada(CampoLargo* campo, const char* nombre) {
+    QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(5, 5), campo->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(campo, &e);
+    auto* menu = campo->findChildren<QMenu*>().last();
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QLatin1String(nombre)) return a;
+    return nullptr;
+}
+
+void cerrarMenus(CampoLargo* campo) {
+    for (QMenu* m : campo->findChildren<QMenu*>()) m->close();
+    QApplication::processEvents();
+}
+
+} // namespace
+
+class TestCampoLargo : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Ventana> w;
+
+    bool traducido = false;
+
+private slots:
+    void initTestCase() { traducido = cargarTraduccionesQt(); }
+    void init() {
+        w = std::make_unique<Ventana>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->campo->setFocus();
+    }
+    void cleanup() { w.reset(); }
+
+    void guardaCadaCaracterYAvisaDeLosCambios() {
+        std::string todos;
+        for (int b = 0; b < 256; ++b) todos += static_cast<char>(b);
+        QSignalSpy cambios(w->campo, &CampoLargo::textChanged);
+        QSignalSpy ediciones(w->campo, &CampoLargo::textEdited);
+        w->campo->setText(texto::aQt(todos));
+        QCOMPARE(texto::aAnsi(w->campo->text()), todos);  // control characters included
+        QCOMPARE(w->campo->property("text").toString(), w->campo->text());
+        w->campo->setText(w->campo->text());  // the same text: no change
+        QCOMPARE(cambios.size(), 1);
+        QCOMPARE(ediciones.size(), 0);
+        w->grab();
+        QTest::keyClicks(w->campo, "ab");
+        QCOMPARE(cambios.size(), 3);
+        QCOMPARE(ediciones.size(), 2);
+        QVERIFY(w->campo->text().endsWith("ab"));
+    }
+
+    void enterPulsaElBotonPorDefecto() {
+        QSignalSpy intro(w->campo, &CampoLargo::returnPressed);
+        w->campo->setText("123");
+        QTest::keyClick(w->campo, Qt::Key_Return);
+        QTest::keyClick(w->campo, Qt::Key_Enter);
+        QCOMPARE(w->pulsaciones, 2);
+        QCOMPARE(intro.size(), 2);
+        QCOMPARE(w->campo->text(), QString("123"));
+    }
+
+    void editarDesdeElTeclado_data() {
+        QTest::addColumn<QString>("inicial");
+        QTest::addColumn<QString>("teclas");  // a letter types itself; < Home, > End, ^ Shift+Left, - Backspace, ! Delete
+        QTest::addColumn<QString>("final");
+        QTest::newRow("escribir al final") << "ABC" << "de" << "ABCde";
+        QTest::newRow("borrar atras") << "ABC" << "--" << "A";
+        QTest::newRow("inicio y suprimir") << "ABC" << "<!" << "BC";
+        QTest::newRow("seleccion reemplazada") << "ABCD" << "^^x" << "ABx";
+        QTest::newRow("escribir al inicio") << "ABC" << "<z>y" << "zABCy";
+    }
+    void editarDesdeElTeclado() {
+        QFETCH(QString, inicial);
+        QFETCH(QString, teclas);
+        QFETCH(QString, final);
+        w->campo->setText(inicial);
+        for (QChar c : teclas) {
+            switch (c.unicode()) {
+            case '<': QTest::keyClick(w->campo, Qt::Key_Home); break;
+            case '>': QTest::keyClick(w->campo, Qt::Key_End); break;
+            case '^': QTest::keyClick(w->campo, Qt::Key_Left, Qt::ShiftModifier); break;
+            case '-': QTest::keyClick(w->campo, Qt::Key_Backspace); break;
+            case '!': QTest::keyClick(w->campo, Qt::Key_Delete); break;
+            default: QTest::keyClicks(w->campo, QString(c));
+            }
+        }
+        QCOMPARE(w->campo->text(), final);
+        // Undone step by step back to the text that was set, and no further.
+        for (int i = 0; i < 5; ++i) QTest::keyClick(w->campo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->campo->text(), inicial);
+        QTest::keyClick(w->campo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(w->campo->text() != inicial);
+    }
+
+    void copiaCortaYPegaElTextoEntero() {
+        const QString millon(1'000'000, QChar('1'));
+        w->campo->setText(millon);
+        QTest::keyClick(w->campo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w->campo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), millon);
+        QTest::keyClick(w->campo, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(w->campo->text(), QString());
+        QTest::keyClick(w->campo, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(w->campo, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->campo->text().size(), 2'000'000);
+        w->grab();
+    }
+
+    void menuContextualSeleccionaYCopia() {
+        w->campo->setText("UNO DOS");
+        QAction* todo = entrada(w->campo, "select-all");
+        QVERIFY(todo && todo->isEnabled());
+        todo->trigger();
+        cerrarMenus(w->campo);
+        QAction* copiar = entrada(w->campo, "edit-copy");
+        QVERIFY(copiar && copiar->isEnabled());
+        // The line edit's own entries, in Spanish with the toolkit's translations.
+        if (traducido) QVERIFY2(copiar->text().startsWith("&Copiar"), qPrintable(copiar->text()));
+        copiar->trigger();
+        cerrarMenus(w->campo);
+        QCOMPARE(QApplication::clipboard()->text(), QString("UNO DOS"));
+        QAction* cortar = entrada(w->campo, "edit-cut");
+        QVERIFY(cortar && cortar->isEnabled());
+        cortar->trigger();
+        cerrarMenus(w->campo);
+        QCOMPARE(w->campo->text(), QString());
+    }
+
+    void soloLecturaCopiaPeroNoCambia() {
+        w->campo->setText("SALIDA");
+        w->campo->setReadOnly(true);
+        QTest::keyClicks(w->campo, "x");
+        QTest::keyClick(w->campo, Qt::Key_Backspace);
+        QTest::keyClick(w->campo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w->campo, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(w->campo->text(), QString("SALIDA"));
+        QTest::keyClick(w->campo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("SALIDA"));
+        QVERIFY(!entrada(w->campo, "edit-paste"));
+        cerrarMenus(w->campo);
+    }
+
+    // The mouse places the cursor and selects; a double click takes a word.
+    void ratonColocaYSelecciona() {
+        w->campo->setText("ABCDEFGH IJKL");
+        w->campo->setCursorPosition(0);
+        w->grab();
+        QTest::mouseClick(w->campo, Qt::LeftButton, {}, QPoint(1, w->campo->height() / 2));
+        QCOMPARE(w->campo->cursorPosition(), 0);
+        QTest::mouseClick(w->campo, Qt::LeftButton, Qt::ShiftModifier, QPoint(w->campo->width() - 1, w->campo->height() / 2));
+        QCOMPARE(w->campo->selectedText(), QString("ABCDEFGH IJKL"));
+        QTest::mouseDClick(w->campo, Qt::LeftButton, {}, QPoint(8, w->campo->height() / 2));
+        QCOMPARE(w->campo->selectedText(), QString("ABCDEFGH"));
+    }
+
+    // Tab into the field selects its text, as a line edit does.
+    void entrarConTabSeleccionaTodo() {
+        w->campo->setText("MUESTRA");
+        w->boton->setFocus();
+        QFocusEvent foco(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(w->campo, &foco);
+        QCOMPARE(w->campo->selectedText(), QString("MUESTRA"));
+    }
+};
+
+QTEST_MAIN(TestCampoLargo)
+#include "tst_CampoLargo.moc"
