@@ -69,7 +69,10 @@ std::int64_t producto_modular(std::int64_t a, std::int64_t b, std::int64_t n, st
 #endif
 }
 
-std::optional<std::int32_t> inverso_euclides(std::int32_t a, std::int32_t m, bool parar_en_cero) {
+namespace {
+
+template <class Seguir>
+std::optional<std::int32_t> inverso_con(std::int32_t a, std::int32_t m, bool parar_en_cero, Seguir&& seguir) {
     bool sin_inverso = false;
     const Euclides fin = euclides(
         m, a,
@@ -78,11 +81,26 @@ std::optional<std::int32_t> inverso_euclides(std::int32_t a, std::int32_t m, boo
             sin_inverso = s.actual == 0;
             return !sin_inverso;
         },
-        [&](const Division& d) { return !(parar_en_cero && d.resto == 0); });
+        [&](const Division& d) {
+            seguir(d);
+            return !(parar_en_cero && d.resto == 0);
+        });
     if (sin_inverso) return std::nullopt;
     std::int64_t x = fin.actual == -1 ? -fin.x : fin.x;
     if (x < 0 && x + m >= INT32_MIN) x += m;
     return static_cast<std::int32_t>(x);
+}
+
+} // namespace
+
+std::optional<std::int32_t> inverso_euclides(std::int32_t a, std::int32_t m, bool parar_en_cero) {
+    return inverso_con(a, m, parar_en_cero, [](const Division&) {});
+}
+
+std::optional<std::int32_t> inverso_euclides(std::int32_t a, std::int32_t m, bool parar_en_cero,
+                                             const SeguirEuclides& seguir) {
+    if (!seguir) return inverso_euclides(a, m, parar_en_cero);
+    return inverso_con(a, m, parar_en_cero, seguir);
 }
 
 } // namespace aritmetica

@@ -41,6 +41,7 @@
 #include "platform/Errores.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -92,6 +93,27 @@ inline std::int64_t potencia(std::int64_t b, std::int64_t e, std::int64_t n, std
     return potencia(b, e, n, modulo, [](bool, std::int64_t, std::int64_t, std::int64_t) {});
 }
 
+// One step of the power loop as it stands after the step: whether the result
+// took a factor (an odd exponent lost 1) or the base was squared (an even
+// exponent was halved), and the three values.
+struct PasoPotencia {
+    bool factor;
+    std::int64_t resultado, base, exponente;
+};
+
+// Watches a named power step by step (the teaching views' sub-computations);
+// the routines that take one give the same result as without it.
+using SeguirPotencia = std::function<void(const PasoPotencia&)>;
+
+// potencia, handing every step to `seguir` (which may be empty).
+inline std::int64_t potencia(std::int64_t b, std::int64_t e, std::int64_t n, std::string_view modulo,
+                             const SeguirPotencia& seguir) {
+    if (!seguir) return potencia(b, e, n, modulo);
+    return potencia(b, e, n, modulo, [&seguir](bool factor, std::int64_t x, std::int64_t base, std::int64_t exp) {
+        seguir({factor, x, base, exp});
+    });
+}
+
 // One division of Euclid's sequence with the coefficients of the extended
 // algorithm: dividendo = cociente * divisor + resto (truncating), and
 // x = x_ant2 - cociente * x_ant1.
@@ -136,5 +158,12 @@ Euclides euclides(std::int32_t r0, std::int32_t r1, Dividir&& dividir, Hecha&& h
 // remainder: a and m share a factor (a = 0 included) and parar_en_cero is off,
 // or a = 0.
 std::optional<std::int32_t> inverso_euclides(std::int32_t a, std::int32_t m, bool parar_en_cero);
+
+// Watches the divisions of an inverse one by one, as they are made.
+using SeguirEuclides = std::function<void(const Division&)>;
+
+// inverso_euclides, handing every division to `seguir` (which may be empty).
+std::optional<std::int32_t> inverso_euclides(std::int32_t a, std::int32_t m, bool parar_en_cero,
+                                             const SeguirEuclides& seguir);
 
 } // namespace aritmetica

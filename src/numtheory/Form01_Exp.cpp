@@ -2,6 +2,7 @@
 
 #include "numtheory/FormComun.h"
 #include "numtheory/P01_Exp.h"
+#include "numtheory/Pasos01_Exp.h"
 #include "shell/Registro.h"
 #include "ui_Form01_Exp.h"
 
@@ -50,5 +51,8 @@ const bool registrada = registro::registrar({
     .resultados = {{"Label3", ""}},
     .ayuda = ":/ayuda/Form01_Exp.html",
     .rejilla = "rejilla",
+    .explicar = Pasos01_Exp::explicar,
+    .calculos = Pasos01_Exp::calculos,
+    .ejemplos = Pasos01_Exp::ejemplos,
 });
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "numtheory/FormComun.h"
 #include "numtheory/P02_MCD.h"
+#include "numtheory/Pasos02_MCD.h"
 #include "shell/Registro.h"
 #include "ui_Form02_MCD.h"
 
@@ -43,5 +44,8 @@ const bool registrada = registro::registrar({
     .resultados = {{"Label3", ""}},
     .ayuda = ":/ayuda/Form02_MCD.html",
     .rejilla = "rejilla",
+    .explicar = Pasos02_MCD::explicar,
+    .calculos = Pasos02_MCD::calculos,
+    .ejemplos = Pasos02_MCD::ejemplos,
 });
 } // namespace

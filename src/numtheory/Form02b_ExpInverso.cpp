@@ -2,6 +2,7 @@
 
 #include "numtheory/FormComun.h"
 #include "numtheory/P02b_ExpInverso.h"
+#include "numtheory/Pasos02b_ExpInverso.h"
 #include "numtheory/Unit_FuncionesComunes.h"
 #include "shell/Registro.h"
 #include "widgets/Mensajes.h"
@@ -52,5 +53,8 @@ const bool registrada = registro::registrar({
     .resultados = {{"Label14", ""}},
     .ayuda = ":/ayuda/Form02b_ExpInverso.html",
     .rejilla = "rejilla",
+    .explicar = Pasos02b_ExpInverso::explicar,
+    .calculos = Pasos02b_ExpInverso::calculos,
+    .ejemplos = Pasos02b_ExpInverso::ejemplos,
 });
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "numtheory/NotaLehman.h"
 #include "numtheory/P03_TestPimalidad.h"
+#include "numtheory/Pasos03_TestPimalidad.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
 #include "shell/Registro.h"
@@ -66,5 +67,8 @@ const bool registrada = registro::registrar({
     .resultados = {{"f", ""}, {"repet", ""}, {"Label3", ""}},
     .ayuda = ":/ayuda/Form03_TestPimalidad.html",
     .rejilla = "rejilla",
+    .explicar = Pasos03_TestPimalidad::explicar,
+    .calculos = Pasos03_TestPimalidad::calculos,
+    .ejemplos = Pasos03_TestPimalidad::ejemplos,
 });
 } // namespace

@@ -8,6 +8,8 @@
 // power and the list of bases) and the RSA exercises P11_RSA and
 // P11b_RSA_Aleat (cleaning the deciphering input; drawing the primes and the
 // public exponent of the random key).
+#include "numtheory/Aritmetica.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -34,6 +36,9 @@ std::int32_t mcd(std::int32_t a, std::int32_t b);
 // Products are formed exactly, so any base gives the exact remainder.
 // Throws std::domain_error when n <= 0 or e < 0.
 std::int64_t exp_modular(std::int64_t n, std::int64_t e, std::int64_t b);
+// The same, handing every step of the loop to `seguir` (the value before the
+// -1 convention is applied).
+std::int64_t exp_modular(std::int64_t n, std::int64_t e, std::int64_t b, const aritmetica::SeguirPotencia& seguir);
 
 // True when `valor` may be used as the next base of a test planned for
 // `total` iterations: from 75 iterations on every base is accepted and the

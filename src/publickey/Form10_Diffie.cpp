@@ -2,6 +2,7 @@
 
 #include "publickey/NotasClave.h"
 #include "publickey/P10_Diffie.h"
+#include "publickey/Pasos10_Diffie.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
 #include "shell/Registro.h"
@@ -55,5 +56,8 @@ const bool registrada = registro::registrar({
         {"Xj", "Xj", registro::entero("Exponente secreto del usuario j: 0 o positivo. ")}},
     .resultados = {{"AtoB", ""}, {"BtoA", ""}, {"NotaClave", "Nota: "}},
     .ayuda = ":/ayuda/Form10_Diffie.html",
+    .explicar = Pasos10_Diffie::explicar,
+    .calculos = Pasos10_Diffie::calculos,
+    .ejemplos = Pasos10_Diffie::ejemplos,
 });
 } // namespace

@@ -3,6 +3,7 @@
 #include "publickey/IdaVuelta.h"
 #include "publickey/NotasClave.h"
 #include "publickey/P10b_Elgamal.h"
+#include "publickey/Pasos10b_Elgamal.h"
 #include "shell/BotonIdaVuelta.h"
 #include "shell/CamposLimitados.h"
 #include "shell/Colocacion.h"
@@ -93,5 +94,8 @@ const bool registrada = registro::registrar({
         {"M_o_C", "M o C", registro::entero("Mensaje M (menor que P) para «Cifrar», o criptograma C para «Descifrar». ")}},
     .resultados = {{"K_txt", ""}, {"Q_txt", ""}, {"CM_txt", ""}, {"NotaClave", "Nota: "}},
     .ayuda = ":/ayuda/Form10b_Elgamal.html",
+    .explicar = Pasos10b_Elgamal::explicar,
+    .calculos = Pasos10b_Elgamal::calculos,
+    .ejemplos = Pasos10b_Elgamal::ejemplos,
 });
 } // namespace

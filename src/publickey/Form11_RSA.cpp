@@ -2,6 +2,7 @@
 
 #include "publickey/IdaVuelta.h"
 #include "publickey/NotasClave.h"
+#include "publickey/Pasos11_RSA.h"
 #include "shell/BotonIdaVuelta.h"
 #include "shell/CamposLimitados.h"
 #include "shell/Colocacion.h"
@@ -166,5 +167,8 @@ const bool registrada = registro::registrar({
     .resultados = TForm11_RSA::resultadosDelRegistro(),
     .ayuda = ":/ayuda/Form11_RSA.html",
     .rejilla = "Rejilla",
+    .explicar = Pasos11_RSA::explicar,
+    .calculos = Pasos11_RSA::calculos,
+    .ejemplos = Pasos11_RSA::ejemplos,
 });
 } // namespace

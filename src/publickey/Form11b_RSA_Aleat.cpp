@@ -1,6 +1,7 @@
 #include "publickey/Form11b_RSA_Aleat.h"
 
 #include "publickey/P11b_RSA_Aleat.h"
+#include "publickey/Pasos11b_RSA_Aleat.h"
 #include "shell/Registro.h"
 #include "ui_Form11_RSA.h"
 
@@ -29,5 +30,8 @@ const bool registrada = registro::registrar({
     .resultados = TForm11_RSA::resultadosDelRegistro(),
     .ayuda = ":/ayuda/Form11b_RSA_Aleat.html",
     .rejilla = "Rejilla",
+    .explicar = Pasos11b_RSA_Aleat::explicar,
+    .calculos = Pasos11b_RSA_Aleat::calculos,
+    .ejemplos = Pasos11b_RSA_Aleat::ejemplos,
 });
 } // namespace

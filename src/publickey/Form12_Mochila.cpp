@@ -1,6 +1,7 @@
 #include "publickey/Form12_Mochila.h"
 
 #include "publickey/NotasClave.h"
+#include "publickey/Pasos12_Mochila.h"
 #include "shell/BotonIdaVuelta.h"
 #include "shell/CamposLimitados.h"
 #include "shell/Colocacion.h"
@@ -134,5 +135,8 @@ const bool registrada = registro::registrar({
         {"NotaClave", "Nota: "}},
     .ayuda = ":/ayuda/Form12_Mochila.html",
     .rejilla = "Rejilla",
+    .explicar = Pasos12_Mochila::explicar,
+    .calculos = Pasos12_Mochila::calculos,
+    .ejemplos = Pasos12_Mochila::ejemplos,
 });
 } // namespace

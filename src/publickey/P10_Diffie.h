@@ -2,6 +2,8 @@
 // Diffie-Hellman key agreement between two users i and j over the integers
 // modulo P with public base A, and the modular power it is built on (owned
 // here and used by the ElGamal exercise, P10b_Elgamal, with the product).
+#include "numtheory/Aritmetica.h"
+
 #include <cstdint>
 #include <string>
 
@@ -19,6 +21,8 @@ std::int32_t producto_modulo_32(std::int32_t a, std::int32_t b, std::int32_t m);
 // Throws std::domain_error for e < 0 (the method would never end) and for
 // m = 0 with e > 0 (division by zero).
 std::int32_t potencia_modulo_32(std::int32_t b, std::int64_t e, std::int32_t m);
+// The same, handing every step of the loop to `seguir`.
+std::int32_t potencia_modulo_32(std::int32_t b, std::int64_t e, std::int32_t m, const aritmetica::SeguirPotencia& seguir);
 
 struct Intercambio {
     std::int32_t yi;  // A^Xi mod P, the public value of user i

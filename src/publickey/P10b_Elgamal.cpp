@@ -19,8 +19,10 @@ void exigir_exponentes(std::int32_t ka, std::int32_t kb) {
 
 } // namespace
 
-std::int32_t inverso_modular(std::int32_t a, std::int32_t m) {
-    if (const auto x = aritmetica::inverso_euclides(a, m, false)) return *x;
+std::int32_t inverso_modular(std::int32_t a, std::int32_t m) { return inverso_modular(a, m, {}); }
+
+std::int32_t inverso_modular(std::int32_t a, std::int32_t m, const aritmetica::SeguirEuclides& seguir) {
+    if (const auto x = aritmetica::inverso_euclides(a, m, false, seguir)) return *x;
     throw std::domain_error(errores::mensaje("División por cero al calcular el inverso de ") + std::to_string(a) + " módulo " +
                             std::to_string(m) + ".");
 }

@@ -1,6 +1,8 @@
 #pragma once
 // ElGamal encryption of one number over the integers modulo P with public base
 // A: user a (secret ka) sends, user b (secret kb) receives.
+#include "numtheory/Aritmetica.h"
+
 #include <cstdint>
 #include <string>
 
@@ -14,6 +16,8 @@ namespace P10b_Elgamal {
 // Throws std::domain_error (division by zero) when the remainders reach 0
 // without passing through 1 or -1: a and m share a factor, a = 0 included.
 std::int32_t inverso_modular(std::int32_t a, std::int32_t m);
+// The same, handing every division to `seguir`.
+std::int32_t inverso_modular(std::int32_t a, std::int32_t m, const aritmetica::SeguirEuclides& seguir);
 
 // The three result lines of one click.
 struct Lineas {

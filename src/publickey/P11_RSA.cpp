@@ -77,19 +77,29 @@ std::string siguiente_bloque(std::string_view texto, std::size_t& posicion, int 
     return bloque;
 }
 
-std::int32_t potencia_modular(std::int32_t b, std::int32_t e, std::int32_t n) {
+std::int32_t potencia_modular(std::int32_t b, std::int32_t e, std::int32_t n) { return potencia_modular(b, e, n, {}); }
+
+std::int32_t potencia_modular(std::int32_t b, std::int32_t e, std::int32_t n, const aritmetica::SeguirPotencia& seguir) {
     if (e < 0) throw std::domain_error(errores::mensaje("El exponente no puede ser negativo (") + std::to_string(e) + ").");
     // A remainder modulo n (or 1): it fits in 32 bits.
-    return static_cast<std::int32_t>(aritmetica::potencia(b, e, n, "N"));
+    return static_cast<std::int32_t>(aritmetica::potencia(b, e, n, "N", seguir));
 }
 
 std::int32_t inverso_extendido(std::int32_t a, std::int32_t m, bool parar_en_cero) {
-    if (const auto x = aritmetica::inverso_euclides(a, m, parar_en_cero)) return *x;
+    return inverso_extendido(a, m, parar_en_cero, {});
+}
+
+std::int32_t inverso_extendido(std::int32_t a, std::int32_t m, bool parar_en_cero, const aritmetica::SeguirEuclides& seguir) {
+    if (const auto x = aritmetica::inverso_euclides(a, m, parar_en_cero, seguir)) return *x;
     throw std::domain_error(errores::mensaje("División por cero: ") + std::to_string(a) + " no tiene inverso módulo " +
                             std::to_string(m) + ".");
 }
 
 std::int32_t inverso_modular(std::int32_t a, std::int32_t m) { return inverso_extendido(a, m, false); }
+
+std::int32_t inverso_modular(std::int32_t a, std::int32_t m, const aritmetica::SeguirEuclides& seguir) {
+    return inverso_extendido(a, m, false, seguir);
+}
 
 int num_digitos(std::int32_t N) {
     std::int64_t v = N < 0 ? -static_cast<std::int64_t>(N) : N;

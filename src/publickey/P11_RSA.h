@@ -9,6 +9,8 @@
 //
 // Texts are Windows-1252 byte strings; positions given to siguiente_bloque are
 // counted from 1.
+#include "numtheory/Aritmetica.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +47,8 @@ std::string siguiente_bloque(std::string_view texto, std::size_t& posicion, int 
 // first use. e = 0 gives 1. Throws std::domain_error for e < 0 (the method
 // would never end) and for n = 0 when a reduction is needed.
 std::int32_t potencia_modular(std::int32_t b, std::int32_t e, std::int32_t n);
+// The same, handing every step of the loop to `seguir`.
+std::int32_t potencia_modular(std::int32_t b, std::int32_t e, std::int32_t n, const aritmetica::SeguirPotencia& seguir);
 
 // Extended Euclid on 64-bit values from (m, a); the running coefficient is
 // increased once by m when negative and returned as 32 bits. The loop ends when
@@ -54,10 +58,13 @@ std::int32_t potencia_modular(std::int32_t b, std::int32_t e, std::int32_t n);
 // step's coefficient is returned. A step that would divide by a zero remainder
 // throws std::domain_error (there is no inverse).
 std::int32_t inverso_extendido(std::int32_t a, std::int32_t m, bool parar_en_cero);
+// The same, handing every division to `seguir`.
+std::int32_t inverso_extendido(std::int32_t a, std::int32_t m, bool parar_en_cero, const aritmetica::SeguirEuclides& seguir);
 
 // The inverse of a modulo m; throws std::domain_error when there is none
 // (a common factor, m = 0 or a = 0).
 std::int32_t inverso_modular(std::int32_t a, std::int32_t m);
+std::int32_t inverso_modular(std::int32_t a, std::int32_t m, const aritmetica::SeguirEuclides& seguir);
 
 // Number of decimal digits of N (of |N| when negative), at least 2.
 int num_digitos(std::int32_t N);

@@ -22,8 +22,10 @@ std::int32_t primo_distinto_de(std::int32_t excluido) {
 
 } // namespace
 
-std::int32_t inverso_modular(std::int32_t a, std::int32_t m) {
-    return a == 0 ? 0 : P11_RSA::inverso_extendido(a, m, true);
+std::int32_t inverso_modular(std::int32_t a, std::int32_t m) { return inverso_modular(a, m, {}); }
+
+std::int32_t inverso_modular(std::int32_t a, std::int32_t m, const aritmetica::SeguirEuclides& seguir) {
+    return a == 0 ? 0 : P11_RSA::inverso_extendido(a, m, true, seguir);
 }
 
 P11_RSA::Clave clave_aleatoria(bool jMenos1) {

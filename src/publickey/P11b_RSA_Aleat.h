@@ -11,6 +11,8 @@ namespace P11b_RSA_Aleat {
 // ends when a remainder becomes 0 (a and m share a factor), returning that
 // step's coefficient, which is then no inverse. a = 1 gives 1, a = 0 gives 0.
 std::int32_t inverso_modular(std::int32_t a, std::int32_t m);
+// The same, handing every division to `seguir`.
+std::int32_t inverso_modular(std::int32_t a, std::int32_t m, const aritmetica::SeguirEuclides& seguir);
 
 // Reseeds the random generator from the clock, then draws P in 3 ... 300 until
 // primo_lehman(P, 30) accepts it, Q likewise and different from P, and E in

@@ -76,17 +76,34 @@ Suma sumar_bloque(std::string_view bloque, const vector_mochila& A, std::int32_t
     return s;
 }
 
-Descomposicion descomponer_bloque(std::int32_t C, std::int32_t w, std::int32_t N, const vector_mochila& E) {
+namespace {
+
+template <class Seguir>
+Descomposicion descomponer(std::int32_t C, std::int32_t w, std::int32_t N, const vector_mochila& E, Seguir&& seguir) {
     const std::int64_t Cp = modulo(static_cast<std::int64_t>(C) * w, N);
     Descomposicion r{std::to_string(Cp), std::string(E.size(), '0'), {}};
     std::int64_t acumulado = 0;
     for (std::size_t i = E.size(); i-- > 0;) {
-        if (Cp < acumulado + E[i]) continue;
+        const bool tomado = Cp >= acumulado + E[i];
+        seguir(Eleccion{i + 1, E[i], acumulado, tomado});
+        if (!tomado) continue;
         acumulado += E[i];
         r.bits[i] = '1';
         r.expresion += std::to_string(E[i]) + (acumulado == Cp ? " = " + r.Cprima : std::string(" + "));
     }
     return r;
+}
+
+} // namespace
+
+Descomposicion descomponer_bloque(std::int32_t C, std::int32_t w, std::int32_t N, const vector_mochila& E) {
+    return descomponer(C, w, N, E, [](const Eleccion&) {});
+}
+
+Descomposicion descomponer_bloque(std::int32_t C, std::int32_t w, std::int32_t N, const vector_mochila& E,
+                                  const std::function<void(const Eleccion&)>& seguir) {
+    if (!seguir) return descomponer_bloque(C, w, N, E);
+    return descomponer(C, w, N, E, seguir);
 }
 
 std::uint64_t binario_a_entero(std::string_view bits) {
@@ -106,6 +123,10 @@ Texto binario_a_texto(std::string_view bits, int d) {
 }
 
 std::int32_t inverso_modular(std::int32_t a, std::int32_t m) { return P11_RSA::inverso_extendido(a, m, true); }
+
+std::int32_t inverso_modular(std::int32_t a, std::int32_t m, const aritmetica::SeguirEuclides& seguir) {
+    return P11_RSA::inverso_extendido(a, m, true, seguir);
+}
 
 int ancho(std::int32_t N) { return static_cast<int>(std::to_string(N).size()); }
 

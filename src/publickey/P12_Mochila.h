@@ -6,6 +6,8 @@
 //
 // Products and sums are formed exactly in 64 bits before every remainder, so
 // no value wraps; every remainder truncates (its sign follows the dividend).
+#include "numtheory/Aritmetica.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -54,6 +56,18 @@ struct Descomposicion {
 // Throws std::domain_error for N = 0.
 Descomposicion descomponer_bloque(std::int32_t C, std::int32_t w, std::int32_t N, const vector_mochila& E);
 
+// One element tried by the decomposition: element i (from 1) of E, the sum
+// taken so far before it, and whether it was taken (bit i is 1).
+struct Eleccion {
+    std::size_t i;
+    std::int32_t Ei;
+    std::int64_t acumulado;
+    bool tomado;
+};
+// The same, handing every element tried, from the last to the first, to `seguir`.
+Descomposicion descomponer_bloque(std::int32_t C, std::int32_t w, std::int32_t N, const vector_mochila& E,
+                                  const std::function<void(const Eleccion&)>& seguir);
+
 // Sum of 2^(L-i) over the positions i holding "1" (modulo 2^64).
 std::uint64_t binario_a_entero(std::string_view bits);
 
@@ -67,6 +81,8 @@ Texto binario_a_texto(std::string_view bits, int d);
 // error) when a remainder becomes 0, so for a and m not coprime it returns a
 // number that is no inverse. Throws std::domain_error for a = 0.
 std::int32_t inverso_modular(std::int32_t a, std::int32_t m);
+// The same, handing every division to `seguir`.
+std::int32_t inverso_modular(std::int32_t a, std::int32_t m, const aritmetica::SeguirEuclides& seguir);
 
 // ---------------------------------------------------------------------------
 // The exercise.

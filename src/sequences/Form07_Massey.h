@@ -7,7 +7,7 @@
 namespace Ui {
 class TForm07_Massey;
 }
-namespace P07_Massey {
+namespace TablaMassey {
 class Tabla;
 }
 
@@ -29,5 +29,5 @@ private:
     void mostrar_tabla(bool final);
 
     std::unique_ptr<Ui::TForm07_Massey> ui;
-    std::shared_ptr<const P07_Massey::Tabla> tabla_;
+    std::shared_ptr<const TablaMassey::Tabla> tabla_;
 };

@@ -1,7 +1,11 @@
 #pragma once
 // Golomb's three randomness postulates for one period of a binary sequence:
 // G1 balance, G2 runs, G3 autocorrelation. Sequences are texts of the
-// characters "0" and "1", oldest bit first, taken as periodic.
+// characters "0" and "1", oldest bit first, taken as periodic. The shifts of
+// G3 are compared one at a time by Autocorrelador and all together by
+// TransformadaNumerica.
+#include "sequences/TransformadaNumerica.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -68,16 +72,11 @@ double autocorrelacion(std::string_view s, std::size_t k);
 
 // The longest sequence whose shifts are all found together by the transform
 // (one period of a 24-stage maximal register fits).
-inline constexpr std::size_t kMaxTransformada = std::size_t{1} << 24;
+inline constexpr std::size_t kMaxTransformada = TransformadaNumerica::kMaxSecuencia;
 
 // AC(k) for every k = 0 ... N - 1, all found together (in N log N steps for
 // sequences up to kMaxTransformada bits). S must hold only "0" and "1".
 std::vector<double> autocorrelaciones(std::string_view s);
-
-// For tests: with false the transform keeps to its portable code even on a
-// processor with 256-bit integer instructions, so both forms can be checked
-// on one machine. The program never calls it.
-void usar_avx2(bool si);
 
 // G3: AC(1), AC(2), ... AC(N - 1) in order, stopping at the first k whose
 // AC(k) differs from AC(k - 1). S must hold only "0" and "1" (std::invalid_argument

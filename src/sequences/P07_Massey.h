@@ -6,7 +6,11 @@
 //
 // Also the polynomial text form over GF(2) ("1+D1+D3": the constant "1", then
 // "+D" and the decimal exponent of every other term, in increasing order) and
-// xor_bits, owned here and read by the Geffe generator (P08_Geffe).
+// xor_bits, owned here and read by the Geffe generator (P08_Geffe). The text
+// is written by BitsEmpaquetados, from a list's exponents as from packed
+// coefficients.
+#include "sequences/TablaMassey.h"
+
 #include <cstdint>
 #include <forward_list>
 #include <optional>
@@ -58,66 +62,9 @@ char discrepancia(std::string_view sec, std::string_view C, std::int32_t n);
 // The text of C(D) + D^x * C*(D).
 std::string nueva_conexion(std::string_view C, std::string_view Cs, std::int32_t x);
 
-// ---------------------------------------------------------------------------
-// The step table. Row 1 holds the initial state, row n + 2 step n, so a
-// sequence of N bits gives rows 1 ... N + 1. Each row keeps only what its
-// step changed; the polynomials of every K-th row are kept whole, and those
-// of any other row are worked out from the nearest such row above by
-// repeating the steps between. celda() writes any cell's text when it is
-// asked for.
-// ---------------------------------------------------------------------------
-class Tabla {
-public:
-    static constexpr int kColumnas = 8;  // n, Sn, Delta, T(D), C(D), L, C*(D), x
-
-    std::int32_t filas() const { return static_cast<std::int32_t>(filas_.size()); }
-
-    // The text of a cell (column 0 ... 7, row 1 ... filas()). With `final`
-    // the cells that merely repeat the state before their step are empty, as
-    // the finished table shows them.
-    std::string celda(int col, std::int32_t fila, bool final) const;
-    // The length of that text, found without writing it.
-    std::size_t largo_celda(int col, std::int32_t fila, bool final) const;
-
-    std::string conexion() const;  // the final C(D)
-    std::int32_t complejidad() const { return filas_.back().L; }
-
-private:
-    friend Tabla algoritmo_massey(std::string_view sec);
-
-    // Rows between two whole copies of the polynomials.
-    static constexpr std::int32_t K = 64;
-
-    enum class Paso : std::uint8_t { inicial, sin_cambio, mismo_L, cambio_L };
-    struct Fila {
-        std::int32_t L;
-        std::int32_t x;
-        std::int32_t cambio;  // the last row up to this one whose step changed C(D); 0 for none
-        char sn;
-        char delta;
-        Paso paso;
-    };
-    using Bits = std::vector<std::uint64_t>;  // bit e = coefficient of D^e
-    struct Estado {
-        Bits C, Cs;
-    };
-
-    // C(D) and C*(D) after row `fila`.
-    const Estado& estado(std::int32_t fila) const;
-    // The polynomial a polynomial cell shows (column 3, 4 or 6).
-    const Bits& polinomio_de(int col, std::int32_t fila) const;
-    // The row of a cell that the finished table shows (nullptr for an empty
-    // cell or one outside the table).
-    const Fila* fila_visible(int col, std::int32_t fila, bool final) const;
-
-    std::vector<Fila> filas_;
-    std::vector<Estado> copias_;  // after rows 1, 1 + K, 1 + 2K, ...
-    // The state last worked out, so that neighbouring rows (as a grid paints
-    // or copies them) cost one step each.
-    mutable Estado actual_;
-    mutable std::int32_t fila_actual_ = 0;
-    mutable Bits uno_;  // T(D) before any change
-};
+// The step table, held compactly (TablaMassey): row 1 holds the initial
+// state, row n + 2 step n.
+using Tabla = TablaMassey::Tabla;
 
 // Runs the algorithm; the sequence must be a non-empty text of "0" and "1" of
 // at most kMaxSecuencia bits (std::invalid_argument otherwise).
@@ -125,7 +72,7 @@ Tabla algoritmo_massey(std::string_view sec);
 
 // The next k bits the register of connection polynomial C and length L
 // produces from the last L bits of the sequence; empty when k <= 0.
-// Throws for k beyond Unit_Secuencias::kMaxBits (comprobar_cuenta), and
+// Throws for k beyond Recurrencias::kMaxBits (comprobar_cuenta), and
 // std::invalid_argument when C has a term beyond L or L exceeds the sequence.
 std::string continuar_secuencia(std::string_view sec, std::string_view C, std::int32_t L, std::int32_t k);
 

@@ -3,7 +3,8 @@
 #include "platform/Conversion.h"
 #include "platform/Errores.h"
 #include "sequences/P07_Massey.h"
-#include "sequences/Unit_Secuencias.h"
+#include "sequences/BitsEmpaquetados.h"
+#include "sequences/Recurrencias.h"
 
 #include <algorithm>
 #include <limits>
@@ -38,7 +39,7 @@ std::string estado_inicial(std::string_view semilla, const registro_lfsr& R, int
     if (R.L <= 0)
         throw std::invalid_argument(errores::mensaje(nombre("El polinomio", numero)) +
                                     " no tiene ningún término de grado positivo: el registro tendría longitud 0.");
-    Unit_Secuencias::comprobar_bits(semilla, nombre("La semilla", numero));
+    BitsEmpaquetados::comprobar_bits(semilla, nombre("La semilla", numero));
     if (semilla.size() < static_cast<std::size_t>(R.L))
         throw std::invalid_argument(errores::mensaje(nombre("La semilla", numero)) + " tiene " + std::to_string(semilla.size()) +
                                     " bits y el registro es de longitud " + std::to_string(R.L) +
@@ -104,13 +105,13 @@ std::int64_t periodo_geffe(std::int32_t L1, std::int32_t L2, std::int32_t L3) {
     auto demasiado = [&] {
         return std::domain_error(errores::mensaje("El periodo de los registros de longitudes ") + std::to_string(L1) + ", " +
                                  std::to_string(L2) + " y " + std::to_string(L3) + " supera el límite de " +
-                                 std::to_string(Unit_Secuencias::kMaxBits) + " bits; escriba en Nº bits cuántos generar.");
+                                 std::to_string(Recurrencias::kMaxBits) + " bits; escriba en Nº bits cuántos generar.");
     };
     std::array<std::int32_t, 3> m{};
     for (std::size_t i = 0; i < 3; ++i) {
         if (L[i] < 1) throw std::domain_error(errores::mensaje("Un registro de longitud ") + std::to_string(L[i]) + " no tiene periodo.");
         // 2^L - 1 is a factor of the period: beyond the limit, so is the period.
-        if (L[i] > 30 || (std::int64_t{1} << L[i]) - 1 > Unit_Secuencias::kMaxBits) throw demasiado();
+        if (L[i] > 30 || (std::int64_t{1} << L[i]) - 1 > Recurrencias::kMaxBits) throw demasiado();
         m[i] = potencia_entera(2, L[i]) - 1;
     }
 
@@ -134,7 +135,7 @@ std::int64_t periodo_geffe(std::int32_t L1, std::int32_t L2, std::int32_t L3) {
     std::int64_t periodo = 1;
     for (const auto& [q, e] : exponente) {
         periodo *= potencia_entera(q, e);  // each factor divides some m, so it fits
-        if (periodo > Unit_Secuencias::kMaxBits) throw demasiado();
+        if (periodo > Recurrencias::kMaxBits) throw demasiado();
     }
     return periodo;
 }
@@ -142,21 +143,21 @@ std::int64_t periodo_geffe(std::int32_t L1, std::int32_t L2, std::int32_t L3) {
 std::string generar_geffe(const std::array<std::string, 3>& estados, const std::array<registro_lfsr, 3>& registros,
                           std::int64_t k) {
     if (k <= 0) return {};
-    Unit_Secuencias::comprobar_cuenta(k);
+    Recurrencias::comprobar_cuenta(k);
     // The output of a register is its state, oldest bit first, followed by
     // the recurrence s_j = sum of s_(j-e) over its exponents e = L - tap + 1.
-    std::array<std::vector<std::uint64_t>, 3> salida;
+    std::array<BitsEmpaquetados::Palabras, 3> salida;
     for (std::size_t i = 0; i < 3; ++i) {
         const registro_lfsr& R = registros[i];
         if (estados[i].size() != static_cast<std::size_t>(R.L) || R.L <= 0)
             throw std::invalid_argument(errores::mensaje("El estado del registro ") + std::to_string(i + 1) + " no tiene su longitud.");
         std::vector<std::int32_t> exps;
         for (std::int32_t t : R.tomas) exps.push_back(R.L - t + 1);
-        salida[i] = Unit_Secuencias::extender_recurrencia(estados[i], exps, k);
+        salida[i] = Recurrencias::extender_recurrencia(estados[i], exps, k);
     }
-    std::vector<std::uint64_t>& z = salida[0];
+    BitsEmpaquetados::Palabras& z = salida[0];
     for (std::size_t w = 0; w < z.size(); ++w) z[w] = (z[w] & salida[2][w]) | (~z[w] & salida[1][w]);
-    return Unit_Secuencias::bits_a_texto(z, 0, k);
+    return BitsEmpaquetados::bits_a_texto(z, 0, k);
 }
 
 } // namespace P08_Geffe

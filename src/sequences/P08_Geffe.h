@@ -49,11 +49,11 @@ std::vector<std::int32_t> criba_primos(std::int32_t n);
 
 // lcm(2^L1 - 1, 2^L2 - 1, 2^L3 - 1), the period of the generator when the
 // three polynomials are primitive. Throws std::domain_error when a length is
-// below 1 or the period exceeds the largest count of bits (Unit_Secuencias::kMaxBits).
+// below 1 or the period exceeds the largest count of bits (Recurrencias::kMaxBits).
 std::int64_t periodo_geffe(std::int32_t L1, std::int32_t L2, std::int32_t L3);
 
 // The k output bits of the generator from the given initial states; empty
-// when k <= 0. Throws std::domain_error for k above Unit_Secuencias::kMaxBits.
+// when k <= 0. Throws std::domain_error for k above Recurrencias::kMaxBits.
 std::string generar_geffe(const std::array<std::string, 3>& estados, const std::array<registro_lfsr, 3>& registros,
                           std::int64_t k);
 

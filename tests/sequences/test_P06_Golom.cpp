@@ -222,9 +222,9 @@ TEST(Golom, AutocorrelacionesIgualesSinInstruccionesAnchas) {
     for (std::size_t n : {17, 100, 4097, 40'000, 70'001}) {
         const std::string s = aleatoria(gen, n);
         const std::vector<double> anchas = autocorrelaciones(s);
-        usar_avx2(false);
+        TransformadaNumerica::usar_avx2(false);
         const std::vector<double> portables = autocorrelaciones(s);
-        usar_avx2(true);
+        TransformadaNumerica::usar_avx2(true);
         ASSERT_EQ(anchas, portables) << n;
         for (std::size_t k : {std::size_t{1}, n / 3, n - 1}) ASSERT_EQ(portables[k], ac_directa(s, k)) << n << " k=" << k;
     }

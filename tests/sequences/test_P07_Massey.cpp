@@ -1,7 +1,8 @@
 // The Berlekamp-Massey computation: polynomial text form, step table and
 // continuation.
 #include "sequences/P07_Massey.h"
-#include "sequences/Unit_Secuencias.h"
+#include "sequences/BitsEmpaquetados.h"
+#include "sequences/Recurrencias.h"
 
 #include <gtest/gtest.h>
 
@@ -234,7 +235,7 @@ TEST(AlgoritmoMassey, ErroresYLimites) {
     EXPECT_THROW(algoritmo_massey(""), std::invalid_argument);
     EXPECT_THROW(algoritmo_massey("1021"), std::invalid_argument);
     EXPECT_THROW(algoritmo_massey(std::string(static_cast<std::size_t>(kMaxSecuencia) + 1, '1')), std::invalid_argument);
-    EXPECT_THROW(continuar_secuencia("1101001", "1+D1+D3", 3, static_cast<std::int32_t>(Unit_Secuencias::kMaxBits) + 1), std::domain_error);
+    EXPECT_THROW(continuar_secuencia("1101001", "1+D1+D3", 3, static_cast<std::int32_t>(Recurrencias::kMaxBits) + 1), std::domain_error);
     EXPECT_THROW(continuar_secuencia("1101001", "1+D1+D9", 3, 5), std::invalid_argument);  // a term beyond L
     EXPECT_THROW(continuar_secuencia("11", "1+D1", 3, 5), std::invalid_argument);           // L beyond the sequence
     EXPECT_THROW(discrepancia("101", "1+D3", 2), std::out_of_range);
@@ -256,10 +257,10 @@ TEST(ContinuacionMassey, TrasCienMilBitsAleatorios) {
     for (std::int32_t e : exponentes_de(t.conexion()))
         if (e != 0) tomas.push_back(e);
     const auto L = static_cast<std::size_t>(t.complejidad());
-    const auto registro = Unit_Secuencias::extender_recurrencia(s.substr(s.size() - L), tomas,
+    const auto registro = Recurrencias::extender_recurrencia(s.substr(s.size() - L), tomas,
                                                                 static_cast<std::int64_t>(L) + 100'000,
-                                                                Unit_Secuencias::Metodo::palabras);
-    EXPECT_EQ(continuacion, Unit_Secuencias::bits_a_texto(registro, static_cast<std::int64_t>(L), 100'000));
+                                                                Recurrencias::Metodo::palabras);
+    EXPECT_EQ(continuacion, BitsEmpaquetados::bits_a_texto(registro, static_cast<std::int64_t>(L), 100'000));
     // The register found generates the sequence itself too.
     EXPECT_EQ(continuar_secuencia(s.substr(0, L), t.conexion(), t.complejidad(), static_cast<std::int32_t>(s.size() - L)),
               s.substr(L));

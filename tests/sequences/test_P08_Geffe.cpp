@@ -1,5 +1,5 @@
 // The Geffe generator computation: registers, combining function, period.
-#include "sequences/Unit_Secuencias.h"
+#include "sequences/Recurrencias.h"
 #include "sequences/P08_Geffe.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +82,7 @@ TEST(Geffe, Periodo) {
                           Caso{6, 6, 4, 315}, Caso{12, 1, 1, 4095}, Caso{26, 13, 1, 67'108'863},
                           Caso{26, 11, 1, 67'108'863LL * 2047},
                           Caso{26, 2, 1, 67'108'863}})
-        if (c.periodo <= Unit_Secuencias::kMaxBits) EXPECT_EQ(periodo_geffe(c.L1, c.L2, c.L3), c.periodo) << c.L1 << " " << c.L2 << " " << c.L3;
+        if (c.periodo <= Recurrencias::kMaxBits) EXPECT_EQ(periodo_geffe(c.L1, c.L2, c.L3), c.periodo) << c.L1 << " " << c.L2 << " " << c.L3;
         else EXPECT_THROW(periodo_geffe(c.L1, c.L2, c.L3), std::domain_error) << c.L1 << " " << c.L2 << " " << c.L3;
     EXPECT_THROW(periodo_geffe(27, 1, 1), std::domain_error);
     EXPECT_THROW(periodo_geffe(99, 5, 3), std::domain_error);
@@ -123,5 +123,5 @@ TEST(Geffe, CuentasLimite) {
     EXPECT_EQ(generar_geffe(estados, R, 0), "");
     EXPECT_EQ(generar_geffe(estados, R, -5), "");
     EXPECT_EQ(generar_geffe(estados, R, 3), "111");
-    EXPECT_THROW(generar_geffe(estados, R, Unit_Secuencias::kMaxBits + 1), std::domain_error);
+    EXPECT_THROW(generar_geffe(estados, R, Recurrencias::kMaxBits + 1), std::domain_error);
 }

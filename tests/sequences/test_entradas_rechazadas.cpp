@@ -1,7 +1,7 @@
 // Arguments the windows never pass but the routines' contracts allow: each
 // is refused with an exception instead of overflowing or running unbounded.
 #include "sequences/P06_Golom.h"
-#include "sequences/Unit_Secuencias.h"
+#include "sequences/BitsEmpaquetados.h"
 #include "sequences/P08_Geffe.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +29,9 @@ TEST(EntradasRechazadas, CadaLlamadaSeRechazaSinComportamientoIndefinido) {
         {"postulado_g2 con una racha de longitud con cuentas que desbordan",
          [] { P06_Golom::postulado_g2({{kMax64, 1}}, 1.0); }},
         {"postulado_g2 con una cuenta negativa", [] { P06_Golom::postulado_g2({{-1, 0}}, 1.0); }},
-        {"bits_a_texto desde INT64_MAX - 10", [&] { Unit_Secuencias::bits_a_texto(dos_palabras, kMax64 - 10, 100); }},
-        {"bits_a_texto más allá del final", [&] { Unit_Secuencias::bits_a_texto(dos_palabras, 100, 29); }},
-        {"bits_a_texto desde una posición negativa", [&] { Unit_Secuencias::bits_a_texto(dos_palabras, -1, 5); }},
+        {"bits_a_texto desde INT64_MAX - 10", [&] { BitsEmpaquetados::bits_a_texto(dos_palabras, kMax64 - 10, 100); }},
+        {"bits_a_texto más allá del final", [&] { BitsEmpaquetados::bits_a_texto(dos_palabras, 100, 29); }},
+        {"bits_a_texto desde una posición negativa", [&] { BitsEmpaquetados::bits_a_texto(dos_palabras, -1, 5); }},
         {"criba_primos(2147483647)", [] { P08_Geffe::criba_primos(2147483647); }},
         {"criba_primos por encima del límite", [] { P08_Geffe::criba_primos(P08_Geffe::kMaxCriba + 1); }},
     };
@@ -40,9 +40,9 @@ TEST(EntradasRechazadas, CadaLlamadaSeRechazaSinComportamientoIndefinido) {
 
 TEST(EntradasRechazadas, LosLimitesSiguenAdmitiendoLoValido) {
     const std::vector<std::uint64_t> dos_palabras(2, 0x5555555555555555ull);
-    EXPECT_EQ(Unit_Secuencias::bits_a_texto(dos_palabras, 124, 4), "1010");  // the last bits of the array
-    EXPECT_EQ(Unit_Secuencias::bits_a_texto(dos_palabras, 128, 0), "");
-    EXPECT_EQ(Unit_Secuencias::bits_a_texto(dos_palabras, kMax64, -3), "");
+    EXPECT_EQ(BitsEmpaquetados::bits_a_texto(dos_palabras, 124, 4), "1010");  // the last bits of the array
+    EXPECT_EQ(BitsEmpaquetados::bits_a_texto(dos_palabras, 128, 0), "");
+    EXPECT_EQ(BitsEmpaquetados::bits_a_texto(dos_palabras, kMax64, -3), "");
     EXPECT_EQ(P08_Geffe::criba_primos(P08_Geffe::kMaxCriba).back(), 65521);
     const auto r = P06_Golom::postulado_g2({{kMax64 / 2, 0}}, 1.0);
     EXPECT_EQ(r.filas.size(), 1u);

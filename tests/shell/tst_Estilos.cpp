@@ -4,8 +4,8 @@
 // monospaced grids ask for a monospaced face and get one whose letters all
 // take the same width.
 #include "shell/Aplicacion.h"
-#include "shell/Catalogo.h"
 #include "shell/P00_MenuPrincipal.h"
+#include "shell/Registro.h"
 #include "widgets/StringGrid.h"
 
 #include <QDialog>
@@ -59,10 +59,8 @@ private slots:
         menu.show();
         comprobarEstilos(&menu, cuenta);
         if (QTest::currentTestFailed()) return;
-        for (const QString& entrada : TMenuPrincipal::entradasDePractica()) {
-            const catalogo::Fabrica crear = catalogo::buscar(entrada);
-            if (!crear) continue;
-            std::unique_ptr<QDialog> ventana(crear(nullptr));
+        for (const registro::Practica* practica : registro::todas()) {
+            std::unique_ptr<QDialog> ventana(practica->crear(nullptr));
             ventana->show();
             comprobarEstilos(ventana.get(), cuenta);
             if (QTest::currentTestFailed()) return;

@@ -1,16 +1,19 @@
-#include "sequences/Unit_PolinomiosGF2.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sequences/PolinomiosGF2.h"
 
 #include "platform/Errores.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#if defined(__x86_64__) || defined(__i386__)
+// The intrinsics below (64-bit moves between general and vector registers
+// among them) exist on x86-64 alone.
+#if defined(__x86_64__)
 #include <immintrin.h>
 #define GF2_CON_PCLMUL 1
 #endif
 
-namespace Unit_PolinomiosGF2 {
+namespace PolinomiosGF2 {
 namespace {
 
 using u64 = std::uint64_t;
@@ -273,4 +276,4 @@ Palabras inverso(const Palabras& f, std::size_t palabras) {
     return inv;
 }
 
-} // namespace Unit_PolinomiosGF2
+} // namespace PolinomiosGF2

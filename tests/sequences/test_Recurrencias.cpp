@@ -1,13 +1,15 @@
-// The helpers the sequence exercises share: the bit check and the linear
-// recurrence.
-#include "sequences/Unit_Secuencias.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The linear recurrence of the registers, worked out word by word and as a
+// power series, against the register stepped one bit at a time.
+#include "sequences/Recurrencias.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <stdexcept>
 
-using namespace Unit_Secuencias;
+using namespace Recurrencias;
+using BitsEmpaquetados::bits_a_texto;
 
 namespace {
 
@@ -33,24 +35,6 @@ std::string registro(const std::string& inicio, const std::vector<std::int32_t>&
 }
 
 } // namespace
-
-TEST(Bits, ComprobacionDeBits) {
-    EXPECT_NO_THROW(comprobar_bits("0110", "La secuencia"));
-    try {
-        comprobar_bits("0110 1\xF1", "La secuencia");  // \xF1: n with tilde
-        FAIL();
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(),
-                     "ERROR : La secuencia contiene el carácter ' ' en la posición 5; solo se admiten los caracteres 0 y 1.");
-    }
-    try {
-        comprobar_bits("01\xF1", "La semilla 2");
-        FAIL();
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(),
-                     "ERROR : La semilla 2 contiene el carácter 'ñ' en la posición 3; solo se admiten los caracteres 0 y 1.");
-    }
-}
 
 TEST(Recurrencia, PalabraAPalabraIgualQueBitABit) {
     // Crosses the point (64 L bits) where the computation goes word by word;
@@ -109,19 +93,4 @@ TEST(Recurrencia, RegistrosDegenerados) {
         EXPECT_THROW(extender_recurrencia("101", {4}, 10, m), std::invalid_argument);
         EXPECT_THROW(extender_recurrencia("101", {0}, 10, m), std::invalid_argument);
     }
-}
-
-TEST(Recurrencia, TextoDeLosBits) {
-    // Whole words go eight characters at a time, the rest one by one.
-    std::mt19937 g(101);
-    Palabras w(5);
-    for (auto& x : w) x = (std::uint64_t{g()} << 32) | g();
-    std::string todos;
-    for (std::int64_t j = 0; j < 320; ++j) todos += bit(w, j) ? '1' : '0';
-    for (std::int64_t first : {0, 1, 63, 64, 100})
-        for (std::int64_t count : {1, 63, 64, 65, 128, 200}) {
-            if (first + count > 320) continue;
-            EXPECT_EQ(bits_a_texto(w, first, count), todos.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(count)))
-                << first << " " << count;
-        }
 }

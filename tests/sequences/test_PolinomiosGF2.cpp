@@ -1,13 +1,13 @@
 // Polynomial products and series inverses over GF(2), against the product
 // formed one bit at a time.
-#include "sequences/Unit_PolinomiosGF2.h"
+#include "sequences/PolinomiosGF2.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <stdexcept>
 
-using namespace Unit_PolinomiosGF2;
+using namespace PolinomiosGF2;
 
 namespace {
 

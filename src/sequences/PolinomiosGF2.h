@@ -1,18 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Polynomials over GF(2) packed 64 coefficients to a word (bit i of word w is
 // the coefficient of D^(64w + i)): products by carry-less multiplication
 // (the processor's instruction when it has one, checked at run time) with
 // Karatsuba's splitting for long factors, and the inverse of a power series.
-// The sequence routines use them to run a linear recurrence a block of bits
-// at a time.
+// Recurrencias uses them to run a linear recurrence a block of bits at a
+// time. The carry-less instructions are used on x86-64 alone; every other
+// processor forms the products by shifts.
+#include "sequences/BitsEmpaquetados.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-namespace Unit_PolinomiosGF2 {
+namespace PolinomiosGF2 {
 
-using Palabras = std::vector<std::uint64_t>;
+using BitsEmpaquetados::Palabras;
 
 // The 128-bit carry-less product of two words, as (low word, high word).
 std::pair<std::uint64_t, std::uint64_t> producto_palabras(std::uint64_t a, std::uint64_t b);
@@ -35,4 +39,4 @@ Palabras multiplicar(const Palabras& a, const Palabras& b, Nucleo nucleo);
 // term (bit 0) set (std::invalid_argument otherwise).
 Palabras inverso(const Palabras& f, std::size_t palabras);
 
-} // namespace Unit_PolinomiosGF2
+} // namespace PolinomiosGF2

@@ -1,30 +1,21 @@
-#include "sequences/Unit_Secuencias.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sequences/Recurrencias.h"
 
-#include "platform/CodePage1252.h"
 #include "platform/Errores.h"
-#include "sequences/Unit_PolinomiosGF2.h"
+#include "sequences/PolinomiosGF2.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 
-namespace Unit_Secuencias {
+namespace Recurrencias {
+using namespace BitsEmpaquetados;
 namespace {
 
 // The shortest block, in words, of the continuation by power series.
 constexpr std::size_t kPalabrasBloque = 64;
 
 } // namespace
-
-void comprobar_bits(std::string_view texto, std::string_view que) {
-    for (std::size_t i = 0; i < texto.size(); ++i)
-        if (texto[i] != '0' && texto[i] != '1')
-            throw std::invalid_argument(errores::mensaje(que) + " contiene el carácter '" +
-                                        cp1252::a_utf8(texto.substr(i, 1)) + "' en la posición " + std::to_string(i + 1) +
-                                        "; solo se admiten los caracteres 0 y 1.");
-}
 
 void comprobar_cuenta(std::int64_t k) {
     if (k > kMaxBits)
@@ -43,8 +34,7 @@ Palabras por_palabras(std::string_view inicio, const std::vector<std::int32_t>& 
     // recurrence itself: over GF(2), C(D)^64 = C(D^64), so s_j is the sum of
     // s_(j-64e), and the 64 bits from 64i on are the sum of words i - e.
     const std::int64_t bit_a_bit = std::min(total, 64 * L);
-    for (std::int64_t j = 0; j < std::min(total, L); ++j)
-        if (inicio[static_cast<std::size_t>(j)] == '1') poner_bit(w, j);
+    empaquetar_en(inicio.substr(0, static_cast<std::size_t>(std::min(total, L))), w);
     const auto palabras_L = static_cast<std::size_t>((L + 63) / 64);
     if (exponentes.size() <= palabras_L) {
         for (std::int64_t j = L; j < bit_a_bit; ++j) {
@@ -57,12 +47,8 @@ Palabras por_palabras(std::string_view inicio, const std::vector<std::int32_t>& 
         // with bit L - e set for every exponent e.
         Palabras mascara(palabras_L, 0);
         for (std::int32_t e : exponentes) mascara[static_cast<std::size_t>((L - e) >> 6)] ^= std::uint64_t{1} << ((L - e) & 63);
-        for (std::int64_t j = L; j < bit_a_bit; ++j) {
-            std::uint64_t paridad = 0;
-            for (std::size_t i = 0; i < palabras_L; ++i)
-                paridad ^= mascara[i] & palabra_desde(w, j - L + static_cast<std::int64_t>(i) * 64);
-            if (std::popcount(paridad) % 2) poner_bit(w, j);
-        }
+        for (std::int64_t j = L; j < bit_a_bit; ++j)
+            if (paridad(mascara, w, j - L)) poner_bit(w, j);
     }
     for (auto i = static_cast<std::size_t>(L); i < w.size(); ++i) {
         std::uint64_t v = 0;
@@ -80,7 +66,7 @@ Palabras por_palabras(std::string_view inicio, const std::vector<std::int32_t>& 
 // the block from D^B on (P's own terms, of degree below L <= B, drop out).
 // The work per block is two products of about L by B bits.
 Palabras por_polinomios(std::string_view inicio, const std::vector<std::int32_t>& exponentes, std::int64_t total) {
-    namespace gf2 = Unit_PolinomiosGF2;
+    namespace gf2 = PolinomiosGF2;
     const auto L = static_cast<std::int64_t>(inicio.size());
     const auto palabras = static_cast<std::size_t>((total + 63) / 64);
     Palabras w(palabras, 0);
@@ -89,8 +75,7 @@ Palabras por_polinomios(std::string_view inicio, const std::vector<std::int32_t>
     Palabras C(static_cast<std::size_t>(L / 64 + 1), 0), P(palabras_L, 0);
     poner_bit(C, 0);
     for (std::int32_t e : exponentes) poner_bit(C, e);
-    for (std::int64_t j = 0; j < L; ++j)
-        if (inicio[static_cast<std::size_t>(j)] == '1') poner_bit(P, j);
+    empaquetar_en(inicio, P);
     P = gf2::multiplicar(C, P);
     P.resize(palabras_L);
     if (L % 64 != 0) P.back() &= (std::uint64_t{1} << (L % 64)) - 1;
@@ -147,28 +132,4 @@ Palabras extender_recurrencia(std::string_view inicio, const std::vector<std::in
     return metodo == Metodo::series ? por_polinomios(inicio, exponentes, total) : por_palabras(inicio, exponentes, total);
 }
 
-std::string bits_a_texto(const Palabras& bits, std::int64_t first, std::int64_t count) {
-    if (count <= 0) return {};
-    const auto disponibles = static_cast<std::int64_t>(bits.size()) * 64;  // a vector never holds 2^57 words
-    if (first < 0 || first > disponibles || count > disponibles - first)
-        throw std::out_of_range(errores::mensaje("Los bits pedidos están fuera de la secuencia."));
-    std::string t(static_cast<std::size_t>(count), '0');
-    for (std::int64_t i = 0; i < count; i += 64) {
-        const std::uint64_t w = palabra_desde(bits, first + i);
-        const std::int64_t n = std::min<std::int64_t>(64, count - i);
-        if (n == 64 && std::endian::native == std::endian::little) {
-            // Eight characters at a time: byte i of x keeps bit i of the
-            // byte of w, then becomes 1 when that bit is set, then '0' or '1'.
-            for (int b = 0; b < 8; ++b) {
-                std::uint64_t x = ((w >> (8 * b)) & 0xFF) * 0x0101010101010101ull & 0x8040201008040201ull;
-                x = (((x + 0x7F7F7F7F7F7F7F7Full) >> 7) & 0x0101010101010101ull) + 0x3030303030303030ull;
-                std::memcpy(t.data() + i + 8 * b, &x, 8);
-            }
-            continue;
-        }
-        for (std::int64_t b = 0; b < n; ++b) t[static_cast<std::size_t>(i + b)] = static_cast<char>('0' + ((w >> b) & 1u));
-    }
-    return t;
-}
-
-} // namespace Unit_Secuencias
+} // namespace Recurrencias

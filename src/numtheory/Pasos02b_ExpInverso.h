@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The modular inverse step by step: what each row of the extended Euclidean
+// algorithm (i, Gi-1, Gi, Gi+1, Ci, Xi, Xi-1, Xi-2, header in row 0) does,
+// and the worked examples.
+#include "platform/Pasos.h"
+
+#include <string>
+#include <vector>
+
+namespace Pasos02b_ExpInverso {
+
+// The sentence for grid row `fila`: the row's quotient, remainder and
+// coefficient from its own numbers (the starting coefficients in the first
+// row, the swap when Gi-1 is the smaller, the remainder 1 that gives the
+// inverse) or the final row with the unreduced result. "" for the header and
+// for empty rows.
+std::string explicar(const pasos::Estado& estado, int fila);
+
+// The grid is itself the whole computation: nothing more to open.
+std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);
+
+// The help page's example and a few others (fields a, b).
+std::vector<pasos::Ejemplo> ejemplos();
+
+} // namespace Pasos02b_ExpInverso

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "numtheory/Pasos03_TestPimalidad.h"
+
+#include "numtheory/TablasCalculo.h"
+#include "numtheory/Unit_FuncionesComunes.h"
+
+namespace Pasos03_TestPimalidad {
+namespace {
+
+using namespace tablas_calculo;
+
+// One base's line: a^e = v (mod N).
+struct Linea {
+    std::int64_t a, e, v, N;
+};
+
+std::optional<Linea> leer_linea(const std::string& t) {
+    const auto circ = t.find('^');
+    const auto igual = t.find(" = ");
+    const auto mod = t.find(" (mod ");
+    if (circ == std::string::npos || igual == std::string::npos || mod == std::string::npos || t.back() != ')' ||
+        !(circ < igual && igual < mod))
+        return std::nullopt;
+    const auto a = leer(std::string_view(t).substr(0, circ));
+    const auto e = leer(std::string_view(t).substr(circ + 1, igual - circ - 1));
+    const auto v = leer(std::string_view(t).substr(igual + 3, mod - igual - 3));
+    const auto N = leer(std::string_view(t).substr(mod + 6, t.size() - mod - 7));
+    if (!a || !e || !v || !N) return std::nullopt;
+    return Linea{*a, *e, *v, *N};
+}
+
+std::optional<Linea> linea_de(const pasos::Estado& estado, int fila) {
+    const std::string t = celda(fila_de(estado.rejilla, fila), 0);
+    if (t.empty()) return std::nullopt;
+    return leer_linea(t);
+}
+
+} // namespace
+
+std::string explicar(const pasos::Estado& estado, int fila) {
+    const auto l = linea_de(estado, fila);
+    if (!l) return {};
+    const std::string potencia = "Base " + num(l->a) + ": " + num(l->a) + "^((N-1)/2) mod N = " + num(l->a) + "^" +
+                                 num(l->e) + " mod " + num(l->N);
+    if (l->v == 1) return a_1252(potencia + " = 1. La base no descarta que N sea primo: ya ha salido un 1.");
+    if (l->v == -1)
+        return a_1252(potencia + " = " + num(l->N - 1) +
+                      " = N - 1, que la tabla escribe como -1. La base no descarta que N sea primo: ya ha salido un -1.");
+    return a_1252(potencia + " = " + num(l->v) + ", que no es ni 1 ni -1 (N - 1 se escribiría -1): " + num(l->N) +
+                  " es compuesto y la prueba termina en esta base.");
+}
+
+std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila) {
+    const auto l = linea_de(estado, fila);
+    if (!l || l->N < 4 || l->e < 0) return {};
+    const Linea x = *l;
+    const std::string nombre = num(x.a) + "^" + num(x.e) + " mod " + num(x.N);
+    pasos::Calculo c = potencia(
+        "Potencia de la base " + num(x.a) + ": " + nombre, {"v", "b", "e", "N"}, x.a, x.e, x.N,
+        [&x](const aritmetica::SeguirPotencia& seguir) { return Unit_FuncionesComunes::exp_modular(x.N, x.e, x.a, seguir); },
+        "v = " + num(x.N - 1) + " = N - 1: la prueba lo escribe como -1.");
+    return {ofrecer(nombre, std::move(c))};
+}
+
+std::vector<pasos::Ejemplo> ejemplos() {
+    const auto ejemplo = [](const char* nombre, const char* n, const char* fracc) {
+        return pasos::Ejemplo{a_1252(nombre), {{"n", n}, {"fracc", fracc}}};
+    };
+    return {ejemplo("Ejemplo de la ayuda: N = 97 con el 25 %", "97", "25"),
+            ejemplo("Ejemplo de la ayuda: N = 15, compuesto", "15", "25"),
+            ejemplo("N = 5 con el 100 %: las tres bases 2, 3 y 4", "5", "100"),
+            ejemplo("N = 561 = 3·11·17 con el 25 %", "561", "25")};
+}
+
+} // namespace Pasos03_TestPimalidad

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "publickey/Pasos10b_Elgamal.h"
+
+#include "numtheory/TablasCalculo.h"
+#include "publickey/P10_Diffie.h"
+#include "publickey/P10b_Elgamal.h"
+
+#include <exception>
+
+namespace Pasos10b_Elgamal {
+namespace {
+
+using namespace tablas_calculo;
+using P10_Diffie::potencia_modulo_32;
+using P10_Diffie::producto_modulo_32;
+
+// The values of one click, computed as the window computes them.
+struct Datos {
+    bool cifrar;
+    std::int32_t MC, A, P, ka, kb;
+    std::int32_t K;     // Kb when enciphering, Ka when deciphering
+    std::int32_t Q;
+    std::int32_t Qinv;  // deciphering only
+    std::int32_t R;     // C when enciphering, M when deciphering
+};
+
+bool mismas_lineas(const pasos::Estado& estado, const P10b_Elgamal::Lineas& l) {
+    for (const auto& [nombre, linea] : {std::pair{"K_txt", l.K_txt}, std::pair{"Q_txt", l.Q_txt}, std::pair{"CM_txt", l.CM_txt}})
+        if (pasos::campo(estado.salidas, nombre) != linea) return false;
+    return true;
+}
+
+// The click the lines on screen come from: its first line names Kb or Ka.
+std::optional<Datos> datos(const pasos::Estado& estado) {
+    const std::string K_txt = pasos::campo(estado.salidas, "K_txt");
+    const bool cifrar = K_txt.rfind("Kb = ", 0) == 0;
+    if (!cifrar && K_txt.rfind("Ka = ", 0) != 0) return std::nullopt;
+    const auto MC = campo_entero(estado.campos, "M_o_C");
+    const auto A = campo_entero(estado.campos, "A");
+    const auto P = campo_entero(estado.campos, "P");
+    const auto ka = campo_entero(estado.campos, "ka");
+    const auto kb = campo_entero(estado.campos, "kb");
+    if (!MC || !A || !P || !ka || !kb) return std::nullopt;
+    try {
+        Datos d{cifrar, *MC, *A, *P, *ka, *kb, 0, 0, 0, 0};
+        if (cifrar) {
+            if (!mismas_lineas(estado, P10b_Elgamal::cifrar(d.MC, d.A, d.P, d.ka, d.kb))) return std::nullopt;
+            d.K = potencia_modulo_32(d.A, d.kb, d.P);
+            d.Q = potencia_modulo_32(d.K, d.ka, d.P);
+            d.R = producto_modulo_32(d.Q, d.MC, d.P);
+        } else {
+            if (!mismas_lineas(estado, P10b_Elgamal::descifrar(d.MC, d.A, d.P, d.ka, d.kb))) return std::nullopt;
+            d.K = potencia_modulo_32(d.A, d.ka, d.P);
+            d.Q = potencia_modulo_32(d.K, d.kb, d.P);
+            d.Qinv = P10b_Elgamal::inverso_modular(d.Q, d.P);
+            d.R = producto_modulo_32(d.Qinv, d.MC, d.P);
+        }
+        return d;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+pasos::CalculoOfrecido tabla_potencia(const std::string& nombre, std::int32_t b, std::int32_t e, std::int32_t P) {
+    return ofrecer(nombre, potencia(nombre + " = " + num(b) + "^" + num(e) + " mod " + num(P), {"r", "b", "e", "P"}, b, e,
+                                    P, [=](const aritmetica::SeguirPotencia& s) { return potencia_modulo_32(b, e, P, s); }));
+}
+
+pasos::CalculoOfrecido tabla_inverso(std::int32_t Q, std::int32_t P) {
+    const std::string nombre = "Q^(-1) mod P";
+    return ofrecer(nombre, inverso(nombre + " = " + num(Q) + "^(-1) mod " + num(P), {"Q", "P"}, Q, P,
+                                   [=](const aritmetica::SeguirEuclides& s) { return P10b_Elgamal::inverso_modular(Q, P, s); }));
+}
+
+} // namespace
+
+std::string explicar(const pasos::Estado& estado, int paso) {
+    const std::string cual = salida(estado, paso);
+    const int linea = cual == "K_txt" ? 0 : cual == "Q_txt" ? 1 : cual == "CM_txt" ? 2 : -1;
+    const auto d = datos(estado);
+    if (!d) return {};
+    const std::string p = " mod " + num(d->P);
+    if (d->cifrar) {
+        switch (linea) {
+            case 0:
+                return a_1252("Kb = A^kb mod P = " + factor(d->A) + "^" + num(d->kb) + p + " = " + num(d->K) +
+                              ": la clave pública del receptor b, que b calcula con su secreto kb y el emisor a conoce.");
+            case 1:
+                return a_1252("Q = Kb^ka mod P = " + factor(d->K) + "^" + num(d->ka) + p + " = " + num(d->Q) +
+                              ": la máscara, que a obtiene con su secreto ka; b la obtendrá como Ka^kb, pues las dos son "
+                              "A^(ka·kb) mod P.");
+            case 2: {
+                std::string frase = "C = Q·M mod P = " + factor(d->Q) + "·" + factor(d->MC) + p + " = " + num(d->R) +
+                                    ": el criptograma.";
+                if (d->MC < 0 || d->MC >= d->P)
+                    frase += " M no está entre 0 y P - 1, así que al descifrar se obtendrá M mod P, no M.";
+                return a_1252(frase);
+            }
+            default: return {};
+        }
+    }
+    switch (linea) {
+        case 0:
+            return a_1252("Ka = A^ka mod P = " + factor(d->A) + "^" + num(d->ka) + p + " = " + num(d->K) +
+                          ": el valor público del emisor a, que el receptor b conoce.");
+        case 1: {
+            std::string frase = "Q = Ka^kb mod P = " + factor(d->K) + "^" + num(d->kb) + p + " = " + num(d->Q) +
+                                ", la misma máscara que usó a al cifrar; su inverso por el algoritmo de Euclides "
+                                "extendido es Q^(-1) = " + num(d->Qinv);
+            const std::int32_t uno = producto_modulo_32(d->Q, d->Qinv, d->P);
+            if (uno == 1) frase += ", pues Q·Q^(-1) mod P = " + factor(d->Q) + "·" + factor(d->Qinv) + p + " = 1";
+            return a_1252(frase + ".");
+        }
+        case 2:
+            return a_1252("M = Q^(-1)·C mod P = " + factor(d->Qinv) + "·" + factor(d->MC) + p + " = " + num(d->R) +
+                          ": el mensaje, pues la máscara Q se anula con su inverso.");
+        default: return {};
+    }
+}
+
+std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int paso) {
+    if (paso != -1) return {};
+    const auto d = datos(estado);
+    if (!d) return {};
+    if (d->cifrar)
+        return {tabla_potencia("Kb = A^kb mod P", d->A, d->kb, d->P), tabla_potencia("Q = Kb^ka mod P", d->K, d->ka, d->P)};
+    return {tabla_potencia("Ka = A^ka mod P", d->A, d->ka, d->P), tabla_potencia("Q = Ka^kb mod P", d->K, d->kb, d->P),
+            tabla_inverso(d->Q, d->P)};
+}
+
+std::vector<pasos::Ejemplo> ejemplos() {
+    const auto ejemplo = [](const char* nombre, const char* A, const char* P, const char* ka, const char* kb,
+                            const char* MC) {
+        return pasos::Ejemplo{a_1252(nombre), {{"A", A}, {"P", P}, {"ka", ka}, {"kb", kb}, {"M_o_C", MC}}};
+    };
+    return {ejemplo("Ejemplo de la ayuda: cifrar M = 30 (A = 7, P = 71)", "7", "71", "4", "7", "30"),
+            ejemplo("Ejemplo de la ayuda: descifrar C = 8", "7", "71", "4", "7", "8"),
+            ejemplo("M = 100, mayor que P: vuelve M mod P", "7", "71", "4", "7", "100"),
+            ejemplo("Un primo mayor: P = 2147483647", "16807", "2147483647", "123456", "654321", "1000000")};
+}
+
+} // namespace Pasos10b_Elgamal

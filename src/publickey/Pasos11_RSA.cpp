@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "publickey/Pasos11_RSA.h"
+
+#include "numtheory/TablasCalculo.h"
+#include "publickey/P11_RSA.h"
+
+#include <exception>
+
+namespace Pasos11_RSA {
+namespace {
+
+using namespace tablas_calculo;
+
+struct Clave {
+    std::int64_t N, D, phi, E;
+    int J, k;
+};
+
+// The number right after `marca` in `texto` (an optional "-", then digits).
+std::optional<std::int64_t> numero_tras(const std::string& texto, std::string_view marca) {
+    const auto p = texto.find(marca);
+    if (p == std::string::npos) return std::nullopt;
+    const auto inicio = p + marca.size();
+    auto fin = inicio;
+    if (fin < texto.size() && texto[fin] == '-') ++fin;
+    while (fin < texto.size() && texto[fin] >= '0' && texto[fin] <= '9') ++fin;
+    return leer(std::string_view(texto).substr(inicio, fin - inicio));
+}
+
+// "N = 731   D = 263    Ø(731) = 672    Clave = (23,731)    J-1 = 2"
+std::optional<Clave> clave_de_la_linea(const std::string& linea) {
+    const auto N = numero_tras(linea, "N = ");
+    const auto D = numero_tras(linea, "   D = ");
+    const auto phi = numero_tras(linea, ") = ");
+    const auto E = numero_tras(linea, "Clave = (");
+    auto k = numero_tras(linea, "    J-1 = ");
+    if (!k) k = numero_tras(linea, "    J = ");
+    if (!N || !D || !phi || !E || !k || *N < INT32_MIN || *N > INT32_MAX || *k < 1 || *k > 10) return std::nullopt;
+    return Clave{*N, *D, *phi, *E, P11_RSA::num_digitos(static_cast<std::int32_t>(*N)), static_cast<int>(*k)};
+}
+
+std::optional<Clave> clave(const pasos::Estado& estado, Inverso inverso_de_clave) {
+    const std::string linea = pasos::campo(estado.salidas, "Label3");
+    if (!linea.empty()) return clave_de_la_linea(linea);
+    const auto E = campo_entero(estado.campos, "E");
+    const auto P = campo_entero(estado.campos, "P");
+    const auto Q = campo_entero(estado.campos, "Q");
+    if (!E || !P || !Q) return std::nullopt;
+    try {
+        const auto c = P11_RSA::derivar_clave(*E, *P, *Q, pasos::campo(estado.campos, "JMenos1") == "1",
+                                              inverso_de_clave);
+        return Clave{c.N, c.D, c.phi, c.E, c.J, c.k};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// One block's row: i, the block B, "B^x (mod N) = R".
+struct Bloque {
+    std::int64_t i, B, x, N;
+    std::string texto, R;
+};
+
+std::optional<Bloque> bloque(const pasos::Estado& estado, int fila) {
+    if (fila < 1) return std::nullopt;
+    const auto& f = fila_de(estado.rejilla, fila);
+    const std::string B = celda(f, 1), calculo = celda(f, 2);
+    const auto i = leer(celda(f, 0));
+    const auto b = leer(B);
+    const auto circ = calculo.find('^'), mod = calculo.find(" (mod "), igual = calculo.find(") = ");
+    if (!i || !b || B.empty() || circ != B.size() || calculo.compare(0, B.size(), B) != 0 || mod == std::string::npos ||
+        igual == std::string::npos || igual < mod)
+        return std::nullopt;
+    const auto x = leer(std::string_view(calculo).substr(circ + 1, mod - circ - 1));
+    const auto N = leer(std::string_view(calculo).substr(mod + 6, igual - mod - 6));
+    if (!x || !N) return std::nullopt;
+    return Bloque{*i, *b, *x, *N, B, calculo.substr(igual + 4)};
+}
+
+std::string cifras(int n) { return n == 1 ? "1 cifra" : num(n) + " cifras"; }
+
+// The character a group of digits decodes to when deciphering, as the window
+// reads it (the low byte; 26 or less gives a letter, anything else "@").
+std::string letra(const std::string& grupo) {
+    const auto v = leer(grupo);
+    if (!v) return {};
+    const auto b = static_cast<std::uint64_t>(*v) & 0xFFu;
+    return b < P11_RSA::alfabeto.size() ? (b == 0 ? std::string("el espacio") : "la " + std::string(1, P11_RSA::alfabeto[b]))
+                                        : std::string("«@»");
+}
+
+} // namespace
+
+std::string explicar_con(const pasos::Estado& estado, int fila, Inverso inverso_de_clave) {
+    const auto b = bloque(estado, fila);
+    const auto k = clave(estado, inverso_de_clave);
+    if (!b || !k || b->N != k->N) return {};
+    const std::string kJ = k->k == k->J ? "k = J = " + num(k->k) : "k = J - 1 = " + num(k->k);
+    const bool cifra = b->x == k->E;
+    const std::string potencia = b->texto + "^" + num(b->x) + " mod " + num(k->N) + " = " + b->R;
+    const int leidas = static_cast<int>(b->texto.size());
+
+    std::string frase = "Bloque " + num(b->i) + ": ";
+    if (cifra) {
+        frase += "B = " + b->texto + " (" + cifras(leidas) + " del texto en decimal) se cifra con C = B^E mod N = " +
+                 potencia + ", escrito con J = " + cifras(k->J) + ".";
+        if (k->k != k->J)
+            frase += " Los bloques se leen de " + kJ + " cifras, así que todos son menores que N.";
+        else if (b->B >= k->N)
+            frase += " Con " + kJ + " cifras este bloque no es menor que N = " + num(k->N) +
+                     ": se reduce módulo N y al descifrar no vuelve.";
+        else
+            frase += " Con " + kJ + " cifras un bloque puede no ser menor que N = " + num(k->N) + "; este sí lo es.";
+        return a_1252(frase);
+    }
+    if (b->x != k->D) return {};
+    frase += "C = " + b->texto + " (" + cifras(leidas) + " de la entrada) se descifra con M = C^D mod N = " + potencia +
+             ", escrito con J = " + cifras(k->J) + ".";
+    if (leidas < k->k) frase += " Es el último bloque y tiene menos de k = " + num(k->k) + " cifras.";
+    if (k->k != k->J)
+        frase += " Se leen bloques de " + kJ + " cifras pero cada resultado se escribe con J = " + num(k->J) +
+                 ", y las letras se leen luego de k en k cifras: no coinciden con los bloques.";
+    else
+        frase += " Con " + kJ + " cifras cada resultado es el grupo de una letra: " + b->R + " da " + letra(b->R) + ".";
+    return a_1252(frase);
+}
+
+std::vector<pasos::CalculoOfrecido> calculos_con(const pasos::Estado& estado, int fila, Inverso inverso_de_clave,
+                                                 InversoSeguido inverso_seguido) {
+    const auto k = clave(estado, inverso_de_clave);
+    if (!k) return {};
+    std::vector<pasos::CalculoOfrecido> r;
+    try {
+        if (fila == -1) {
+            const auto E = static_cast<std::int32_t>(k->E), phi = static_cast<std::int32_t>(k->phi);
+            pasos::Calculo c = inverso(
+                "D = E^(-1) mod Ø(N) = " + num(E) + "^(-1) mod " + num(phi), {"E", "Ø(N)"}, E, phi,
+                [=](const aritmetica::SeguirEuclides& s) { return inverso_seguido(E, phi, s); });
+            if (resultado(c) == num(k->D)) r.push_back(ofrecer("D = E^(-1) mod Ø(N)", std::move(c)));
+            return r;
+        }
+        const auto b = bloque(estado, fila);
+        if (!b || b->N != k->N || b->x < 0 || b->x > INT32_MAX || b->B > INT32_MAX) return {};
+        const auto B = static_cast<std::int32_t>(b->B), x = static_cast<std::int32_t>(b->x),
+                   N = static_cast<std::int32_t>(b->N);
+        const std::string nombre = "Bloque " + num(b->i) + ": " + b->texto + "^" + num(x) + " mod " + num(N);
+        pasos::Calculo c = potencia(nombre, {"r", "b", "e", "N"}, B, x, N,
+                                    [=](const aritmetica::SeguirPotencia& s) { return P11_RSA::potencia_modular(B, x, N, s); });
+        if (resultado(c) != b->R)
+            anadir_final(c, b->R, "El resultado se escribe con J = " + cifras(k->J) + ": " + b->R + ".");
+        r.push_back(ofrecer(nombre, std::move(c)));
+    } catch (const std::exception&) {
+        return {};
+    }
+    return r;
+}
+
+std::string explicar(const pasos::Estado& estado, int fila) { return explicar_con(estado, fila, P11_RSA::inverso_modular); }
+
+std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila) {
+    return calculos_con(estado, fila, P11_RSA::inverso_modular, P11_RSA::inverso_modular);
+}
+
+std::vector<pasos::Ejemplo> ejemplos() {
+    const auto ejemplo = [](const char* nombre, const char* texto, const char* P, const char* Q, const char* E,
+                            const char* j1) {
+        return pasos::Ejemplo{a_1252(nombre), {{"Txt_cifr_descifr", texto}, {"P", P}, {"Q", Q}, {"E", E}, {"JMenos1", j1}}};
+    };
+    return {ejemplo("Ejemplo de la ayuda: cifrar HOLA con J - 1 (P = 17, Q = 43, E = 23)", "HOLA", "17", "43", "23", "1"),
+            ejemplo("Ejemplo de la ayuda: descifrar 151 569 415 001 sin J - 1", "151 569 415 001", "17", "43", "23", "0"),
+            ejemplo("SEGURO QUE LLUEVE con bloques de J cifras", "SEGURO QUE LLUEVE", "17", "43", "23", "0"),
+            ejemplo("N de cuatro cifras: P = 47, Q = 71, E = 79", "SEGURO QUE LLUEVE", "47", "71", "79", "1")};
+}
+
+} // namespace Pasos11_RSA

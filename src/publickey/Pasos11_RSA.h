@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// RSA over text step by step: what each block row of the grid (i, Bloque i,
+// Calculo i, header in row 0) computes, how D and each block's power are
+// obtained, and the worked examples.
+//
+// The key is read from the key line the window shows (Label3), or derived
+// from the fields P, Q, E and JMenos1 when that line is not there. The
+// random-key window (Pasos11b_RSA_Aleat) shares all of this with its own
+// inverse.
+#include "numtheory/Aritmetica.h"
+#include "platform/Pasos.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Pasos11_RSA {
+
+// The sentence for grid row `fila`: the block enciphered with E or
+// deciphered with D, read with k digits and written with J digits (the
+// explanation says what that does to the round trip), and a block that is not
+// smaller than N. "" for the header and for empty rows.
+std::string explicar(const pasos::Estado& estado, int fila);
+
+// For a block's row: its power, square and multiply step by step by the
+// window's power routine, ending in the J digits the row shows. For the window
+// as a whole (fila -1): D = E^(-1) mod Ø(N) by the extended Euclidean
+// algorithm, as the window's inverse runs it.
+std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);
+
+// The help page's example (encipher with "J - 1", then decipher) and a few
+// others (fields Txt_cifr_descifr, P, Q, E, JMenos1).
+std::vector<pasos::Ejemplo> ejemplos();
+
+// What the two RSA windows share, with the inverse each one runs.
+using Inverso = std::int32_t (*)(std::int32_t, std::int32_t);
+using InversoSeguido = std::int32_t (*)(std::int32_t, std::int32_t, const aritmetica::SeguirEuclides&);
+std::vector<pasos::CalculoOfrecido> calculos_con(const pasos::Estado& estado, int fila, Inverso inverso,
+                                                 InversoSeguido inverso_seguido);
+std::string explicar_con(const pasos::Estado& estado, int fila, Inverso inverso);
+
+} // namespace Pasos11_RSA

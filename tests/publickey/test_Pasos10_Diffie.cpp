@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "publickey/Pasos10_Diffie.h"
+
+#include "../support/EstadoPasos.h"
+#include "platform/Aleatorio.h"
+#include "publickey/P10_Diffie.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using estado_pasos::utf8;
+
+pasos::Estado estado(std::int32_t A, std::int32_t P, std::int32_t Xi, std::int32_t Xj) {
+    const auto r = P10_Diffie::intercambiar(A, P, Xi, Xj);
+    return {{{"A", std::to_string(A)}, {"P", std::to_string(P)}, {"Xi", std::to_string(Xi)}, {"Xj", std::to_string(Xj)}},
+            {},
+            {{"AtoB", r.linea_i}, {"BtoA", r.linea_j}, {"NotaClave", ""}}};
+}
+
+struct Caso {
+    pasos::Estado estado;
+    int linea;
+    const char* frase;
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << "línea " << c.linea; }
+
+class ExplicarDiffie : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(ExplicarDiffie, FraseDeLaLinea) {
+    EXPECT_EQ(utf8(Pasos10_Diffie::explicar(GetParam().estado, GetParam().linea)), GetParam().frase);
+}
+
+pasos::Estado editado() {
+    auto e = estado(4, 13, 3, 5);
+    e.campos[2].second = "4";  // Xi edited after the click: the lines are no longer its lines
+    return e;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lineas, ExplicarDiffie,
+    ::testing::Values(
+        Caso{estado(4, 13, 3, 5), 0,
+             "Usuario i: publica yi = A^Xi mod P = 4^3 mod 13 = 12. La clave común es K = A^(Xi·Xj) mod P = 4^15 mod "
+             "13 = 12, la misma que i obtiene de yj como yj^Xi mod P = 10^3 mod 13, sin conocer Xj."},
+        Caso{estado(4, 13, 3, 5), 1,
+             "Usuario j: publica yj = A^Xj mod P = 4^5 mod 13 = 10. La clave común es K = A^(Xj·Xi) mod P = 4^15 mod "
+             "13 = 12, la misma que j obtiene de yi como yi^Xj mod P = 12^5 mod 13, sin conocer Xi."},
+        Caso{editado(), 0, ""}, Caso{estado(4, 13, 3, 5), 2, ""}));
+
+// yi, yj and K opened from the window end in the values its lines show.
+TEST(CalculosDiffie, LaUltimaFilaDeCadaPotenciaEsLaDeLaVentana) {
+    aleatorio::sembrar(10);
+    for (int vez = 0; vez < 300; ++vez) {
+        const auto P = static_cast<std::int32_t>(aleatorio::uniforme(2147483647)) + 1;
+        const auto A = static_cast<std::int32_t>(aleatorio::uniforme(P));
+        const auto Xi = static_cast<std::int32_t>(aleatorio::uniforme(2147483647));
+        const auto Xj = static_cast<std::int32_t>(aleatorio::uniforme(vez % 2 ? 2147483647 : 10));
+        const auto r = P10_Diffie::intercambiar(A, P, Xi, Xj);
+        const auto todos = Pasos10_Diffie::calculos(estado(A, P, Xi, Xj), -1);
+        ASSERT_EQ(todos.size(), 3u);
+        const std::int32_t valores[] = {r.yi, r.yj, r.K};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto c = todos[k].construir();
+            ASSERT_EQ(c.filas.size(), c.explicaciones.size());
+            EXPECT_EQ(c.filas.back().back(), std::to_string(valores[k])) << utf8(todos[k].nombre);
+        }
+        // A line adds nothing to what the window offers as a whole.
+        EXPECT_TRUE(Pasos10_Diffie::calculos(estado(A, P, Xi, Xj), 0).empty());
+    }
+}
+
+TEST(EjemplosDiffie, SeCalculanYEstaElDeLaAyuda) {
+    const auto ejemplos = Pasos10_Diffie::ejemplos();
+    ASSERT_GE(ejemplos.size(), 2u);
+    ASSERT_LE(ejemplos.size(), 4u);
+    bool ayuda = false;
+    for (const auto& e : ejemplos) {
+        const auto v = [&](const char* n) { return std::stoi(pasos::campo(e.campos, n)); };
+        EXPECT_NO_THROW(P10_Diffie::intercambiar(v("A"), v("P"), v("Xi"), v("Xj"))) << e.nombre;
+        ayuda |= v("A") == 4 && v("P") == 13 && v("Xi") == 3 && v("Xj") == 5;
+    }
+    EXPECT_TRUE(ayuda);
+}
+
+} // namespace
