@@ -6,22 +6,8 @@
 //   /usr/bin/time -v bench_limites --benchmark_filter='^Form11_RSA.Txt_cifr_descifr/Clic$'
 // (the figures of the README were taken under Xvfb with QT_QPA_PLATFORM=xcb).
 #include "VentanaBench.h"
-#include "classical/Form04_Playfair.h"
-#include "classical/Form05_Vigenere.h"
-#include "des/Form09_DES.h"
-#include "numtheory/Form01_Exp.h"
-#include "numtheory/Form02_MCD.h"
-#include "numtheory/Form02b_ExpInverso.h"
-#include "numtheory/Form03_TestPimalidad.h"
 #include "platform/Limites.h"
-#include "publickey/Form10_Diffie.h"
-#include "publickey/Form10b_Elgamal.h"
-#include "publickey/Form11_RSA.h"
-#include "publickey/Form11b_RSA_Aleat.h"
-#include "publickey/Form12_Mochila.h"
-#include "sequences/Form06_Golom.h"
-#include "sequences/Form07_Massey.h"
-#include "sequences/Form08_Geffe.h"
+#include "shell/Registro.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -58,7 +44,6 @@ std::function<QString(qsizetype)> tras_blancos(const QString& valor, QChar relle
 }
 
 struct Ventana {
-    std::function<QDialog*()> crear;
     const char* boton;
     // The key that makes the window's action heaviest (for RSA a one-digit N,
     // one digit per block; the knapsack's sample, a row per character).
@@ -67,21 +52,21 @@ struct Ventana {
 
 const std::map<std::string, Ventana>& ventanas() {
     static const std::map<std::string, Ventana> v = {
-        {"Form01_Exp", {[] { return new TForm01_Exp; }, "Calc_expresion", {{"a", "3"}, {"m", "2147483647"}, {"n", "2147483647"}}}},
-        {"Form02_MCD", {[] { return new TForm02_MCD; }, "Calc_expresion", {{"a", "1836311903"}, {"b", "1134903170"}}}},
-        {"Form02b_ExpInverso", {[] { return new TForm02b_ExpInverso; }, "Calc_expresion", {{"a", "1836311903"}, {"b", "1134903170"}}}},
-        {"Form03_TestPimalidad", {[] { return new TForm03_TestPimalidad; }, "Calc_expresion", {{"n", "2147483647"}, {"fracc", "100"}}}},
-        {"Form04_Playfair", {[] { return new TForm04_Playfair; }, "Cifrar", {}}},
-        {"Form05_Vigenere", {[] { return new TForm05_Vigenere; }, "Cifrar", {}}},
-        {"Form06_Golom", {[] { return new TForm06_Golom; }, "Comprobar", {}}},
-        {"Form07_Massey", {[] { return new TForm07_Massey; }, "Calcular", {{"Num", "100000000"}}}},
-        {"Form08_Geffe", {[] { return new TForm08_Geffe; }, "Calcular", {}}},
-        {"Form09_DES", {[] { return new TForm09_DES; }, "Cifrar", {}}},
-        {"Form10_Diffie", {[] { return new TForm10_Diffie; }, "Calcular", {}}},
-        {"Form10b_Elgamal", {[] { return new TForm10b_Elgamal; }, "Cifrar", {}}},
-        {"Form11_RSA", {[] { return new TForm11_RSA; }, "Cifrar", {{"P", "2"}, {"Q", "3"}, {"E", "1"}}}},
-        {"Form11b_RSA_Aleat", {[] { return new TForm11b_RSA_Aleat; }, "Cifrar", {}}},
-        {"Form12_Mochila", {[] { return new TForm12_Mochila; }, "Cifrar", {}}},
+        {"Form01_Exp", {"Calc_expresion", {{"a", "3"}, {"m", "2147483647"}, {"n", "2147483647"}}}},
+        {"Form02_MCD", {"Calc_expresion", {{"a", "1836311903"}, {"b", "1134903170"}}}},
+        {"Form02b_ExpInverso", {"Calc_expresion", {{"a", "1836311903"}, {"b", "1134903170"}}}},
+        {"Form03_TestPimalidad", {"Calc_expresion", {{"n", "2147483647"}, {"fracc", "100"}}}},
+        {"Form04_Playfair", {"Cifrar", {}}},
+        {"Form05_Vigenere", {"Cifrar", {}}},
+        {"Form06_Golom", {"Comprobar", {}}},
+        {"Form07_Massey", {"Calcular", {{"Num", "100000000"}}}},
+        {"Form08_Geffe", {"Calcular", {}}},
+        {"Form09_DES", {"Cifrar", {}}},
+        {"Form10_Diffie", {"Calcular", {}}},
+        {"Form10b_Elgamal", {"Cifrar", {}}},
+        {"Form11_RSA", {"Cifrar", {{"P", "2"}, {"Q", "3"}, {"E", "1"}}}},
+        {"Form11b_RSA_Aleat", {"Cifrar", {}}},
+        {"Form12_Mochila", {"Cifrar", {}}},
     };
     return v;
 }
@@ -147,7 +132,8 @@ using Valores = std::map<QString, QString>;
 
 Abierta abrir(const Limite& l, const char* boton = nullptr, const Valores& otros = {}) {
     const Ventana& v = ventanas().at(std::string(l.ventana));
-    Abierta a{std::unique_ptr<QDialog>(v.crear()), nullptr, nullptr, {}};
+    const QString nombre = QString::fromLatin1(l.ventana.data(), static_cast<qsizetype>(l.ventana.size()));
+    Abierta a{std::unique_ptr<QDialog>(registro::porVentana(nombre)->crear(nullptr)), nullptr, nullptr, {}};
     a.w->show();
     for (const Valores* valores : {&v.valores, &otros})
         for (const auto& [nombre, valor] : *valores) a.w->findChild<QWidget*>(nombre)->setProperty("text", valor);

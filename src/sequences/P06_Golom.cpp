@@ -15,6 +15,7 @@ namespace P06_Golom {
 
 // The window takes no longer sequence: every one it takes is compared at once.
 static_assert(kMaxTransformada == limites::kGolomb);
+
 namespace {
 
 constexpr const char* kNumero = "N\xFA" "mero";  // "Número" in Windows-1252

@@ -1,5 +1,6 @@
 #include "shell/Ayudas.h"
 
+#include "shell/CamposLimitados.h"
 #include "shell/Guardado.h"
 #include "shell/Impresion.h"
 #include "shell/NotaClave.h"
@@ -101,7 +102,7 @@ void instalar(QDialog* ventana) {
 
     if (const registro::Practica* f = registro::porVentana(ventana->objectName()))
         for (const registro::Campo& c : f->campos)
-            if (QWidget* w = ventana->findChild<QWidget*>(c.nombre)) w->setToolTip(c.ayuda);
+            if (QWidget* w = ventana->findChild<QWidget*>(c.nombre)) w->setToolTip(campos_limitados::conLimite(w, c.ayuda));
 }
 
 } // namespace ayudas

@@ -34,6 +34,8 @@ QString textoActual(const QWidget* campo) {
     return campo->property("text").toString();
 }
 
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
 QString mensaje(const limites::Limite& l, qint64 n) { return texto::desdeUtf8(limites::mensaje(l, n).c_str()); }
 
 // The refusal of an edit, shown once the event that tried it is over (the
@@ -124,6 +126,28 @@ void comprobarCabe(const QWidget* campo, const QString& texto) {
     const limites::Limite* l = limiteDe(campo);
     if (!l) return;
     if (const qint64 n = medir(*l, texto); n > l->maximo) throw std::length_error(limites::mensaje(*l, n));
+}
+
+QString conLimite(const QWidget* campo, const QString& ayuda) {
+    const limites::Limite* l = limiteDe(campo);
+    if (!l) return ayuda;
+    const QString frase = texto::desdeUtf8(limites::frase(*l).c_str());
+    return ayuda.isEmpty() ? frase : ayuda + QLatin1Char(' ') + frase;
+}
+
+QString seccionAyuda(const QString& ventana) {
+    const QByteArray nombre = ventana.toLatin1();
+    QString lista;
+    for (const limites::Limite& l : limites::tabla()) {
+        if (l.ventana != std::string_view(nombre.constData(), static_cast<std::size_t>(nombre.size()))) continue;
+        lista += QStringLiteral("<li><b>%1</b>: %2</li>\n")
+                     .arg(qs(l.etiqueta).toHtmlEscaped(), texto::desdeUtf8(limites::frase(l).c_str()).toHtmlEscaped());
+    }
+    if (lista.isEmpty()) return {};
+    return QStringLiteral("<h3>Longitud de los campos</h3>\n<p>Un campo no admite más de lo que dice su límite: lo que "
+                          "se escriba o se pegue de más se rechaza con un mensaje y el campo queda como estaba, y "
+                          "un botón no calcula con un campo que lo supere.</p>\n<ul>\n") +
+           lista + QStringLiteral("</ul>\n");
 }
 
 } // namespace campos_limitados

@@ -33,4 +33,12 @@ void comprobar(const QWidget* ventana);
 // Throws the same when `texto` written into `campo` would be past its limit.
 void comprobarCabe(const QWidget* campo, const QString& texto);
 
+// A field's tooltip followed by the sentence of its limit ("Como máximo …"),
+// or the tooltip alone when the field has no limit.
+QString conLimite(const QWidget* campo, const QString& ayuda);
+
+// The section of a help page that lists the limits of the window's fields
+// (HTML), empty when the window has none.
+QString seccionAyuda(const QString& ventana);
+
 } // namespace campos_limitados

@@ -6,27 +6,15 @@
 // windows, repeated from a short text, ends at the limit with the message and
 // the window still answering.
 #include "MessageCatcher.h"
-#include "classical/Form04_Playfair.h"
-#include "classical/Form05_Vigenere.h"
-#include "des/Form09_DES.h"
-#include "numtheory/Form01_Exp.h"
-#include "numtheory/Form02_MCD.h"
-#include "numtheory/Form02b_ExpInverso.h"
-#include "numtheory/Form03_TestPimalidad.h"
 #include "platform/Aleatorio.h"
 #include "platform/Limites.h"
-#include "publickey/Form10_Diffie.h"
-#include "publickey/Form10b_Elgamal.h"
-#include "publickey/Form11_RSA.h"
-#include "publickey/Form11b_RSA_Aleat.h"
-#include "publickey/Form12_Mochila.h"
-#include "sequences/Form06_Golom.h"
-#include "sequences/Form07_Massey.h"
-#include "sequences/Form08_Geffe.h"
+#include "shell/Registro.h"
+#include "shell/VentanaAyuda.h"
 #include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,29 +30,30 @@ namespace {
 
 using limites::Limite;
 
+// The action of each window's fields, and the fields a click needs that open
+// empty.
 struct Ventana {
-    std::function<QDialog*()> crear;
-    const char* boton;                    // the action of its fields
-    std::map<QString, QString> valores;   // fields a click needs that open empty
+    const char* boton;
+    std::map<QString, QString> valores;
 };
 
 const std::map<std::string, Ventana>& ventanas() {
     static const std::map<std::string, Ventana> v = {
-        {"Form01_Exp", {[] { return new TForm01_Exp; }, "Calc_expresion", {{"a", "3"}, {"m", "5"}, {"n", "7"}}}},
-        {"Form02_MCD", {[] { return new TForm02_MCD; }, "Calc_expresion", {{"a", "12"}, {"b", "8"}}}},
-        {"Form02b_ExpInverso", {[] { return new TForm02b_ExpInverso; }, "Calc_expresion", {{"a", "7"}, {"b", "3"}}}},
-        {"Form03_TestPimalidad", {[] { return new TForm03_TestPimalidad; }, "Calc_expresion", {{"n", "97"}}}},
-        {"Form04_Playfair", {[] { return new TForm04_Playfair; }, "Cifrar", {}}},
-        {"Form05_Vigenere", {[] { return new TForm05_Vigenere; }, "Cifrar", {}}},
-        {"Form06_Golom", {[] { return new TForm06_Golom; }, "Comprobar", {}}},
-        {"Form07_Massey", {[] { return new TForm07_Massey; }, "Calcular", {{"Num", "5"}}}},
-        {"Form08_Geffe", {[] { return new TForm08_Geffe; }, "Calcular", {}}},
-        {"Form09_DES", {[] { return new TForm09_DES; }, "Cifrar", {}}},
-        {"Form10_Diffie", {[] { return new TForm10_Diffie; }, "Calcular", {}}},
-        {"Form10b_Elgamal", {[] { return new TForm10b_Elgamal; }, "Cifrar", {}}},
-        {"Form11_RSA", {[] { return new TForm11_RSA; }, "Cifrar", {}}},
-        {"Form11b_RSA_Aleat", {[] { return new TForm11b_RSA_Aleat; }, "Cifrar", {}}},
-        {"Form12_Mochila", {[] { return new TForm12_Mochila; }, "Cifrar", {}}},
+        {"Form01_Exp", {"Calc_expresion", {{"a", "3"}, {"m", "5"}, {"n", "7"}}}},
+        {"Form02_MCD", {"Calc_expresion", {{"a", "12"}, {"b", "8"}}}},
+        {"Form02b_ExpInverso", {"Calc_expresion", {{"a", "7"}, {"b", "3"}}}},
+        {"Form03_TestPimalidad", {"Calc_expresion", {{"n", "97"}}}},
+        {"Form04_Playfair", {"Cifrar", {}}},
+        {"Form05_Vigenere", {"Cifrar", {}}},
+        {"Form06_Golom", {"Comprobar", {}}},
+        {"Form07_Massey", {"Calcular", {{"Num", "5"}}}},
+        {"Form08_Geffe", {"Calcular", {}}},
+        {"Form09_DES", {"Cifrar", {}}},
+        {"Form10_Diffie", {"Calcular", {}}},
+        {"Form10b_Elgamal", {"Cifrar", {}}},
+        {"Form11_RSA", {"Cifrar", {}}},
+        {"Form11b_RSA_Aleat", {"Cifrar", {}}},
+        {"Form12_Mochila", {"Cifrar", {}}},
     };
     return v;
 }
@@ -127,7 +116,7 @@ struct Abierta {
 
 Abierta abrir(const Limite& l) {
     const Ventana& v = ventanas().at(std::string(l.ventana));
-    Abierta a{std::unique_ptr<QDialog>(v.crear()), nullptr, nullptr};
+    Abierta a{std::unique_ptr<QDialog>(registro::porVentana(qs(l.ventana))->crear(nullptr)), nullptr, nullptr};
     a.w->show();
     for (const auto& [nombre, valor] : v.valores) a.w->findChild<QWidget*>(nombre)->setProperty("text", valor);
     a.campo = a.w->findChild<QWidget*>(qs(l.campo));
@@ -156,6 +145,7 @@ private slots:
         Abierta a = abrir(l);
         QVERIFY2(a.campo && a.boton, "campo o botón");
         QCOMPARE(a.w->objectName(), ventana);
+        QVERIFY2(a.campo->toolTip().endsWith(QLatin1Char(' ') + qs(limites::frase(l))), qPrintable(a.campo->toolTip()));
         const QString actual = textoDe(a.campo);
 
         // At the limit the click does its work, with no message.
@@ -210,6 +200,26 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(mensajes.texts.size(), 1);
             QCOMPARE(textoDe(a.campo).size(), lleno.size());
+        }
+    }
+
+    // Each window's help page lists the limit of every limited field, before
+    // its keys.
+    void ayudaConLimites() {
+        for (const registro::Practica* p : registro::todas()) {
+            QFile archivo(p->ayuda);
+            QVERIFY2(archivo.open(QIODevice::ReadOnly), qPrintable(p->ayuda));
+            const QString pagina = VentanaAyuda::conLimites(QString::fromUtf8(archivo.readAll()), p->ventana);
+            const qsizetype teclas = pagina.indexOf(QStringLiteral("<h3>Teclas</h3>"));
+            int campos = 0;
+            for (const Limite& l : limites::tabla()) {
+                if (qs(l.ventana) != p->ventana) continue;
+                ++campos;
+                const QString linea = QStringLiteral("<li><b>%1</b>: %2</li>").arg(qs(l.etiqueta), qs(limites::frase(l)));
+                QVERIFY2(pagina.contains(linea), qPrintable(p->ventana + ": " + linea));
+                QVERIFY(pagina.indexOf(linea) < teclas);
+            }
+            QVERIFY2(campos > 0, qPrintable(p->ventana));
         }
     }
 
