@@ -1,5 +1,6 @@
 #include "classical/Form04_Playfair.h"
 
+#include "classical/Pasos04_Playfair.h"
 #include "shell/Registro.h"
 #include "widgets/Mensajes.h"
 #include "widgets/Texto.h"
@@ -79,5 +80,8 @@ const bool registrada = registro::registrar({
     .resultados = {},
     .ayuda = ":/ayuda/Form04_Playfair.html",
     .rejilla = "rejilla",
+    .explicar = Pasos04_Playfair::explicar,
+    .calculos = Pasos04_Playfair::calculos,
+    .ejemplos = Pasos04_Playfair::ejemplos,
 });
 } // namespace

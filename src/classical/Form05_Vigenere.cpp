@@ -1,6 +1,7 @@
 #include "classical/Form05_Vigenere.h"
 
 #include "classical/FormTraza.h"
+#include "classical/Pasos05_Vigenere.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form05_Vigenere.h"
@@ -65,5 +66,8 @@ const bool registrada = registro::registrar({
     .resultados = {},
     .ayuda = ":/ayuda/Form05_Vigenere.html",
     .rejilla = "rejilla",
+    .explicar = Pasos05_Vigenere::explicar,
+    .calculos = Pasos05_Vigenere::calculos,
+    .ejemplos = Pasos05_Vigenere::ejemplos,
 });
 } // namespace

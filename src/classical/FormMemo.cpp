@@ -1,6 +1,6 @@
 #include "classical/FormMemo.h"
 
-#include "classical/Mayusculas.h"
+#include "platform/Mayusculas.h"
 #include "widgets/MemoLargo.h"
 #include "widgets/Mensajes.h"
 #include "widgets/Texto.h"
@@ -43,13 +43,13 @@ std::string lineas_unidas(const QPlainTextEdit* memo) {
 
 void a_mayusculas(QLineEdit* campo) {
     const std::string antes = texto::aAnsi(campo->text());
-    const std::string despues = clasico::mayusculas(antes);
+    const std::string despues = mayusculas::ascii(antes);
     if (despues != antes) campo->setText(texto::aQt(despues));
 }
 
 void a_mayusculas(QPlainTextEdit* memo) {
     const std::string antes = bytes(memo);
-    const std::string despues = clasico::mayusculas(antes);
+    const std::string despues = mayusculas::ascii(antes);
     if (despues != antes) escribir(memo, despues);
 }
 

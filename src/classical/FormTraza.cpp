@@ -1,5 +1,7 @@
 #include "classical/FormTraza.h"
 
+#include "widgets/StringGrid.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontMetricsF>
@@ -61,5 +63,14 @@ void DelegadoTraza::paint(QPainter* pintor, const QStyleOptionViewItem& opcion, 
         const QRectF celda(x0 + paso * static_cast<double>(i), o.rect.top(), paso, alto);
         pintor->drawText(celda, Qt::AlignCenter, texto.at(i));
     }
+    // The step view's marks: whole letters of the trace, which line up from row to row.
+    if (const auto* rejilla = qobject_cast<const StringGrid*>(vista))
+        for (const auto& [desde, hasta] : rejilla->marksAt(indice)) {
+            const qsizetype fin = hasta < 0 ? texto.size() : std::min(hasta, texto.size());
+            if (desde >= fin) continue;
+            const double izq = x0 + paso * static_cast<double>(std::max<qsizetype>(desde, 0));
+            StringGrid::paintMark(pintor, QRectF(izq, o.rect.top(), paso * static_cast<double>(fin - std::max<qsizetype>(desde, 0)), alto),
+                                  o.palette);
+        }
     pintor->restore();
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classical/Pasos04_Playfair.h"
 
-#include "classical/Mayusculas.h"
 #include "platform/CodePage1252.h"
+#include "platform/Mayusculas.h"
 
 #include <algorithm>
 #include <exception>
@@ -42,7 +42,7 @@ Matriz matriz_de(const Estado& e) {
             if (completa) m[f][c] = e.rejilla[f][c][0];
         }
     }
-    return completa ? m : P04_Playfair::construir_matriz(clasico::mayusculas(pasos::campo(e.campos, "clave")));
+    return completa ? m : P04_Playfair::construir_matriz(mayusculas::ascii(pasos::campo(e.campos, "clave")));
 }
 
 // Runs one operation pair by pair; nothing when it refuses the text or does
@@ -270,7 +270,7 @@ std::string explicar(const Estado& e, int fila) {
 
 std::vector<pasos::CalculoOfrecido> calculos(const Estado& e, int fila) {
     if (fila == -1) {
-        const std::string clave = clasico::mayusculas(pasos::campo(e.campos, "clave"));
+        const std::string clave = mayusculas::ascii(pasos::campo(e.campos, "clave"));
         return {{"Matriz de la clave", [m = matriz_de(e), clave] { return calculo_matriz(m, clave); }}};
     }
     const Pares p = pares(e);

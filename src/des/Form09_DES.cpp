@@ -71,7 +71,9 @@ void TForm09_DES::anadirAyudas() {
 NotaClave* TForm09_DES::notaJunto(const char* nombre, QWidget* campo) {
     auto* nota = new NotaClave(this);
     nota->setObjectName(QLatin1String(nombre));
-    // The field's row gets a box holding the field and, after it, the note.
+    // The field's row gets a box holding the field and, after it, the note;
+    // the field keeps room for 16 digits when the note takes its share.
+    campo->setMinimumWidth(campo->fontMetrics().horizontalAdvance(QStringLiteral("0123456789ABCDEF00")));
     QFormLayout* campos = ui->disposicionCampos;
     int fila = -1;
     QFormLayout::ItemRole papel{};

@@ -14,13 +14,24 @@ std::int32_t mcd(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(fin.anterior);
 }
 
-std::int64_t exp_modular(std::int64_t n, std::int64_t e, std::int64_t b) { return exp_modular(n, e, b, {}); }
+namespace {
 
-std::int64_t exp_modular(std::int64_t n, std::int64_t e, std::int64_t b, const aritmetica::SeguirPotencia& seguir) {
+// The power with or without an observer: the plain call keeps the loop
+// without one.
+template <class... Seguir>
+std::int64_t exp_con(std::int64_t n, std::int64_t e, std::int64_t b, const Seguir&... seguir) {
     if (n <= 0) throw std::domain_error(errores::mensaje("El módulo de la potencia debe ser positivo."));
     if (e < 0) throw std::domain_error(errores::mensaje("El exponente de la potencia no puede ser negativo."));
-    const std::int64_t v = aritmetica::potencia(b, e, n, {}, seguir);
+    const std::int64_t v = aritmetica::potencia(b, e, n, {}, seguir...);
     return v == n - 1 ? -1 : v;
+}
+
+} // namespace
+
+std::int64_t exp_modular(std::int64_t n, std::int64_t e, std::int64_t b) { return exp_con(n, e, b); }
+
+std::int64_t exp_modular(std::int64_t n, std::int64_t e, std::int64_t b, const aritmetica::SeguirPotencia& seguir) {
+    return exp_con(n, e, b, seguir);
 }
 
 bool insertar_base(lista_bases& lista, std::int64_t total, std::int64_t valor) {

@@ -20,11 +20,22 @@ std::int32_t producto_modulo_32(std::int32_t a, std::int32_t b, std::int32_t m) 
     return static_cast<std::int32_t>(aritmetica::producto_modular(a, b, m, "P"));
 }
 
-std::int32_t potencia_modulo_32(std::int32_t b, std::int64_t e, std::int32_t m) { return potencia_modulo_32(b, e, m, {}); }
+namespace {
+
+// The power with or without an observer: the plain call keeps the loop
+// without one.
+template <class... Seguir>
+std::int32_t potencia_p(std::int32_t b, std::int64_t e, std::int32_t m, const Seguir&... seguir) {
+    if (e < 0) throw std::domain_error(errores::mensaje("El exponente no puede ser negativo."));
+    return static_cast<std::int32_t>(aritmetica::potencia(b, e, m, "P", seguir...));
+}
+
+} // namespace
+
+std::int32_t potencia_modulo_32(std::int32_t b, std::int64_t e, std::int32_t m) { return potencia_p(b, e, m); }
 
 std::int32_t potencia_modulo_32(std::int32_t b, std::int64_t e, std::int32_t m, const aritmetica::SeguirPotencia& seguir) {
-    if (e < 0) throw std::domain_error(errores::mensaje("El exponente no puede ser negativo."));
-    return static_cast<std::int32_t>(aritmetica::potencia(b, e, m, "P", seguir));
+    return potencia_p(b, e, m, seguir);
 }
 
 Intercambio intercambiar(std::int32_t A, std::int32_t P, std::int32_t Xi, std::int32_t Xj) {

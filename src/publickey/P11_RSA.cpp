@@ -77,12 +77,23 @@ std::string siguiente_bloque(std::string_view texto, std::size_t& posicion, int 
     return bloque;
 }
 
-std::int32_t potencia_modular(std::int32_t b, std::int32_t e, std::int32_t n) { return potencia_modular(b, e, n, {}); }
+namespace {
 
-std::int32_t potencia_modular(std::int32_t b, std::int32_t e, std::int32_t n, const aritmetica::SeguirPotencia& seguir) {
+// The power with or without an observer: the plain call keeps the loop
+// without one.
+template <class... Seguir>
+std::int32_t potencia_n(std::int32_t b, std::int32_t e, std::int32_t n, const Seguir&... seguir) {
     if (e < 0) throw std::domain_error(errores::mensaje("El exponente no puede ser negativo (") + std::to_string(e) + ").");
     // A remainder modulo n (or 1): it fits in 32 bits.
-    return static_cast<std::int32_t>(aritmetica::potencia(b, e, n, "N", seguir));
+    return static_cast<std::int32_t>(aritmetica::potencia(b, e, n, "N", seguir...));
+}
+
+} // namespace
+
+std::int32_t potencia_modular(std::int32_t b, std::int32_t e, std::int32_t n) { return potencia_n(b, e, n); }
+
+std::int32_t potencia_modular(std::int32_t b, std::int32_t e, std::int32_t n, const aritmetica::SeguirPotencia& seguir) {
+    return potencia_n(b, e, n, seguir);
 }
 
 std::int32_t inverso_extendido(std::int32_t a, std::int32_t m, bool parar_en_cero) {

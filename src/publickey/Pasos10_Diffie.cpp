@@ -17,7 +17,7 @@ struct Datos {
 };
 
 // The fields' values and what the window computes from them, when the lines
-// on screen are those values' lines.
+// on screen (none while they are hidden) are those values' lines.
 std::optional<Datos> datos(const pasos::Estado& estado) {
     const auto A = campo_entero(estado.campos, "A");
     const auto P = campo_entero(estado.campos, "P");
@@ -27,8 +27,7 @@ std::optional<Datos> datos(const pasos::Estado& estado) {
     try {
         Datos d{*A, *P, *Xi, *Xj, P10_Diffie::intercambiar(*A, *P, *Xi, *Xj)};
         for (const auto& [nombre, linea] : {std::pair{"AtoB", d.r.linea_i}, std::pair{"BtoA", d.r.linea_j}}) {
-            const std::string shown = pasos::campo(estado.salidas, nombre);
-            if (!shown.empty() && shown != linea) return std::nullopt;
+            if (pasos::campo(estado.salidas, nombre) != linea) return std::nullopt;
         }
         return d;
     } catch (const std::exception&) {

@@ -39,20 +39,11 @@ std::optional<Clave> clave_de_la_linea(const std::string& linea) {
     return Clave{*N, *D, *phi, *E, P11_RSA::num_digitos(static_cast<std::int32_t>(*N)), static_cast<int>(*k)};
 }
 
-std::optional<Clave> clave(const pasos::Estado& estado, Inverso inverso_de_clave) {
+// The key of the results on screen: none while they are hidden.
+std::optional<Clave> clave(const pasos::Estado& estado) {
     const std::string linea = pasos::campo(estado.salidas, "Label3");
-    if (!linea.empty()) return clave_de_la_linea(linea);
-    const auto E = campo_entero(estado.campos, "E");
-    const auto P = campo_entero(estado.campos, "P");
-    const auto Q = campo_entero(estado.campos, "Q");
-    if (!E || !P || !Q) return std::nullopt;
-    try {
-        const auto c = P11_RSA::derivar_clave(*E, *P, *Q, pasos::campo(estado.campos, "JMenos1") == "1",
-                                              inverso_de_clave);
-        return Clave{c.N, c.D, c.phi, c.E, c.J, c.k};
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    if (linea.empty()) return std::nullopt;
+    return clave_de_la_linea(linea);
 }
 
 // One block's row: i, the block B, "B^x (mod N) = R".
@@ -91,9 +82,9 @@ std::string letra(const std::string& grupo) {
 
 } // namespace
 
-std::string explicar_con(const pasos::Estado& estado, int fila, Inverso inverso_de_clave) {
+std::string explicar(const pasos::Estado& estado, int fila) {
     const auto b = bloque(estado, fila);
-    const auto k = clave(estado, inverso_de_clave);
+    const auto k = clave(estado);
     if (!b || !k || b->N != k->N) return {};
     const std::string kJ = k->k == k->J ? "k = J = " + num(k->k) : "k = J - 1 = " + num(k->k);
     const bool cifra = b->x == k->E;
@@ -125,9 +116,8 @@ std::string explicar_con(const pasos::Estado& estado, int fila, Inverso inverso_
     return a_1252(frase);
 }
 
-std::vector<pasos::CalculoOfrecido> calculos_con(const pasos::Estado& estado, int fila, Inverso inverso_de_clave,
-                                                 InversoSeguido inverso_seguido) {
-    const auto k = clave(estado, inverso_de_clave);
+std::vector<pasos::CalculoOfrecido> calculos_con(const pasos::Estado& estado, int fila, InversoSeguido inverso_seguido) {
+    const auto k = clave(estado);
     if (!k) return {};
     std::vector<pasos::CalculoOfrecido> r;
     try {
@@ -155,10 +145,8 @@ std::vector<pasos::CalculoOfrecido> calculos_con(const pasos::Estado& estado, in
     return r;
 }
 
-std::string explicar(const pasos::Estado& estado, int fila) { return explicar_con(estado, fila, P11_RSA::inverso_modular); }
-
 std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila) {
-    return calculos_con(estado, fila, P11_RSA::inverso_modular, P11_RSA::inverso_modular);
+    return calculos_con(estado, fila, P11_RSA::inverso_modular);
 }
 
 std::vector<pasos::Ejemplo> ejemplos() {

@@ -4,10 +4,9 @@
 // Calculo i, header in row 0) computes, how D and each block's power are
 // obtained, and the worked examples.
 //
-// The key is read from the key line the window shows (Label3), or derived
-// from the fields P, Q, E and JMenos1 when that line is not there. The
-// random-key window (Pasos11b_RSA_Aleat) shares all of this with its own
-// inverse.
+// The key is read from the key line the window shows (Label3); while the
+// results are hidden there is nothing to explain or open. The random-key
+// window (Pasos11b_RSA_Aleat) shares all of this with its own inverse.
 #include "numtheory/Aritmetica.h"
 #include "platform/Pasos.h"
 
@@ -33,11 +32,8 @@ std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fi
 // others (fields Txt_cifr_descifr, P, Q, E, JMenos1).
 std::vector<pasos::Ejemplo> ejemplos();
 
-// What the two RSA windows share, with the inverse each one runs.
-using Inverso = std::int32_t (*)(std::int32_t, std::int32_t);
+// calculos with the inverse a window runs (the random-key window has its own).
 using InversoSeguido = std::int32_t (*)(std::int32_t, std::int32_t, const aritmetica::SeguirEuclides&);
-std::vector<pasos::CalculoOfrecido> calculos_con(const pasos::Estado& estado, int fila, Inverso inverso,
-                                                 InversoSeguido inverso_seguido);
-std::string explicar_con(const pasos::Estado& estado, int fila, Inverso inverso);
+std::vector<pasos::CalculoOfrecido> calculos_con(const pasos::Estado& estado, int fila, InversoSeguido inverso);
 
 } // namespace Pasos11_RSA

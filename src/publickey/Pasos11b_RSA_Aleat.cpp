@@ -7,12 +7,10 @@
 
 namespace Pasos11b_RSA_Aleat {
 
-std::string explicar(const pasos::Estado& estado, int fila) {
-    return Pasos11_RSA::explicar_con(estado, fila, P11b_RSA_Aleat::inverso_modular);
-}
+std::string explicar(const pasos::Estado& estado, int fila) { return Pasos11_RSA::explicar(estado, fila); }
 
 std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila) {
-    return Pasos11_RSA::calculos_con(estado, fila, P11b_RSA_Aleat::inverso_modular, P11b_RSA_Aleat::inverso_modular);
+    return Pasos11_RSA::calculos_con(estado, fila, P11b_RSA_Aleat::inverso_modular);
 }
 
 std::vector<pasos::Ejemplo> ejemplos() {

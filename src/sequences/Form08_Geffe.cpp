@@ -1,5 +1,6 @@
 #include "sequences/Form08_Geffe.h"
 
+#include "platform/Mayusculas.h"
 #include "sequences/P08_Geffe.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
@@ -27,9 +28,7 @@ void TForm08_Geffe::CalcularClick() {
     const std::array<QLineEdit*, 3> polinomios{ui->Pol1, ui->Pol2, ui->Pol3};
     const std::array<QLineEdit*, 3> semillas{ui->semilla1, ui->semilla2, ui->semilla3};
     for (QLineEdit* campo : polinomios) {
-        std::string texto = textoDe(campo);
-        for (char& c : texto)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        const std::string texto = mayusculas::ascii(textoDe(campo));
         if (texto != textoDe(campo)) campo->setText(texto::aQt(texto));  // runs Cambio
     }
     std::array<P08_Geffe::registro_lfsr, 3> registros;

@@ -6,6 +6,7 @@
 #include "shell/NotaClave.h"
 #include "shell/Registro.h"
 #include "shell/VentanaAyuda.h"
+#include "shell/VistaPasos.h"
 #include "widgets/StringGrid.h"
 
 #include <QAction>
@@ -100,9 +101,20 @@ void instalar(QDialog* ventana) {
         QObject::connect(p, &QShortcut::activated, rejilla, [rejilla] { impresion::imprimirTabla(rejilla); });
     }
 
-    if (const registro::Practica* f = registro::porVentana(ventana->objectName()))
-        for (const registro::Campo& c : f->campos)
+    vista_pasos::Contenido contenido;
+    contenido.rejilla = rejillaDe(ventana);
+    if (const registro::Practica* f = registro::porVentana(ventana->objectName())) {
+        for (const registro::Campo& c : f->campos) {
             if (QWidget* w = ventana->findChild<QWidget*>(c.nombre)) w->setToolTip(campos_limitados::conLimite(w, c.ayuda));
+            contenido.campos << c.nombre;
+        }
+        for (const registro::Resultado& r : f->resultados) contenido.salidas << r.nombre;
+        contenido.explicar = f->explicar;
+        contenido.calculos = f->calculos;
+        contenido.ejemplos = f->ejemplos;
+        contenido.marcas = f->marcas;
+    }
+    vista_pasos::instalar(ventana, std::move(contenido));
 }
 
 } // namespace ayudas

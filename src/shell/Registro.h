@@ -62,6 +62,10 @@ struct Practica {
     std::function<std::vector<pasos::CalculoOfrecido>(const pasos::Estado&, int fila)> calculos{};
     // The worked examples.
     std::function<std::vector<pasos::Ejemplo>()> ejemplos{};
+    // For a window whose steps are not its grid rows: what step `paso` (from
+    // 0) marks on screen, an empty list past the last one; `explicar` then
+    // takes the step number (see Pasos.h).
+    std::function<pasos::Marcas(const pasos::Estado&, int paso)> marcas{};
 };
 
 // Adds a record (a second one for the same menu entry replaces the first).

@@ -1,5 +1,6 @@
 #include "widgets/EtiquetaSecuencia.h"
 
+#include "widgets/ColorMarca.h"
 #include "widgets/Texto.h"
 
 #include <QAction>
@@ -37,14 +38,39 @@ QSize EtiquetaSecuencia::sizeHint() const {
 
 QSize EtiquetaSecuencia::minimumSizeHint() const { return {0, sizeHint().height()}; }
 
+void EtiquetaSecuencia::setMarca(std::size_t desde, std::size_t hasta) {
+    marcaDesde_ = desde;
+    marcaHasta_ = std::max(desde, hasta);
+    update();
+}
+
 void EtiquetaSecuencia::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     const QRect area = contentsRect();
     // No character is narrower than one pixel: beyond width + 1 characters
     // nothing can be seen, so nothing more is laid out.
-    const std::size_t visibles = std::min(texto_.size(), static_cast<std::size_t>(std::max(0, area.width()) + 1));
+    const std::size_t caben = static_cast<std::size_t>(std::max(0, area.width()) + 1);
+    // A mark past what fits brings its part of the text into view, the mark
+    // near the middle of the line.
+    std::size_t inicio = 0;
+    const bool marcada = marcaHasta_ > marcaDesde_ && marcaDesde_ < texto_.size();
+    if (marcada) {
+        const int ancho = std::max(1, fontMetrics().averageCharWidth());
+        const std::size_t enVista = static_cast<std::size_t>(std::max(1, area.width() / ancho));
+        if (marcaHasta_ > enVista) inicio = marcaDesde_ - std::min(marcaDesde_, enVista / 2);
+    }
+    const std::size_t visibles = std::min(texto_.size() - std::min(inicio, texto_.size()), caben);
+    const QString mostrado = texto::aQt(texto_.substr(std::min(inicio, texto_.size()), visibles));
     QPainter pintor(this);
     pintor.setClipRect(area);
+    if (marcada) {
+        const qsizetype desde = static_cast<qsizetype>(marcaDesde_ - inicio);
+        const qsizetype cuantos = static_cast<qsizetype>(std::min(marcaHasta_, texto_.size()) - marcaDesde_);
+        const QFontMetricsF medida(font());
+        const double x = area.left() + medida.horizontalAdvance(mostrado.left(desde));
+        pintor.fillRect(QRectF(x, area.top(), medida.horizontalAdvance(mostrado.mid(desde, cuantos)), area.height()),
+                        colorMarca(palette()));
+    }
     pintor.setPen(palette().color(QPalette::WindowText));
-    pintor.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, texto::aQt(texto_.substr(0, visibles)));
+    pintor.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, mostrado);
 }

@@ -22,6 +22,11 @@ public:
     void setText(const QString& text);
     QString text() const;
 
+    // Marks the characters [desde, hasta) on the highlight colour (the step
+    // view's current bit); the line then shows the part of the text that
+    // holds them. An empty range takes the mark away.
+    void setMarca(std::size_t desde, std::size_t hasta);
+
     // Puts the whole text on the clipboard.
     void copiar() const;
     QAction* accionCopiar() const { return copiar_; }
@@ -36,4 +41,5 @@ protected:
 private:
     std::string texto_;
     QAction* copiar_;
+    std::size_t marcaDesde_ = 0, marcaHasta_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "widgets/StringGrid.h"
 
 #include "platform/Errores.h"
+#include "widgets/ColorMarca.h"
 #include "widgets/CursorOcupado.h"
 #include "widgets/Mensajes.h"
 
@@ -15,7 +16,9 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -83,9 +86,11 @@ public:
 
     int bodyOffset() const { return header ? 1 : 0; }
     int viewRows() const { return std::max(0, rows - bodyOffset()); }
+    int limit = -1;  // rows the step view lets the view show, -1: all
+    int limitedRows() const { return limit < 0 ? viewRows() : std::min(viewRows(), limit); }
 
     void publishCounts() {
-        shownRows = viewRows();
+        shownRows = limitedRows();
         shownColumns = columns;
     }
 
@@ -124,6 +129,29 @@ namespace {
 class DelegadoRecortado : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+        QStyledItemDelegate::paint(pintor, opcion, indice);
+        const auto* rejilla = qobject_cast<const StringGrid*>(opcion.widget);
+        if (!rejilla || rejilla->textMarks().empty()) return;
+        const auto marcas = rejilla->marksAt(indice);
+        if (marcas.empty()) return;
+        const QString texto = indice.data(Qt::DisplayRole).toString();
+        const QFontMetricsF medida(opcion.font);
+        const QWidget* vista = opcion.widget;
+        const double margen = vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
+        for (const auto& [desde, hasta] : marcas) {
+            if (desde <= 0 && (hasta < 0 || hasta >= texto.size())) {
+                StringGrid::paintMark(pintor, opcion.rect, opcion.palette);
+                continue;
+            }
+            const qsizetype fin = hasta < 0 ? texto.size() : std::min(hasta, texto.size());
+            if (desde >= fin) continue;
+            const double x = opcion.rect.left() + margen + medida.horizontalAdvance(texto.left(desde));
+            const double ancho = medida.horizontalAdvance(texto.mid(desde, fin - desde));
+            StringGrid::paintMark(pintor, QRectF(x, opcion.rect.top(), ancho, opcion.rect.height()), opcion.palette);
+        }
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
@@ -402,6 +430,24 @@ void StringGrid::clearRows(int first, int last) {
     scheduleRefresh();
 }
 
+void StringGrid::setTextMarks(std::vector<TextMark> marks) {
+    if (marks.empty() && marks_.empty()) return;
+    marks_ = std::move(marks);
+    viewport()->update();
+}
+
+std::vector<std::pair<qsizetype, qsizetype>> StringGrid::marksAt(const QModelIndex& index) const {
+    std::vector<std::pair<qsizetype, qsizetype>> rangos;
+    const int fila = index.row() + model_->bodyOffset();
+    for (const TextMark& m : marks_)
+        if (m.col == index.column() && m.row == fila) rangos.emplace_back(m.from, m.to);
+    return rangos;
+}
+
+void StringGrid::paintMark(QPainter* painter, const QRectF& area, const QPalette& palette) {
+    painter->fillRect(area, colorMarca(palette));
+}
+
 void StringGrid::setCellProvider(std::function<QString(int col, int row)> provider) {
     model_->provider = std::move(provider);
     scheduleRefresh();
@@ -424,6 +470,8 @@ int StringGrid::lastFilledRow(int firstCol, int lastCol) const {
             if (cellLength(c, r) > 0) return r;
     return primera - 1;
 }
+
+int StringGrid::lastRowWithText() const { return lastFilledRow(0, model_->columns - 1); }
 
 QString StringGrid::copyText(bool selection) const {
     // Which columns, and which shown rows of them, the copy takes.
@@ -550,9 +598,17 @@ void StringGrid::scheduleRefresh() {
     QMetaObject::invokeMethod(this, &StringGrid::refresh, Qt::QueuedConnection);
 }
 
+void StringGrid::setShownRowLimit(int rows) {
+    if (model_->limit == rows) return;
+    model_->limit = rows < 0 ? -1 : rows;
+    refresh();  // at once: the step view moves on from the rows it has set
+}
+
+int StringGrid::shownRowLimit() const { return model_->limit; }
+
 void StringGrid::refresh() {
     refreshPending_ = false;
-    if (model_->shownRows != model_->viewRows() || model_->shownColumns != model_->columns) {
+    if (model_->shownRows != model_->limitedRows() || model_->shownColumns != model_->columns) {
         model_->announceReset();
     } else {
         model_->announceCells();

@@ -26,9 +26,11 @@
 #include <QTableView>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QMenu;
+class QPainter;
 class StringGridModel;
 
 class StringGrid : public QTableView {
@@ -92,12 +94,38 @@ public:
     void setRowMarked(int row, bool marked);
     bool isRowMarked(int row) const;
 
+    // The step view: the view shows only the first `rows` rows under the
+    // header (-1: every row). Cells, copies, saving and printing keep the
+    // whole table; the change reaches the view at once.
+    void setShownRowLimit(int rows);
+    int shownRowLimit() const;
+
+    // Marks of the step view: a cell, or a range [from, to) of its text (to
+    // below 0: up to its end), drawn under a translucent highlight. They
+    // belong to the view alone: cells, copies and the model are untouched.
+    struct TextMark {
+        int col = 0;
+        int row = 0;
+        qsizetype from = 0;
+        qsizetype to = -1;
+    };
+    void setTextMarks(std::vector<TextMark> marks);
+    const std::vector<TextMark>& textMarks() const { return marks_; }
+    // The marks of the cell shown at `index`, as ranges of its text.
+    std::vector<std::pair<qsizetype, qsizetype>> marksAt(const QModelIndex& index) const;
+    // Draws a mark over `area` (after the cell itself has been drawn).
+    static void paintMark(QPainter* painter, const QRectF& area, const QPalette& palette);
+
     // Cells never written take their text from this function (for grids whose
     // texts are long and are better produced when they are shown or read).
     void setCellProvider(std::function<QString(int col, int row)> provider);
     // The length of a provided cell's text, without producing the text (for
     // widths, tooltips and the copy limit).
     void setCellLengthProvider(std::function<qsizetype(int col, int row)> provider);
+
+    // The last row (below the header) that holds any text; the header row, or
+    // -1 without one, when none does.
+    int lastRowWithText() const;
 
     // Copies: the header row, then the selected cells (selectedText) or every
     // column (tableText) of the shown rows down to the last non-empty one.
@@ -112,7 +140,6 @@ public:
     // Context menu: "&Copiar" and "Copiar &tabla", then whatever the hooks
     // and the signal's receivers add. A hook applies to every grid.
     static void addContextMenuHook(std::function<void(StringGrid* grid, QMenu* menu)> hook);
-    QAction* copyAction() const { return copyAction_; }
     QAction* copyTableAction() const { return copyTableAction_; }
 
     QSize sizeHint() const override;
@@ -153,4 +180,5 @@ private:
     bool applying_ = false;
     QAction* copyAction_;
     QAction* copyTableAction_;
+    std::vector<TextMark> marks_;
 };

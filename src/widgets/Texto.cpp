@@ -80,6 +80,4 @@ std::string aAnsi(const QPlainTextEdit* memo) {
     return aAnsi(crudo);
 }
 
-QString desdeUtf8(const char* utf8) { return QString::fromUtf8(utf8); }
-
 } // namespace texto

@@ -18,7 +18,4 @@ std::string aAnsi(const QString& texto);
 // form would turn a no-break space into a blank), line breaks as '\n'.
 std::string aAnsi(const QPlainTextEdit* memo);
 
-// A UTF-8 message (the what() of an exception) to a QString.
-QString desdeUtf8(const char* utf8);
-
 } // namespace texto

@@ -4,6 +4,7 @@
 #include "Vectores.h"
 #include "Teclado.h"
 #include "des/Form09_DES.h"
+#include "des/Pasos09_DES.h"
 #include "platform/Limites.h"
 #include "widgets/StringGrid.h"
 #include "widgets/Texto.h"
@@ -239,7 +240,7 @@ private slots:
         const QStringList orden = ordenDeTabulacion(texto);
         QCOMPARE(orden.mid(0, 7),
                  (QStringList{texto->objectName(), "Clave", "Rejilla", "SalidaASCII", "Menu_principal", "Cifrar", "Descifrar"}));
-        QCOMPARE(orden.mid(7), (QStringList{"UsarSalida", "EntradaHexadecimal"}));
+        QCOMPARE(orden.mid(7, 2), (QStringList{"UsarSalida", "EntradaHexadecimal"}));  // then the step view's
         QCOMPARE(botonPorDefecto(w.get()), QString("Cifrar"));
         hex->setChecked(true);
         QCOMPARE(loQuePulsaEnter(clave), QString("Cifrar"));
@@ -345,6 +346,28 @@ private slots:
         ejecutar("01234567", "13345779", "Cifrar");
         QCOMPARE(resultado(), digitos);
         QVERIFY(w->findChild<NotaClave*>("NotaTextoHexadecimal")->isHidden());
+    }
+
+    // The worked examples, entered field by field in their order as a student
+    // would (the box last, as in the tab order), one after another: each
+    // gives its published output, whatever the box was before.
+    void losEjemplosSeEscribenEnSuOrden() {
+        auto* hex = w->findChild<QCheckBox*>("EntradaHexadecimal");
+        const char* salidas[] = {"F08CEA465D3A0CB2", "85E813540F0AB405", "0123456789ABCDEF", "3FA40E8A984D4815"};
+        const auto ejemplos = Pasos09_DES::ejemplos();
+        QCOMPARE(ejemplos.size(), std::size(salidas));
+        for (int vuelta = 0; vuelta < 2; ++vuelta) {
+            for (std::size_t i = 0; i < ejemplos.size(); ++i) {
+                for (const auto& [nombre, valor] : ejemplos[i].campos) {
+                    if (nombre == "EntradaHexadecimal")
+                        hex->setChecked(valor == "1");
+                    else
+                        w->findChild<QWidget*>(QString::fromStdString(nombre))->setProperty("text", texto::aQt(valor));
+                }
+                pulsar(i == 2 ? "Descifrar" : "Cifrar");
+                QCOMPARE(etiqueta("SalidaHexadecimal"), QString("Salida hexadecimal :    ") + salidas[i]);
+            }
+        }
     }
 
     void menuPrincipalCierra() {

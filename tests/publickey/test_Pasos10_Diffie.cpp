@@ -66,8 +66,12 @@ TEST(CalculosDiffie, LaUltimaFilaDeCadaPotenciaEsLaDeLaVentana) {
             ASSERT_EQ(c.filas.size(), c.explicaciones.size());
             EXPECT_EQ(c.filas.back().back(), std::to_string(valores[k])) << utf8(todos[k].nombre);
         }
-        // A line adds nothing to what the window offers as a whole.
+        // A line adds nothing to what the window offers as a whole, and the
+        // hidden lines offer nothing.
         EXPECT_TRUE(Pasos10_Diffie::calculos(estado(A, P, Xi, Xj), 0).empty());
+        auto oculto = estado(A, P, Xi, Xj);
+        oculto.salidas.clear();
+        EXPECT_TRUE(Pasos10_Diffie::calculos(oculto, -1).empty());
     }
 }
 

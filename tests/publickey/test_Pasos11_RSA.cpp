@@ -52,7 +52,7 @@ TEST_P(ExplicarRSA, FraseDeLaFila) {
     EXPECT_EQ(utf8(Pasos11_RSA::explicar(GetParam().estado, GetParam().fila)), GetParam().frase);
 }
 
-// The same window without its key line: the key comes from the fields.
+// The same window with its results hidden (the key line is left out).
 pasos::Estado sin_linea_de_clave(pasos::Estado e) {
     e.salidas.erase(e.salidas.begin());
     return e;
@@ -65,9 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{estado(true, "HOLA", clave(17, 43, 23, true)), 1,
              "Bloque 1: B = 08 (2 cifras del texto en decimal) se cifra con C = B^E mod N = 08^23 mod 731 = 151, "
              "escrito con J = 3 cifras. Los bloques se leen de k = J - 1 = 2 cifras, así que todos son menores que N."},
-        Caso{sin_linea_de_clave(estado(true, "HOLA", clave(17, 43, 23, true))), 4,
+        Caso{estado(true, "HOLA", clave(17, 43, 23, true)), 4,
              "Bloque 4: B = 01 (2 cifras del texto en decimal) se cifra con C = B^E mod N = 01^23 mod 731 = 001, "
              "escrito con J = 3 cifras. Los bloques se leen de k = J - 1 = 2 cifras, así que todos son menores que N."},
+        Caso{sin_linea_de_clave(estado(true, "HOLA", clave(17, 43, 23, true))), 4, ""},
         // Enciphering with k = J: a block may or may not be smaller than N.
         Caso{estado(true, "??", clave(17, 43, 23, false)), 1,
              "Bloque 1: B = 282 (3 cifras del texto en decimal) se cifra con C = B^E mod N = 282^23 mod 731 = 447, "
@@ -144,6 +145,12 @@ TEST(CalculosRSA, ClaveAlAzarYSuInversoSinErrores) {
     const auto k = P11_RSA::derivar_clave(6, 17, 43, false, P11b_RSA_Aleat::inverso_modular);
     comprobar_calculos(estado(false, "123456", k), k, true);
     EXPECT_TRUE(Pasos11_RSA::calculos(estado(false, "123456", k), -1).empty());  // the RSA window's inverse has none
+}
+
+TEST(CalculosRSA, NadaMientrasLosResultadosEstanOcultos) {
+    const auto e = sin_linea_de_clave(estado(true, "HOLA", clave(17, 43, 23, true)));
+    EXPECT_TRUE(Pasos11_RSA::calculos(e, -1).empty());
+    EXPECT_TRUE(Pasos11_RSA::calculos(e, 1).empty());
 }
 
 TEST(EjemplosRSA, SeCalculanYEstaElDeLaAyuda) {

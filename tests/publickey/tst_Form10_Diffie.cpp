@@ -62,7 +62,8 @@ private slots:
         QCOMPARE(w->findChild<QPushButton*>("Calcular")->text(), QString("&Calcular"));
         QCOMPARE(botonPorDefecto(w.get()), QString("Calcular"));
 
-        QCOMPARE(ordenDeTabulacion(A), (QStringList{"A", "P", "Xi", "Xj", "Menu_principal", "Calcular"}));
+        // The window's own controls first; the step view's come after them.
+        QCOMPARE(ordenDeTabulacion(A).mid(0, 6), (QStringList{"A", "P", "Xi", "Xj", "Menu_principal", "Calcular"}));
     }
 
     void camposIniciales() {

@@ -66,8 +66,8 @@ private slots:
         for (auto [nombre, texto] : botones) QCOMPARE(w->findChild<QPushButton*>(nombre)->text(), QString(texto));
         QCOMPARE(botonPorDefecto(w.get()), QString("Descifrar"));
 
-        QCOMPARE(ordenDeTabulacion(A),
-                 (QStringList{"A", "P", "ka", "kb", "M_o_C", "Menu_principal", "Descifrar", "Cifrar", "UsarSalida"}));
+        // The window's own controls first; the step view's come after them.
+        QCOMPARE(ordenDeTabulacion(A).mid(0, 9), (QStringList{"A", "P", "ka", "kb", "M_o_C", "Menu_principal", "Descifrar", "Cifrar", "UsarSalida"}));
     }
 
     void enterDescifra() {

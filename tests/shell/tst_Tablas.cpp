@@ -300,7 +300,8 @@ private slots:
         QCOMPARE(visto.datos, (QStringList{"A: 2", "M: 10", "N: 1000"}));
         QCOMPARE(visto.resultado, QStringList{"2^10 (mod 1000)  =  24"});
 
-        // The context menu: the grid's copy entries, then the two table entries.
+        // The context menu: the grid's copy entries, then the two table
+        // entries, then the row's sub-computations.
         QStringList entradas;
         QTimer::singleShot(0, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -311,7 +312,7 @@ private slots:
         });
         QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), g->viewport()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(g->viewport(), &clic);
-        QCOMPARE(entradas, (QStringList{"&Copiar", "Copiar &tabla", "&Guardar tabla…", "&Imprimir tabla…"}));
+        QCOMPARE(entradas, (QStringList{"&Copiar", "Copiar &tabla", "&Guardar tabla…", "&Imprimir tabla…", "Ver cálculo"}));
     }
 
     void unaTablaLargaSeImprimeEnVariasPaginas() {

@@ -1,12 +1,12 @@
-#include "classical/Mayusculas.h"
+#include "platform/Mayusculas.h"
 
-namespace clasico {
+namespace mayusculas {
 
-std::string mayusculas(std::string_view texto) {
+std::string ascii(std::string_view texto) {
     std::string salida(texto);
     for (char& c : salida)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return salida;
 }
 
-} // namespace clasico
+} // namespace mayusculas

@@ -1,16 +1,25 @@
-// The exercise catalogue through the main menu: every exercise entry opens its
-// own window, modally and with the menu hidden, under its caption; the
+// The exercise records through the main menu: the records are exactly the
+// menu's exercise entries; every entry opens its record's window, modally and
+// with the menu hidden, under its caption, with the record's tooltips on its
+// fields, its results and grid there and its help page behind F1; the
 // window's return button closes it, destroys it and brings the menu back.
 #include "MessageCatcher.h"
 #include "shell/P00_MenuPrincipal.h"
+#include "shell/Registro.h"
+#include "widgets/StringGrid.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
+#include <QFile>
 #include <QPointer>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
 
-class TestCatalogo : public QObject {
+#include <algorithm>
+
+class TestRegistro : public QObject {
     Q_OBJECT
 
     struct Entrada {
@@ -44,6 +53,17 @@ private slots:
         QCOMPARE(entradas, TMenuPrincipal::entradasDePractica());
     }
 
+    void losRegistrosSonLasEntradasDelMenu() {
+        QStringList registradas, tabla;
+        for (const registro::Practica* p : registro::todas()) registradas << p->entrada;
+        for (const Entrada& e : kEntradas) tabla << QString::fromUtf8(e.entrada);
+        std::sort(registradas.begin(), registradas.end());
+        std::sort(tabla.begin(), tabla.end());
+        QCOMPARE(registradas, tabla);
+        for (const Entrada& e : kEntradas)
+            QCOMPARE(registro::porEntrada(QString::fromUtf8(e.entrada))->ventana, QString::fromUtf8(e.ventana));
+    }
+
     void abreYCierraSuVentana_data() {
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QString>("ventana");
@@ -64,7 +84,13 @@ private slots:
         QVERIFY(accion);
         QVERIFY(accion->isEnabled());
 
-        QString abierta, caption;
+        const registro::Practica* p = registro::porEntrada(entrada);
+        QVERIFY(p);
+        QVERIFY(p->crear);
+        QVERIFY2(QFile(p->ayuda).size() > 0, qPrintable(p->ayuda));
+
+        QString abierta, caption, ayuda;
+        QStringList faltan;  // what the record names and the window lacks
         bool modal = false, menuOculto = false, hayBoton = false;
         QPointer<QDialog> dialogo;
         whenModalDialog([&](QDialog* d) {
@@ -73,6 +99,16 @@ private slots:
             caption = d->windowTitle();
             modal = d->isModal() && QApplication::activeModalWidget() == d;
             menuOculto = menu.isHidden();
+            for (const registro::Campo& c : p->campos) {
+                const QWidget* w = d->findChild<QWidget*>(c.nombre);
+                if (!w || c.ayuda.isEmpty() || w->toolTip() != c.ayuda) faltan << "tooltip " + c.nombre;
+            }
+            for (const registro::Resultado& r : p->resultados)
+                if (!d->findChild<QWidget*>(r.nombre)) faltan << "result " + r.nombre;
+            if (!p->rejilla.isEmpty() && !d->findChild<StringGrid*>(p->rejilla)) faltan << "grid " + p->rejilla;
+            if (!QTest::qWaitForWindowActive(d)) faltan << "active window";
+            QTest::keyClick(d, Qt::Key_F1);
+            if (auto* pagina = d->findChild<QTextBrowser*>(QStringLiteral("TextoAyuda"))) ayuda = pagina->toPlainText();
             auto* boton = d->findChild<QAbstractButton*>(volver);
             hayBoton = boton != nullptr;
             if (boton)
@@ -83,6 +119,12 @@ private slots:
         accion->trigger();
         QCOMPARE(abierta, ventana);
         QCOMPARE(caption, titulo);
+        QCOMPARE(faltan, QStringList{});
+        QFile pagina(p->ayuda);
+        QVERIFY(pagina.open(QIODevice::ReadOnly));
+        QTextDocument esperada;
+        esperada.setHtml(QString::fromUtf8(pagina.readAll()));
+        QCOMPARE(ayuda, esperada.toPlainText());
         QVERIFY(modal);
         QVERIFY(menuOculto);
         QVERIFY2(hayBoton, qPrintable(volver));
@@ -91,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCatalogo)
-#include "tst_Catalogo.moc"
+QTEST_MAIN(TestRegistro)
+#include "tst_Registro.moc"

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/EstadoVentana.h"
+
+#include "widgets/CampoLargo.h"
+#include "widgets/EtiquetaSecuencia.h"
+#include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVariant>
+
+#include <algorithm>
+#include <map>
+
+namespace estado_ventana {
+
+namespace {
+
+// Position of each control in the window's focus chain, for the tab order.
+std::map<const QWidget*, int> posiciones(const QWidget* ventana) {
+    std::map<const QWidget*, int> pos;
+    int i = 0;
+    for (QWidget* w = ventana->nextInFocusChain(); w && w != ventana && i < 100000; w = w->nextInFocusChain()) pos.emplace(w, i++);
+    return pos;
+}
+
+// The controls named in `nombres`, in tab order (controls outside the focus
+// chain after the others, in the order given).
+std::vector<QWidget*> enOrdenDeTabulacion(const QWidget* ventana, const QStringList& nombres) {
+    std::vector<QWidget*> controles;
+    for (const QString& n : nombres)
+        if (auto* w = ventana->findChild<QWidget*>(n)) controles.push_back(w);
+    const auto pos = posiciones(ventana);
+    auto posicion = [&](const QWidget* w) {
+        const auto it = pos.find(w);
+        return it == pos.end() ? static_cast<int>(pos.size()) : it->second;
+    };
+    std::stable_sort(controles.begin(), controles.end(), [&](QWidget* a, QWidget* b) { return posicion(a) < posicion(b); });
+    return controles;
+}
+
+void ponerTexto(QWidget* w, const std::string& texto) {
+    const QString t = texto::aQt(texto);
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) {
+        if (b->isChecked() != (texto == "1")) b->click();
+    } else if (auto* l = qobject_cast<QLineEdit*>(w)) {
+        l->setText(t);
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+        m->setPlainText(t);
+    } else {
+        w->setProperty("text", t);
+    }
+}
+
+} // namespace
+
+std::string textoDe(const QWidget* w) {
+    if (auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable()) return b->isChecked() ? "1" : "0";
+    if (auto* l = qobject_cast<const QLineEdit*>(w)) return texto::aAnsi(l->text());
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return texto::aAnsi(m);
+    if (auto* s = qobject_cast<const EtiquetaSecuencia*>(w)) return s->texto();
+    if (auto* e = qobject_cast<const QLabel*>(w)) return texto::aAnsi(e->text());
+    if (auto* c = qobject_cast<const CampoLargo*>(w)) return texto::aAnsi(c->text());
+    const QVariant propiedad = w->property("text");
+    if (propiedad.isValid()) return texto::aAnsi(propiedad.toString());
+    // A control made of labels (a note) reads as their lines.
+    QStringList lineas;
+    for (const QLabel* e : w->findChildren<QLabel*>())
+        if (!e->text().isEmpty()) lineas << e->text();
+    return texto::aAnsi(lineas.join(QLatin1Char('\n')));
+}
+
+pasos::Estado estadoDe(const QWidget* ventana, const StringGrid* rejilla, const QStringList& campos, const QStringList& salidas,
+                       int fila) {
+    pasos::Estado estado;
+    for (const QWidget* w : enOrdenDeTabulacion(ventana, campos)) estado.campos.emplace_back(w->objectName().toStdString(), textoDe(w));
+    for (const QString& n : salidas) {
+        const auto* w = ventana->findChild<QWidget*>(n);
+        if (w && w->isVisibleTo(ventana)) estado.salidas.emplace_back(n.toStdString(), textoDe(w));
+    }
+    if (rejilla) {
+        const int filas = rejilla->rowCount(), columnas = rejilla->columnCount();
+        estado.rejilla.resize(static_cast<std::size_t>(filas));
+        const bool entera = filas <= pasos::kFilasCompletas;
+        auto leer = [&](int r) {
+            auto& celdas = estado.rejilla[static_cast<std::size_t>(r)];
+            celdas.reserve(static_cast<std::size_t>(columnas));
+            for (int c = 0; c < columnas; ++c) celdas.push_back(texto::aAnsi(rejilla->cell(c, r)));
+        };
+        if (entera) {
+            for (int r = 0; r < filas; ++r) leer(r);
+        } else {
+            if (rejilla->hasFixedHeaderRow()) leer(0);
+            const int centro = std::max(fila, 0);
+            for (int r = std::max(centro - pasos::kFilasVecinas, rejilla->hasFixedHeaderRow() ? 1 : 0);
+                 r <= std::min(filas - 1, centro + pasos::kFilasVecinas); ++r)
+                leer(r);
+        }
+    }
+    return estado;
+}
+
+void cargarEjemplo(QWidget* ventana, const pasos::Ejemplo& ejemplo) {
+    QStringList nombres;
+    for (const auto& [nombre, texto] : ejemplo.campos) nombres << QString::fromStdString(nombre);
+    QWidget* ultimo = nullptr;
+    for (QWidget* w : enOrdenDeTabulacion(ventana, nombres)) {
+        if (!w->isEnabled()) continue;
+        w->setFocus(Qt::TabFocusReason);
+        ponerTexto(w, pasos::campo(ejemplo.campos, w->objectName().toStdString()));
+        ultimo = w;
+    }
+    if (!ultimo) return;
+    // Leaving the last field as Tab would.
+    for (QWidget* w = ultimo->nextInFocusChain(); w && w != ultimo; w = w->nextInFocusChain()) {
+        if (w->isVisibleTo(ventana) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->window() == ventana) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace estado_ventana

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/VentanaCalculo.h"
+
+#include "shell/PanelPasos.h"
+#include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
+
+#include <QBoxLayout>
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <memory>
+
+VentanaCalculo::VentanaCalculo(const pasos::Calculo& calculo, QWidget* ejercicio) : QDialog(ejercicio) {
+    setObjectName(QStringLiteral("VentanaCalculo"));
+    setWindowTitle(texto::aQt(calculo.titulo));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+
+    rejilla_ = new StringGrid(this);
+    rejilla_->setObjectName(QStringLiteral("RejillaCalculo"));
+    std::size_t columnas = calculo.cabecera.size();
+    for (const auto& fila : calculo.filas) columnas = std::max(columnas, fila.size());
+    rejilla_->setFixedHeaderRow(true);
+    rejilla_->setColumnCount(static_cast<int>(columnas));
+    rejilla_->setRowCount(static_cast<int>(calculo.filas.size()) + 1);
+    for (std::size_t c = 0; c < calculo.cabecera.size(); ++c) rejilla_->setCell(static_cast<int>(c), 0, texto::aQt(calculo.cabecera[c]));
+    for (std::size_t r = 0; r < calculo.filas.size(); ++r)
+        for (std::size_t c = 0; c < calculo.filas[r].size(); ++c)
+            rejilla_->setCell(static_cast<int>(c), static_cast<int>(r) + 1, texto::aQt(calculo.filas[r][c]));
+
+    // Row r of the grid is row r - 1 of the computation.
+    auto explicaciones = std::make_shared<std::vector<std::string>>(calculo.explicaciones);
+    PanelPasos::Fuente fuente;
+    fuente.rejilla = rejilla_;
+    fuente.explicar = [explicaciones](int fila) {
+        const auto i = static_cast<std::size_t>(fila - 1);
+        return fila >= 1 && i < explicaciones->size() ? texto::aQt((*explicaciones)[i]) : QString();
+    };
+    pasos_ = new PanelPasos(this, std::move(fuente), this);
+
+    auto* botones = new QDialogButtonBox(this);
+    QPushButton* cerrar = botones->addButton(QStringLiteral("&Cerrar"), QDialogButtonBox::RejectRole);
+    cerrar->setObjectName(QStringLiteral("Cerrar"));
+    cerrar->setAutoDefault(false);
+    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::close);
+
+    auto* capa = new QVBoxLayout(this);
+    capa->addWidget(rejilla_, 1);
+    capa->addWidget(pasos_);
+    capa->addWidget(botones);
+}

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A sub-computation in a window of its own, beside the exercise: its step
+// table, stepped through and explained row by row like the exercise's own.
+// It is not modal, belongs to the exercise window (and closes with it) and
+// deletes itself when closed.
+#include "platform/Pasos.h"
+
+#include <QDialog>
+
+class PanelPasos;
+class StringGrid;
+
+class VentanaCalculo : public QDialog {
+    Q_OBJECT
+public:
+    VentanaCalculo(const pasos::Calculo& calculo, QWidget* ejercicio);
+
+    StringGrid* rejilla() const { return rejilla_; }
+    PanelPasos* pasos() const { return pasos_; }
+
+private:
+    StringGrid* rejilla_;
+    PanelPasos* pasos_;
+};

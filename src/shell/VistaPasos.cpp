@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/VistaPasos.h"
+
+#include "shell/Colocacion.h"
+#include "shell/EstadoVentana.h"
+#include "shell/PanelPasos.h"
+#include "shell/VentanaCalculo.h"
+#include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QMenu>
+#include <QPushButton>
+
+#include <memory>
+#include <optional>
+
+namespace vista_pasos {
+
+namespace {
+
+void abrir(QDialog* ventana, const pasos::CalculoOfrecido& ofrecido) {
+    auto* calculo = new VentanaCalculo(ofrecido.construir(), ventana);
+    calculo->show();
+    calculo->raise();
+}
+
+// One entry per sub-computation; a menu without any says so.
+void llenarMenu(QMenu* menu, QDialog* ventana, const std::vector<pasos::CalculoOfrecido>& lista) {
+    if (lista.empty()) {
+        menu->addAction(QStringLiteral("No hay cálculos que ver en este paso"))->setEnabled(false);
+        return;
+    }
+    for (const pasos::CalculoOfrecido& c : lista) {
+        QAction* a = menu->addAction(texto::aQt(c.nombre));
+        QObject::connect(a, &QAction::triggered, ventana, [ventana, c] { abrir(ventana, c); });
+    }
+}
+
+// The step the sub-computations and the examples refer to: the current step,
+// or, while not stepping, the grid row the student selected (-1: none).
+int filaElegida(const PanelPasos* panel, const StringGrid* rejilla, bool porFilas) {
+    if (panel->activo()) return panel->paso();
+    if (!porFilas || !rejilla) return -1;
+    const QModelIndex i = rejilla->currentIndex();
+    return i.isValid() ? i.row() + (rejilla->hasFixedHeaderRow() ? 1 : 0) : -1;
+}
+
+// The last control the Tab key reaches in the window.
+QWidget* ultimoEnTabulacion(QWidget* ventana) {
+    QWidget* ultimo = nullptr;
+    int vueltas = 0;
+    for (QWidget* w = ventana->nextInFocusChain(); w && w != ventana && vueltas < 100000; w = w->nextInFocusChain(), ++vueltas)
+        if ((w->focusPolicy() & Qt::TabFocus) && w->window() == ventana) ultimo = w;
+    return ultimo;
+}
+
+// Puts `nuevo` under `control`: right after it in the nearest column of the
+// layouts around it (a row that holds the control gets the panel below the
+// whole row), or at the bottom of the window when there is no such column.
+void colocarDebajo(QDialog* ventana, QWidget* control, QWidget* nuevo) {
+    QBoxLayout* caja = nullptr;
+    for (QBoxLayout* b : ventana->findChildren<QBoxLayout*>())
+        if (b->indexOf(control) >= 0) caja = b;
+    int i = caja ? caja->indexOf(control) : -1;
+    while (caja && i >= 0) {
+        if (caja->direction() == QBoxLayout::TopToBottom) {
+            caja->insertWidget(i + 1, nuevo);
+            return;
+        }
+        auto* fuera = qobject_cast<QBoxLayout*>(caja->parent());
+        i = fuera ? fuera->indexOf(static_cast<QLayoutItem*>(caja)) : -1;
+        caja = fuera;
+    }
+    colocacion::panel(ventana)->addWidget(nuevo);
+}
+
+} // namespace
+
+std::vector<pasos::CalculoOfrecido> calculosEn(const QWidget* ventana, const Contenido& contenido, int fila) {
+    std::vector<pasos::CalculoOfrecido> lista;
+    if (!contenido.calculos) return lista;
+    const pasos::Estado estado = estado_ventana::estadoDe(ventana, contenido.rejilla, contenido.campos, contenido.salidas, fila);
+    if (fila >= 0) lista = contenido.calculos(estado, fila);
+    for (auto& c : contenido.calculos(estado, -1)) lista.push_back(std::move(c));
+    return lista;
+}
+
+void instalar(QDialog* ventana, Contenido contenido) {
+    if (ventana->property("vistaPasosInstalada").toBool()) return;
+    ventana->setProperty("vistaPasosInstalada", true);
+    QWidget* ultimo = ultimoEnTabulacion(ventana);
+
+    auto c = std::make_shared<const Contenido>(std::move(contenido));
+    StringGrid* rejilla = c->rejilla;
+    const bool porFilas = rejilla && !c->marcas;
+
+    PanelPasos::Fuente fuente;
+    fuente.rejilla = rejilla;
+    // Stepping by marks reads the window once, when it starts: the steps
+    // replay what is on screen then.
+    auto guardado = std::make_shared<std::optional<pasos::Estado>>();
+    auto estadoGuardado = [ventana, c, guardado]() -> const pasos::Estado& {
+        if (!*guardado) *guardado = estado_ventana::estadoDe(ventana, c->rejilla, c->campos, c->salidas, 0);
+        return **guardado;
+    };
+    if (porFilas) {
+        if (c->explicar)
+            fuente.explicar = [ventana, c](int fila) {
+                return texto::aQt(c->explicar(estado_ventana::estadoDe(ventana, c->rejilla, c->campos, c->salidas, fila), fila));
+            };
+    } else {
+        if (c->marcas) {
+            fuente.marcas = [c, estadoGuardado](int paso) { return c->marcas(estadoGuardado(), paso); };
+        } else {
+            // The output lines, one step each.
+            fuente.marcas = [estadoGuardado](int paso) {
+                const auto& salidas = estadoGuardado().salidas;
+                pasos::Marcas m;
+                if (paso >= 0 && static_cast<std::size_t>(paso) < salidas.size())
+                    m.push_back(pasos::Marca{salidas[static_cast<std::size_t>(paso)].first});
+                return m;
+            };
+        }
+        if (c->explicar) fuente.explicar = [c, estadoGuardado](int paso) { return texto::aQt(c->explicar(estadoGuardado(), paso)); };
+    }
+
+    auto* panel = new PanelPasos(ventana, std::move(fuente), ventana);
+    QObject::connect(panel, &PanelPasos::empezando, panel, [guardado] { guardado->reset(); });
+    QObject::connect(panel, &PanelPasos::pasoCambiado, panel, [guardado](int paso) {
+        if (paso < 0) guardado->reset();
+    });
+
+    if (c->calculos) {
+        QPushButton* ver = panel->nuevoBoton(QStringLiteral("Ver cálculo"), QStringLiteral("VerCalculo"));
+        ver->setToolTip(QStringLiteral("Abre en una ventana aparte, paso a paso, el cálculo del que sale un valor de este paso."));
+        QObject::connect(ver, &QPushButton::clicked, ventana, [ventana, c, panel, rejilla, porFilas, ver] {
+            const auto lista = calculosEn(ventana, *c, filaElegida(panel, rejilla, porFilas));
+            if (lista.size() == 1) {
+                abrir(ventana, lista.front());
+                return;
+            }
+            QMenu menu(ver);
+            llenarMenu(&menu, ventana, lista);
+            menu.exec(ver->mapToGlobal(QPoint(0, ver->height())));
+        });
+        if (porFilas)
+            QObject::connect(rejilla, &StringGrid::contextMenuAboutToShow, panel, [ventana, c, panel, rejilla](QMenu* menu) {
+                menu->addSeparator();
+                QMenu* sub = menu->addMenu(QStringLiteral("Ver cálculo"));
+                sub->setObjectName(QStringLiteral("MenuVerCalculo"));
+                llenarMenu(sub, ventana, calculosEn(ventana, *c, filaElegida(panel, rejilla, true)));
+            });
+        // A sub-computation belongs to the inputs it was made from.
+        QObject::connect(panel, &PanelPasos::entradaEditada, ventana, [ventana] {
+            for (VentanaCalculo* v : ventana->findChildren<VentanaCalculo*>(Qt::FindDirectChildrenOnly)) v->close();
+        });
+    }
+
+    if (c->ejemplos) {
+        QPushButton* boton = panel->nuevoBoton(QStringLiteral("Ejemplos"), QStringLiteral("Ejemplos"));
+        boton->setToolTip(QStringLiteral("Escribe en los campos uno de los ejemplos resueltos, como si se tecleara."));
+        QObject::connect(boton, &QPushButton::clicked, ventana, [ventana, c, boton] {
+            QMenu menu(boton);
+            for (const pasos::Ejemplo& e : c->ejemplos()) {
+                QAction* a = menu.addAction(texto::aQt(e.nombre));
+                QObject::connect(a, &QAction::triggered, ventana, [ventana, e] { estado_ventana::cargarEjemplo(ventana, e); });
+            }
+            menu.exec(boton->mapToGlobal(QPoint(0, boton->height())));
+        });
+    }
+
+    if (rejilla) colocarDebajo(ventana, rejilla, panel);
+    else colocacion::panel(ventana)->addWidget(panel);
+    panel->vigilar(ventana);
+
+    // After the window's own controls in the tab order.
+    QWidget* anterior = ultimo;
+    for (QPushButton* b : panel->findChildren<QPushButton*>()) {
+        if (anterior) QWidget::setTabOrder(anterior, b);
+        anterior = b;
+    }
+}
+
+} // namespace vista_pasos

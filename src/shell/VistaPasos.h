@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The teaching views of an exercise window, put in place from what its
+// exercise offers: the step view with its explanation line ("Paso a paso"),
+// the sub-computations ("Ver cálculo") and the worked examples ("Ejemplos").
+//
+// Every window gets the step view: a window with a step grid steps through
+// its rows, below the grid; a window that gives `marcas` steps through those;
+// any other window through its output lines. "Ver cálculo" and "Ejemplos"
+// appear where the exercise offers sub-computations and examples. The new
+// controls come after the window's own in the tab order and are never the
+// default button.
+#include "platform/Pasos.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QDialog;
+class QWidget;
+class StringGrid;
+
+namespace vista_pasos {
+
+// What the exercise offers, as its record gives it.
+struct Contenido {
+    StringGrid* rejilla = nullptr;  // the step grid, if the window has one
+    QStringList campos;   // the input controls, by objectName
+    QStringList salidas;  // the output controls, in the exercise's order
+    std::function<std::string(const pasos::Estado&, int fila)> explicar;
+    std::function<std::vector<pasos::CalculoOfrecido>(const pasos::Estado&, int fila)> calculos;
+    std::function<std::vector<pasos::Ejemplo>()> ejemplos;
+    std::function<pasos::Marcas(const pasos::Estado&, int paso)> marcas;
+};
+
+// Puts the views into the window (once; a second call does nothing).
+void instalar(QDialog* ventana, Contenido contenido);
+
+// The sub-computations offered at step or row `fila` (those of the row, then
+// those of the whole window), as "Ver cálculo" lists them.
+std::vector<pasos::CalculoOfrecido> calculosEn(const QWidget* ventana, const Contenido& contenido, int fila);
+
+} // namespace vista_pasos

@@ -1,0 +1,545 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The step view, the explanation line, the sub-computation windows and the
+// worked examples, on real exercise windows and on small windows made here
+// with content of their own.
+#include "MessageCatcher.h"
+#include "Teclado.h"
+#include "shell/EstadoVentana.h"
+#include "shell/PanelPasos.h"
+#include "shell/VentanaCalculo.h"
+#include "shell/VentanaPractica.h"
+#include "shell/Registro.h"
+#include "shell/VistaPasos.h"
+#include "widgets/StringGrid.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QDialog* abrir(const char* entrada) {
+    const registro::Practica* p = registro::porEntrada(QString::fromLatin1(entrada));
+    if (!p) return nullptr;
+    QDialog* w = p->crear(nullptr);
+    w->show();
+    QApplication::setActiveWindow(w);
+    if (!QTest::qWaitForWindowActive(w)) return w;
+    return w;
+}
+
+void pulsar(QWidget* w, const char* boton) {
+    auto* b = w->findChild<QPushButton*>(QString::fromLatin1(boton));
+    QVERIFY2(b, boton);
+    b->click();
+    QApplication::processEvents();
+}
+
+// The grid rows the view shows (not hidden), by grid row.
+QList<int> filasVisibles(const StringGrid* g) {
+    QList<int> filas;
+    const int cuerpo = g->hasFixedHeaderRow() ? 1 : 0;
+    for (int r = cuerpo; r < g->rowCount(); ++r)
+        if (r - cuerpo < g->model()->rowCount() && !g->isRowHidden(r - cuerpo)) filas << r;
+    return filas;
+}
+
+int filaActual(const StringGrid* g) { return g->currentIndex().row() + (g->hasFixedHeaderRow() ? 1 : 0); }
+
+// Everything the student could read off the window apart from the view:
+// every cell (those kept past the last row included) and every label.
+QStringList loQueMuestra(const QWidget* w, const StringGrid* g) {
+    QStringList t;
+    for (int r = 0; r < g->rowCount() + 40; ++r)
+        for (int c = 0; c < g->columnCount(); ++c) t << g->cell(c, r);
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        if (l->objectName() != QLatin1String("Explicacion")) t << l->objectName() + "=" + l->text() + (l->isVisible() ? "+" : "-");
+    return t;
+}
+
+// Chooses the menu entry `texto` of the popup menu that comes up next.
+void elegirEnMenu(const QString& texto) {
+    QTimer::singleShot(0, [texto] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* a : menu->actions())
+            if (a->text() == texto) {
+                menu->close();
+                a->trigger();
+                return;
+            }
+        menu->close();
+        QFAIL(qPrintable("sin la entrada " + texto));
+    });
+}
+
+// A small window of our own: two fields, a check box, a grid of three step
+// rows under a header, an output label and one that is hidden.
+struct Ventana {
+    std::unique_ptr<QDialog> w = std::make_unique<QDialog>();
+    QLineEdit* a = new QLineEdit("7", w.get());
+    QLineEdit* b = new QLineEdit("9", w.get());
+    QCheckBox* c = new QCheckBox("&Marca", w.get());
+    StringGrid* g = new StringGrid(w.get());
+    QLabel* resultado = new QLabel("R = 16", w.get());
+    QLabel* oculto = new QLabel("oculto", w.get());
+    QPushButton* calcular = new QPushButton("&Calcular", w.get());
+
+    Ventana() {
+        w->setObjectName("Prueba");
+        a->setObjectName("a");
+        b->setObjectName("b");
+        c->setObjectName("c");
+        g->setObjectName("rejilla");
+        resultado->setObjectName("resultado");
+        oculto->setObjectName("oculto");
+        calcular->setObjectName("calcular");
+        oculto->hide();
+        g->setFixedHeaderRow(true);
+        g->setColumnCount(2);
+        g->setRowCount(4);
+        const QStringList celdas{"i", "x", "1", "7", "2", "16", "3", "25"};
+        for (int k = 0; k < celdas.size(); ++k) g->setCell(k % 2, k / 2, celdas[k]);
+        auto* capa = new QVBoxLayout(w.get());
+        for (QWidget* x : QWidgetList{a, b, c, g, resultado, oculto, calcular}) capa->addWidget(x);
+        calcular->setDefault(true);
+    }
+
+    vista_pasos::Contenido contenido() const {
+        vista_pasos::Contenido k;
+        k.rejilla = g;
+        k.campos = {"b", "a", "c"};  // tab order is a, b, c
+        k.salidas = {"resultado", "oculto"};
+        k.explicar = [](const pasos::Estado& e, int fila) {
+            if (fila < 1 || static_cast<std::size_t>(fila) >= e.rejilla.size()) return std::string();
+            return "Paso " + e.rejilla[static_cast<std::size_t>(fila)][0] + ": x = " + e.rejilla[static_cast<std::size_t>(fila)][1];
+        };
+        return k;
+    }
+
+    void mostrar(vista_pasos::Contenido k) {
+        vista_pasos::instalar(w.get(), std::move(k));
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QApplication::processEvents();
+    }
+    QString explicacion() const { return w->findChild<QLabel*>("Explicacion")->text(); }
+};
+
+} // namespace
+
+class TestVistaPasos : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Stepping is a view: the cells (those past the last row too), the
+    // labels and the copied table stay exactly as the computation left them;
+    // rows not reached are hidden and the current one is selected.
+    void pasoAPasoEnseniaLasFilasUnaAUnaSinCambiarNada() {
+        std::unique_ptr<QDialog> w(abrir("Exp"));
+        QVERIFY(w);
+        w->findChild<QLineEdit*>("a")->setText("2");
+        w->findChild<QLineEdit*>("m")->setText("2147483647");  // more steps than the grid's 29 rows
+        w->findChild<QLineEdit*>("n")->setText("1000");
+        pulsar(w.get(), "Calc_expresion");
+        auto* g = w->findChild<StringGrid*>("rejilla");
+        const QStringList antes = loQueMuestra(w.get(), g);
+        const QString tabla = g->tableText();
+
+        pulsar(w.get(), "PasoAPaso");
+        QCOMPARE(filasVisibles(g), QList<int>{1});
+        QCOMPARE(filaActual(g), 1);
+        pulsar(w.get(), "Siguiente");
+        pulsar(w.get(), "Siguiente");
+        QCOMPARE(filasVisibles(g), (QList<int>{1, 2, 3}));
+        QCOMPARE(filaActual(g), 3);
+        pulsar(w.get(), "Anterior");
+        QCOMPARE(filasVisibles(g), (QList<int>{1, 2}));
+        QCOMPARE(loQueMuestra(w.get(), g), antes);
+        QCOMPARE(g->tableText(), tabla);
+
+        // A fixed grid steps through the rows it holds, and no further.
+        for (int i = 0; i < 40; ++i) pulsar(w.get(), "Siguiente");
+        QCOMPARE(filaActual(g), 29);
+        QVERIFY(!w->findChild<QPushButton*>("Siguiente")->isEnabled());
+
+        pulsar(w.get(), "PasoAPaso");
+        pulsar(w.get(), "Todo");
+        QCOMPARE(filasVisibles(g).size(), 29);
+        QVERIFY(!w->findChild<PanelPasos*>()->activo());
+        QCOMPARE(loQueMuestra(w.get(), g), antes);
+    }
+
+    // A growing grid steps through the rows it was given.
+    void unaRejillaQueCreceSeRecorreHastaSuUltimaFila() {
+        std::unique_ptr<QDialog> w(abrir("RSA"));
+        QVERIFY(w);
+        pulsar(w.get(), "Cifrar");
+        auto* g = w->findChild<StringGrid*>("Rejilla");
+        const int filas = g->rowCount();
+        QVERIFY(filas > 3);
+        pulsar(w.get(), "PasoAPaso");
+        for (int i = 0; i < filas + 5; ++i) pulsar(w.get(), "Siguiente");
+        QCOMPARE(filaActual(g), filas - 1);
+        QCOMPARE(filasVisibles(g).size(), filas - 1);
+    }
+
+    // F8 and Shift+F8 step from wherever the focus is; the arrows still
+    // move inside the grid.
+    void soloConElTeclado() {
+        std::unique_ptr<QDialog> w(abrir("MCD"));
+        QVERIFY(w);
+        auto* a = w->findChild<QLineEdit*>("a");
+        a->setText("1071");
+        w->findChild<QLineEdit*>("b")->setText("462");
+        QTest::keyClick(a, Qt::Key_Return);
+        QApplication::processEvents();
+        auto* g = w->findChild<StringGrid*>("rejilla");
+        QTest::keyClick(a, Qt::Key_F8);
+        QCOMPARE(filasVisibles(g), QList<int>{1});
+        QTest::keyClick(a, Qt::Key_F8);
+        QTest::keyClick(a, Qt::Key_F8);
+        QCOMPARE(filaActual(g), 3);
+        QTest::keyClick(a, Qt::Key_F8, Qt::ShiftModifier);
+        QCOMPARE(filaActual(g), 2);
+        QCOMPARE(filasVisibles(g), (QList<int>{1, 2}));
+        QVERIFY(a->hasFocus());
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(filaActual(g), 1);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(filaActual(g), 2);
+    }
+
+    // A new computation, an edit of an input or a reset of the grid by the
+    // window's own handler ends the stepping: the whole new table shows.
+    void calcularOEditarTerminaElPasoAPaso_data() {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("rejilla");
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("calcular de nuevo") << "Exp" << "rejilla" << "Calc_expresion" << "" << "";
+        QTest::newRow("editar un campo") << "Exp" << "rejilla" << "Calc_expresion" << "n" << "100";
+        QTest::newRow("el campo vacía la rejilla") << "DES" << "Rejilla" << "Cifrar" << "Clave" << "ABCDEFGH";
+        QTest::newRow("cifrar con otro texto") << "RSA" << "Rejilla" << "Cifrar" << "Txt_cifr_descifr" << "OTRO TEXTO MAS LARGO";
+    }
+    void calcularOEditarTerminaElPasoAPaso() {
+        QFETCH(QString, entrada);
+        QFETCH(QString, rejilla);
+        QFETCH(QString, boton);
+        QFETCH(QString, campo);
+        QFETCH(QString, texto);
+        std::unique_ptr<QDialog> w(abrir(entrada.toLatin1().constData()));
+        QVERIFY(w);
+        if (entrada == "Exp") {
+            w->findChild<QLineEdit*>("a")->setText("3");
+            w->findChild<QLineEdit*>("m")->setText("45");
+            w->findChild<QLineEdit*>("n")->setText("1000");
+        }
+        pulsar(w.get(), boton.toLatin1().constData());
+        auto* g = w->findChild<StringGrid*>(rejilla);
+        pulsar(w.get(), "PasoAPaso");
+        pulsar(w.get(), "Siguiente");
+        auto* panel = w->findChild<PanelPasos*>();
+        QVERIFY(panel->activo());
+        if (!campo.isEmpty()) w->findChild<QWidget*>(campo)->setProperty("text", texto);
+        else pulsar(w.get(), boton.toLatin1().constData());
+        if (!campo.isEmpty() && entrada == "RSA") pulsar(w.get(), boton.toLatin1().constData());
+        QApplication::processEvents();
+        QVERIFY(!panel->activo());
+        const int cuerpo = g->hasFixedHeaderRow() ? 1 : 0;
+        QCOMPARE(filasVisibles(g).size(), g->rowCount() - cuerpo);
+        QVERIFY(!w->findChild<QPushButton*>("Todo")->isEnabled());
+        // And stepping the new table starts again from its first row.
+        pulsar(w.get(), "PasoAPaso");
+        if (g->lastRowWithText() >= cuerpo) QCOMPARE(filaActual(g), cuerpo);
+    }
+
+    // In every window: the view's controls come after the window's own in
+    // the tab order, none is or becomes the default button, their
+    // accelerators clash with no other, and the window's default button is
+    // the one it always had.
+    void ordenDeTabulacionYBotonPorDefecto_data() {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("porDefecto");
+        const char* tabla[][2] = {{"Exp", "Calc_expresion"},
+                                  {"MCD", "Calc_expresion"},
+                                  {"ExpInversa", "Calc_expresion"},
+                                  {"TestPrimalidad", "Calc_expresion"},
+                                  {"Playfair", "Cifrar"},
+                                  {"Vigenere", "Cifrar"},
+                                  {"PostuladosGolom", "Comprobar"},
+                                  {"RegistrosRealimentacindeMasseyBerlekamp", "Calcular"},
+                                  {"GeneradorGeffe", "Calcular"},
+                                  {"DES", "Cifrar"},
+                                  {"DistribucionClavesDiffieHellman", "Calcular"},
+                                  {"CifradodeElgamalPract10b1", "Descifrar"},
+                                  {"RSA", "Cifrar"},
+                                  {"CifradoRSAaleatorioPract11b1", "Cifrar"},
+                                  {"MochilaMerkleHellman", "Cifrar"}};
+        for (const auto& fila : tabla) QTest::newRow(fila[0]) << fila[0] << fila[1];
+    }
+    void ordenDeTabulacionYBotonPorDefecto() {
+        QFETCH(QString, entrada);
+        QFETCH(QString, porDefecto);
+        MessageCatcher mensajes;
+        std::unique_ptr<QDialog> w(abrir(entrada.toLatin1().constData()));
+        QVERIFY(w);
+        auto* panel = w->findChild<PanelPasos*>();
+        QVERIFY(panel);
+        QStringList propios;
+        for (const QPushButton* b : panel->findChildren<QPushButton*>()) {
+            propios << b->objectName();
+            QVERIFY(!b->autoDefault());
+        }
+        const QStringList orden = ordenDeTabulacion(w->nextInFocusChain());
+        QVERIFY(orden.size() > propios.size());
+        QCOMPARE(orden.mid(orden.size() - propios.size()), propios);
+        QCOMPARE(botonPorDefecto(w.get()), porDefecto);
+        pulsar(w.get(), porDefecto.toLatin1().constData());
+        pulsar(w.get(), "PasoAPaso");
+        pulsar(w.get(), "Siguiente");
+        QCOMPARE(botonPorDefecto(w.get()), porDefecto);
+        QStringList letras;
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            const qsizetype i = b->text().indexOf('&');
+            if (i >= 0 && i + 1 < b->text().size()) letras << b->text().mid(i + 1, 1).toLower();
+        }
+        QCOMPARE(QSet<QString>(letras.begin(), letras.end()).size(), letras.size());
+    }
+
+    void letraLibreParaElAcelerador_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("usadas");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("la inicial") << "Todo" << "cm" << "&Todo";
+        QTest::newRow("la inicial de otra palabra") << "Paso a paso" << "p" << "Paso &a paso";
+        QTest::newRow("otra letra") << "Todo" << "t" << "T&odo";
+        QTest::newRow("tras un símbolo") << "◀ Anterior" << "" << "◀ &Anterior";
+        QTest::newRow("ni letras acentuadas") << "Ver cálculo" << "vercal" << "Ver cálc&ulo";
+        QTest::newRow("ninguna libre") << "Todo" << "tod" << "Todo";
+    }
+    void letraLibreParaElAcelerador() {
+        QFETCH(QString, texto);
+        QFETCH(QString, usadas);
+        QFETCH(QString, esperado);
+        QString u = usadas;
+        QCOMPARE(aceleradores::conLetraLibre(texto, u), esperado);
+        if (esperado != texto) QCOMPARE(u.size(), usadas.size() + 1);
+    }
+
+    // The explanation line: the current step's, and, while not stepping,
+    // the row the student clicks; it can be selected.
+    void laExplicacionSigueElPasoYLaFilaElegida() {
+        Ventana v;
+        v.mostrar(v.contenido());
+        pulsar(v.w.get(), "PasoAPaso");
+        QCOMPARE(v.explicacion(), QString("Paso 1: x = 7"));
+        QTest::keyClick(v.a, Qt::Key_F8);
+        QCOMPARE(v.explicacion(), QString("Paso 2: x = 16"));
+        pulsar(v.w.get(), "Todo");
+        const QRect celda = v.g->visualRect(v.g->model()->index(2, 1));
+        QTest::mouseClick(v.g->viewport(), Qt::LeftButton, {}, celda.center());
+        QCOMPARE(v.explicacion(), QString("Paso 3: x = 25"));
+        QVERIFY(v.w->findChild<QLabel*>("Explicacion")->textInteractionFlags() & Qt::TextSelectableByMouse);
+    }
+
+    // The window read as plain values: fields in tab order, check boxes as
+    // 1/0, the grid's cells and the outputs that are shown.
+    void elEstadoDeLaVentana() {
+        Ventana v;
+        v.mostrar(v.contenido());
+        v.c->setChecked(true);
+        const pasos::Estado e = estado_ventana::estadoDe(v.w.get(), v.g, {"c", "b", "a"}, {"oculto", "resultado"}, 1);
+        QCOMPARE(e.campos, (pasos::Campos{{"a", "7"}, {"b", "9"}, {"c", "1"}}));
+        QCOMPARE(e.salidas, (pasos::Campos{{"resultado", "R = 16"}}));
+        QCOMPARE(e.rejilla, (pasos::Celdas{{"i", "x"}, {"1", "7"}, {"2", "16"}, {"3", "25"}}));
+    }
+
+    // A long table carries its header and the rows near the one explained.
+    void unaTablaLargaLlevaSoloLasFilasCercanas() {
+        Ventana v;
+        const int filas = pasos::kFilasCompletas + 500;
+        v.g->setRowCount(filas);
+        for (int r = 1; r < filas; ++r) v.g->setCell(0, r, QString::number(r));
+        const pasos::Estado e = estado_ventana::estadoDe(v.w.get(), v.g, {}, {}, 1500);
+        QCOMPARE(e.rejilla.size(), std::size_t(filas));
+        QCOMPARE(e.rejilla[0], (std::vector<std::string>{"i", "x"}));
+        for (int r : {1, 1500 - pasos::kFilasVecinas - 1, 1500 + pasos::kFilasVecinas + 1, filas - 1})
+            QVERIFY2(e.rejilla[static_cast<std::size_t>(r)].empty(), qPrintable(QString::number(r)));
+        for (int r : {1500 - pasos::kFilasVecinas, 1500, 1500 + pasos::kFilasVecinas})
+            QCOMPARE(e.rejilla[static_cast<std::size_t>(r)][0], std::to_string(r));
+    }
+
+    // An example is typed in as the student would: every field entered,
+    // changed and left, in tab order; a check box clicked when it must change.
+    void unEjemploSeTecleaCampoACampo() {
+        struct Prueba : VentanaPractica {
+            QStringList registro;
+            QLineEdit* a = new QLineEdit("1", this);
+            QLineEdit* b = new QLineEdit("2", this);
+            QCheckBox* c = new QCheckBox("Caja", this);
+            QPushButton* fin = new QPushButton("Fin", this);
+            Prueba() {
+                a->setObjectName("a");
+                b->setObjectName("b");
+                c->setObjectName("c");
+                auto* capa = new QVBoxLayout(this);
+                for (QWidget* x : QWidgetList{a, b, c, fin}) capa->addWidget(x);
+                for (QLineEdit* e : {a, b}) {
+                    const QString n = e->objectName();
+                    alEntrar(e, [this, n] { registro << "entra " + n; });
+                    alCambiar(e, [this, n, e] { registro << "cambia " + n + " " + e->text(); });
+                    alSalir(e, [this, n] { registro << "sale " + n; });
+                }
+                connect(c, &QCheckBox::clicked, this, [this] { registro << QString("pulsa c ") + (c->isChecked() ? "1" : "0"); });
+            }
+        } w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.fin->setFocus();
+        w.registro.clear();
+        estado_ventana::cargarEjemplo(&w, {"ejemplo", {{"c", "1"}, {"b", "20"}, {"a", "10"}}});
+        QCOMPARE(w.registro, (QStringList{"entra a", "cambia a 10", "sale a", "entra b", "cambia b 20", "sale b", "pulsa c 1"}));
+        QVERIFY(w.fin->hasFocus());
+        w.registro.clear();
+        estado_ventana::cargarEjemplo(&w, {"otra vez", {{"c", "1"}}});
+        QVERIFY(w.registro.isEmpty());  // already checked: left as it is
+    }
+
+    // On real windows: the handlers that run while typing leave the window
+    // as typing would (DES empties its table when a field changes; RSA hides
+    // its results when a field is entered, even one that keeps its text).
+    void unEjemploDejaLaVentanaComoLaDejariaElTeclado() {
+        {
+            std::unique_ptr<QDialog> w(abrir("DES"));
+            pulsar(w.get(), "Cifrar");
+            QVERIFY(w->findChild<StringGrid*>("Rejilla")->rowCount() > 2);
+            estado_ventana::cargarEjemplo(w.get(), {"", {{"Txt_cifr_descifr", "ABCDEFGH"}, {"Clave", "12345678"}}});
+            QCOMPARE(w->findChild<QWidget*>("Txt_cifr_descifr")->property("text").toString(), QString("ABCDEFGH"));
+            QCOMPARE(w->findChild<StringGrid*>("Rejilla")->rowCount(), 2);
+        }
+        {
+            std::unique_ptr<QDialog> w(abrir("RSA"));
+            pulsar(w.get(), "Cifrar");
+            auto* clave = w->findChild<QLabel*>("Label3");
+            QVERIFY(clave->isVisible());
+            estado_ventana::cargarEjemplo(w.get(), {"", {{"P", w->findChild<QLineEdit*>("P")->text().toStdString()}}});
+            QVERIFY(!clave->isVisible());
+        }
+    }
+
+    // "Ejemplos" lists the exercise's examples; choosing one types it in.
+    void elBotonDeEjemplos() {
+        Ventana v;
+        auto k = v.contenido();
+        k.ejemplos = [] { return std::vector<pasos::Ejemplo>{{"Uno", {{"a", "1"}}}, {"Dos", {{"a", "2"}, {"b", "22"}}}}; };
+        v.mostrar(k);
+        elegirEnMenu("Dos");
+        pulsar(v.w.get(), "Ejemplos");
+        QCOMPARE(v.a->text(), QString("2"));
+        QCOMPARE(v.b->text(), QString("22"));
+    }
+
+    // "Ver cálculo" opens the row's sub-computation in a window of its own,
+    // with its own stepping and explanations; editing an input closes it.
+    void verCalculoAbreLaSubtablaYSeCierraAlEditar() {
+        Ventana v;
+        auto k = v.contenido();
+        k.calculos = [](const pasos::Estado& e, int fila) {
+            std::vector<pasos::CalculoOfrecido> lista;
+            if (fila < 1) return lista;
+            const std::string x = e.rejilla[static_cast<std::size_t>(fila)][1];
+            lista.push_back({"x de la fila " + std::to_string(fila), [x] {
+                                 return pasos::Calculo{"Cálculo de x", {"paso", "valor"}, {{"a", "3"}, {"b", x}}, {"empieza", "acaba en " + x}};
+                             }});
+            return lista;
+        };
+        v.mostrar(k);
+        v.g->setCurrentIndex(v.g->model()->index(1, 0));
+        pulsar(v.w.get(), "VerCalculo");
+        auto* calculo = v.w->findChild<VentanaCalculo*>();
+        QVERIFY(calculo);
+        QVERIFY(calculo->isVisible() && !calculo->isModal());
+        QCOMPARE(calculo->rejilla()->cell(1, 2), QString("16"));
+        QCOMPARE(calculo->rejilla()->cell(0, 0), QString("paso"));
+        calculo->pasos()->empezar();
+        calculo->pasos()->siguiente();
+        QCOMPARE(calculo->pasos()->explicacion()->text(), QString("acaba en 16"));
+        QPointer<VentanaCalculo> vigilada = calculo;
+        v.a->setText("8");
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!vigilada);
+    }
+
+    // Steps given by marks highlight cells, text ranges and labels, and
+    // taking them away leaves the controls as they were.
+    void pasosPorMarcas() {
+        Ventana v;
+        auto* memo = new QPlainTextEdit("HOLA MUNDO", v.w.get());
+        memo->setObjectName("memo");
+        auto k = v.contenido();
+        k.marcas = [](const pasos::Estado&, int paso) {
+            pasos::Marcas m;
+            if (paso == 0) m = {{"rejilla", 1, 2, 0, 1}, {"memo", -1, -1, 5, 10}, {"resultado", -1, -1, 4, std::string::npos}};
+            if (paso == 1) m = {{"rejilla", 0, 3}};
+            return m;
+        };
+        k.explicar = [](const pasos::Estado&, int paso) { return "paso " + std::to_string(paso); };
+        v.mostrar(k);
+        const QStringList antes = loQueMuestra(v.w.get(), v.g);
+        pulsar(v.w.get(), "PasoAPaso");
+        QCOMPARE(v.explicacion(), QString("paso 0"));
+        QCOMPARE(v.g->textMarks().size(), std::size_t(1));
+        QCOMPARE(v.g->marksAt(v.g->model()->index(1, 1)), (std::vector<std::pair<qsizetype, qsizetype>>{{0, 1}}));
+        QCOMPARE(v.resultado->selectedText(), QString("16"));
+        QCOMPARE(memo->extraSelections().size(), 1);
+        QCOMPARE(memo->extraSelections().first().cursor.selectedText(), QString("MUNDO"));
+        QCOMPARE(filasVisibles(v.g).size(), 3);  // nothing hidden
+        pulsar(v.w.get(), "Siguiente");
+        QCOMPARE(v.resultado->selectedText(), QString());
+        QVERIFY(memo->extraSelections().isEmpty());
+        QCOMPARE(v.g->marksAt(v.g->model()->index(2, 0)).size(), std::size_t(1));
+        QVERIFY(!v.w->findChild<QPushButton*>("Siguiente")->isEnabled());
+        v.g->viewport()->repaint();  // drawing the marks is sound
+        pulsar(v.w.get(), "Todo");
+        QVERIFY(v.g->textMarks().empty());
+        QCOMPARE(loQueMuestra(v.w.get(), v.g), antes);
+        QCOMPARE(memo->toPlainText(), QString("HOLA MUNDO"));
+    }
+
+    // A window without a grid steps through the output lines it shows.
+    void sinRejillaSeRecorrenLasLineasDeResultado() {
+        std::unique_ptr<QDialog> w(abrir("DistribucionClavesDiffieHellman"));
+        QVERIFY(w);
+        pulsar(w.get(), "Calcular");
+        auto* AtoB = w->findChild<QLabel*>("AtoB");
+        auto* BtoA = w->findChild<QLabel*>("BtoA");
+        const QString a = AtoB->text(), b = BtoA->text();
+        pulsar(w.get(), "PasoAPaso");
+        QCOMPARE(AtoB->selectedText(), a);
+        pulsar(w.get(), "Siguiente");
+        QCOMPARE(AtoB->selectedText(), QString());
+        QCOMPARE(BtoA->selectedText(), b);
+        pulsar(w.get(), "Todo");
+        QCOMPARE(BtoA->selectedText(), QString());
+        QCOMPARE(AtoB->text(), a);
+        QVERIFY(AtoB->isVisible() && BtoA->isVisible());
+    }
+};
+
+QTEST_MAIN(TestVistaPasos)
+#include "tst_VistaPasos.moc"
