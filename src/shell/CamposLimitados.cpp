@@ -5,7 +5,6 @@
 #include "widgets/CampoLargo.h"
 #include "widgets/MemoLargo.h"
 #include "widgets/Mensajes.h"
-#include "widgets/Texto.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,7 +35,7 @@ QString textoActual(const QWidget* campo) {
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QString mensaje(const limites::Limite& l, qint64 n) { return texto::desdeUtf8(limites::mensaje(l, n).c_str()); }
+QString mensaje(const limites::Limite& l, qint64 n) { return QString::fromStdString(limites::mensaje(l, n)); }
 
 // The refusal of an edit, shown once the event that tried it is over (the
 // field's own handling of the event must finish first).
@@ -131,7 +130,7 @@ void comprobarCabe(const QWidget* campo, const QString& texto) {
 QString conLimite(const QWidget* campo, const QString& ayuda) {
     const limites::Limite* l = limiteDe(campo);
     if (!l) return ayuda;
-    const QString frase = texto::desdeUtf8(limites::frase(*l).c_str());
+    const QString frase = QString::fromStdString(limites::frase(*l));
     return ayuda.isEmpty() ? frase : ayuda + QLatin1Char(' ') + frase;
 }
 
@@ -141,7 +140,7 @@ QString seccionAyuda(const QString& ventana) {
     for (const limites::Limite& l : limites::tabla()) {
         if (l.ventana != std::string_view(nombre.constData(), static_cast<std::size_t>(nombre.size()))) continue;
         lista += QStringLiteral("<li><b>%1</b>: %2</li>\n")
-                     .arg(qs(l.etiqueta).toHtmlEscaped(), texto::desdeUtf8(limites::frase(l).c_str()).toHtmlEscaped());
+                     .arg(qs(l.etiqueta).toHtmlEscaped(), QString::fromStdString(limites::frase(l)).toHtmlEscaped());
     }
     if (lista.isEmpty()) return {};
     return QStringLiteral("<h3>Longitud de los campos</h3>\n<p>Un campo no admite más de lo que dice su límite: lo que "
