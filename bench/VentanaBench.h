@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the benchmarks that time a whole click of an exercise window.
 #include <QApplication>

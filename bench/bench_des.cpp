@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DES window with a very long text pasted into it: a click of "Cifrar"
 // (the text bits cover every character) and the window painted afterwards.
 #include "VentanaBench.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Geffe generator with primitive registers of degrees 10, 9 and 7: one
 // whole period (lcm(1023, 511, 127) = 66,389,631 bits), computed alone and
 // through the window (NumBits "0", the output shown), and the largest count

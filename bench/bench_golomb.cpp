@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golomb's postulates on long sequences: one period of the 17-stage maximal
 // register (131,071 bits, for which G3 holds, so every shift is computed),
 // through the computation alone and through the window; the same for the

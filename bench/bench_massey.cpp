@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Berlekamp-Massey on long random sequences: the whole step table, computed
 // and with the text of every cell produced, alone and through the window.
 // Peak memory is the process's high-water mark; run one benchmark at a time

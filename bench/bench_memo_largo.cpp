@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Playfair and Vigenère memos holding a cipher text of 100,000 letters
 // without blanks: a keystroke at its end, pasting it (Ctrl+V) over the
 // selected sample text, and a click of "&Cifrar" on it, each followed by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playfair on a 100,000-character text: the computation alone, and a whole
 // click of the window (reading the memo, enciphering, filling the output memo
 // and counting its wrapped lines).

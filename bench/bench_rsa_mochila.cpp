@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RSA and the knapsack on a 10,000-character text: the computation alone and
 // whole clicks of the windows, grid (10,000 rows), labels and outputs
 // included, each click followed by the repaint it causes.

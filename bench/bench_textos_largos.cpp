@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long texts through the windows: pasting a text of a million characters into
 // the RSA, knapsack and DES text fields and the Golomb sequence field, and
 // clicks whose results are that long, each followed by the repaint it causes.

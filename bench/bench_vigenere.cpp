@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vigenere on a 100,000-character text: the computation alone, and a whole
 // click of the window (memo, the three long trace rows in the grid, counters,
 // and the repaint that follows).

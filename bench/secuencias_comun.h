@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the sequence benchmarks share: the peak memory of the process and
 // random bit sequences. (The Qt application around every benchmark run is

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a desktop application: its identity (one application id for
 # the desktop file, the icon, the metainfo and the code), the install rules
 # that put it where freedesktop.org desktops look for it, and its Debian

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the application icon's PNG sizes from its one SVG source. Run it after
 # editing src/shell/escritorio/practicas.svg and commit the PNGs it writes: the
 # window icon is read from them (Qt resource) and they are installed into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "classical/Form04_Playfair.h"
 
 #include "classical/Pasos04_Playfair.h"
@@ -83,5 +84,6 @@ const bool registrada = registro::registrar({
     .explicar = Pasos04_Playfair::explicar,
     .calculos = Pasos04_Playfair::calculos,
     .ejemplos = Pasos04_Playfair::ejemplos,
+    .marcas = Pasos04_Playfair::marcas,
 });
 } // namespace

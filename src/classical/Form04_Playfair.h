@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pract 04: Playfair cipher.
 #include "classical/FormMemo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "classical/Form05_Vigenere.h"
 
 #include "classical/FormTraza.h"
@@ -69,5 +70,6 @@ const bool registrada = registro::registrar({
     .explicar = Pasos05_Vigenere::explicar,
     .calculos = Pasos05_Vigenere::calculos,
     .ejemplos = Pasos05_Vigenere::ejemplos,
+    .marcas = Pasos05_Vigenere::marcas,
 });
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the classical-cipher windows share: the key field, the plain-text and
 // cipher-text memos with their line counters, the upper-casing of the three

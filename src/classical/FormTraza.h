@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing of the Vigenere trace rows: one long monospaced text per cell, laid
 // out on a fixed grid of character cells so the three rows line up letter by

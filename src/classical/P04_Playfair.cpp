@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "classical/P04_Playfair.h"
 
 #include "platform/CodePage1252.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playfair cipher, in the variant of the course: doubled letters are not split
 // by a filler, a lone last letter is completed with "Q", J is read as I and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Vigenere cipher over the 27-letter Spanish alphabet (with the enye), with
 // the three trace rows that put each text letter above the key letter applied

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "des/DES_Hex.h"
 
 #include "platform/CodePage1252.h"

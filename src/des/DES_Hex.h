@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The DES window's hexadecimal lines: the text block, the key and the output
 // in the form published DES examples use (two upper-case hex digits a byte).

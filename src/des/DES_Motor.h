@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The DES block cipher on one 64-bit block, with the trace of every
 // intermediate value a student follows by hand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "des/Form09_DES.h"
 
 #include "des/DES_Hex.h"
@@ -168,8 +169,8 @@ const bool registrada = registro::registrar({
     .entrada = "DES",
     .ventana = "Form09_DES",
     .crear = registro::fabrica<TForm09_DES>(),
-    .campos = {{"Txt_cifr_descifr", "Texto", "Bloque de 8 caracteres que se cifra o descifra (se usan los 8 primeros; en mayúsculas o minúsculas, tal cual)."},
-        {"Clave", "Clave", "Clave de 8 caracteres (se usan los 8 primeros; el bit más bajo de cada carácter no interviene)."},
+    .campos = {{"Txt_cifr_descifr", "Texto", "Bloque de 8 caracteres que se cifra o descifra (se usan los 8 primeros; en mayúsculas o minúsculas, tal cual); con «Entrada hexadecimal», 16 dígitos hexadecimales."},
+        {"Clave", "Clave", "Clave de 8 caracteres (se usan los 8 primeros; el bit más bajo de cada carácter no interviene); con «Entrada hexadecimal», 16 dígitos hexadecimales."},
         {"SalidaASCII", "Salida en ASCII", "Los 8 caracteres de salida; se pueden copiar al texto para la operación contraria."},
         {"EntradaHexadecimal", "Entrada hexadecimal", "Texto y clave de 16 dígitos hexadecimales cada uno, los 8 bytes que representan, como en los ejemplos publicados del DES. Al marcarla o desmarcarla los campos completos se reescriben en la otra forma."}},
     .resultados = {{"Label3", ""}, {"Label4", ""}, {"TextoHexadecimal", ""}, {"ClaveHexadecimal", ""}, {"SalidaBinario", ""},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pract 09: DES encryption and decryption of one block, with its trace.
 #include "des/DES_Motor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "des/P09_DES.h"
 
 namespace P09_DES {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pract 09: the texts of the DES window, assembled from the trace of one block.
 #include "des/DES_Motor.h"

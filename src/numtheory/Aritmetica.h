@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modular arithmetic every exercise's named routines are built on: one
 // exact product with its remainder, one square-and-multiply loop and one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pract 01: fast modular exponentiation.
 #include "shell/VentanaPractica.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numtheory/Form02_MCD.h"
 
 #include "numtheory/FormComun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pract 02a: Euclid's greatest common divisor.
 #include "shell/VentanaPractica.h"

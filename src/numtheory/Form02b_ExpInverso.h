@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pract 02b: modular inverse by the extended Euclidean algorithm.
 #include "shell/VentanaPractica.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numtheory/Form03_TestPimalidad.h"
 
 #include "numtheory/NotaLehman.h"

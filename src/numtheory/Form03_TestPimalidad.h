@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pract 03: the Lehman-Peralta primality test.
 #include "shell/VentanaPractica.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the number-theory windows share when they show their step rows.
 #include "widgets/StringGrid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numtheory/P01_Exp.h"
 
 #include "numtheory/Aritmetica.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fast modular exponentiation, right to left (square and multiply), with the
 // step rows that let a student follow the run by hand.

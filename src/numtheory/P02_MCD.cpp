@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numtheory/P02_MCD.h"
 
 #include "numtheory/Aritmetica.h"

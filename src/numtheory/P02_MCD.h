@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Euclid's greatest common divisor with its division steps.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numtheory/P02b_ExpInverso.h"
 
 #include "numtheory/Aritmetica.h"

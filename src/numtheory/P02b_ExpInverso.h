@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Inverse of B modulo A by the extended Euclidean algorithm, with its steps.
 #include "platform/Errores.h"

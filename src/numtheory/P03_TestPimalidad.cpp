@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numtheory/P03_TestPimalidad.h"
 
 #include "numtheory/Unit_FuncionesComunes.h"

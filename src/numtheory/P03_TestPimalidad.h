@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Lehman-Peralta primality test with every base it tries, as its window
 // shows it. Texts are Windows-1252.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window-free arithmetic and text routines shared by several exercises:
 // Euclid's loop, the 64-bit modular power with its -1 convention, the list of

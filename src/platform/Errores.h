@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form of the program's error messages: "ERROR : " and the text. Every
 // message the program writes itself is built here; the general error handler

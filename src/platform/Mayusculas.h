@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Upper-casing of the exercises' texts (cipher texts, keys, polynomials):
 // only the 26 ASCII letters a-z change; accented letters and the lower-case

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the teaching views (step by step, sub-computations, worked examples,
 // practice) need from an exercise's computation, as plain values.

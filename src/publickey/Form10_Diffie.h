@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pract 10: Diffie-Hellman key agreement.
 #include "shell/VentanaPractica.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "publickey/Form11_RSA.h"
 
 #include "publickey/IdaVuelta.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pract 11: RSA over text, with the key typed by the student. The random-key
 // window (Pract 11b) is this window with another source of keys.

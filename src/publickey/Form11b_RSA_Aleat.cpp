@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "publickey/Form11b_RSA_Aleat.h"
 
 #include "publickey/P11b_RSA_Aleat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pract 11b: the RSA window with a key drawn at random for every encipherment.
 #include "publickey/Form11_RSA.h"

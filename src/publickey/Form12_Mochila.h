@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pract 12: the Merkle-Hellman knapsack cipher.
 #include "publickey/P12_Mochila.h"

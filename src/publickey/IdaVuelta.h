@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the "Usar la salida como entrada" button of the public-key windows
 // carries over: the last output, in the form the opposite operation reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why a key cannot work: the checks behind the notes the public-key windows
 // show next to their results. The exercises themselves check nothing and

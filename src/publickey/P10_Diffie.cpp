@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "publickey/P10_Diffie.h"
 
 #include "numtheory/Aritmetica.h"

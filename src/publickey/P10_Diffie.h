@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Diffie-Hellman key agreement between two users i and j over the integers
 // modulo P with public base A, and the modular power it is built on (owned

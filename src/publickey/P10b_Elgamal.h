@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ElGamal encryption of one number over the integers modulo P with public base
 // A: user a (secret ka) sends, user b (secret kb) receives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // RSA over text: the letter code, the small text routines shared by the RSA
 // and knapsack exercises, the key derivation and the block-by-block

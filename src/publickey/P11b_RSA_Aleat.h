@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // RSA over text with a random key: two probable primes and a public exponent
 // drawn for every encipherment. Everything else is P11_RSA's.

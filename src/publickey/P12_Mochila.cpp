@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "publickey/P12_Mochila.h"
 
 #include "numtheory/Aritmetica.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Merkle-Hellman knapsack: the public vector, the encipherment of 8-bit
 // character codes in blocks of n bits, and the decipherment by the greedy

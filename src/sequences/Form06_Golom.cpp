@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequences/Form06_Golom.h"
 
 #include "platform/Conversion.h"
 #include "sequences/P06_Golom.h"
+#include "sequences/Pasos06_Golom.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form06_Golom.h"
@@ -80,5 +82,8 @@ const bool registrada = registro::registrar({
     .resultados = {{"G1", ""}, {"Label_G1", ""}, {"G2", ""}, {"G3", ""}, {"Label_G3", ""}},
     .ayuda = ":/ayuda/Form06_Golom.html",
     .rejilla = "Rejilla",
+    .explicar = Pasos06_Golom::explicar,
+    .calculos = Pasos06_Golom::calculos,
+    .ejemplos = Pasos06_Golom::ejemplos,
 });
 } // namespace

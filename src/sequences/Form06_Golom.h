@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pract 06: Golomb's randomness postulates.
 #include "shell/VentanaPractica.h"

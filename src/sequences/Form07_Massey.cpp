@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequences/Form07_Massey.h"
 
 #include "sequences/P07_Massey.h"
+#include "sequences/Pasos07_Massey.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form07_Massey.h"
@@ -104,5 +106,8 @@ const bool registrada = registro::registrar({
     .resultados = {{"Val_N", ""}, {"LFSR", ""}, {"SecCD", "Continuación: "}},
     .ayuda = ":/ayuda/Form07_Massey.html",
     .rejilla = "Rejilla",
+    .explicar = Pasos07_Massey::explicar,
+    .calculos = Pasos07_Massey::calculos,
+    .ejemplos = Pasos07_Massey::ejemplos,
 });
 } // namespace

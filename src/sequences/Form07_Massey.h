@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pract 07: the Berlekamp-Massey algorithm and the continuation of the sequence.
 #include "shell/VentanaPractica.h"

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequences/Form08_Geffe.h"
 
 #include "platform/Mayusculas.h"
 #include "sequences/P08_Geffe.h"
+#include "sequences/Pasos08_Geffe.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form08_Geffe.h"
@@ -62,5 +64,9 @@ const bool registrada = registro::registrar({
         {"NumBits", "Nº bits", "Número de bits que se generan; 0 genera un periodo completo. Número entero."}},
     .resultados = {{"SecGenerada", "Secuencia generada: "}},
     .ayuda = ":/ayuda/Form08_Geffe.html",
+    .explicar = Pasos08_Geffe::explicar,
+    .calculos = Pasos08_Geffe::calculos,
+    .ejemplos = Pasos08_Geffe::ejemplos,
+    .marcas = Pasos08_Geffe::marcas,
 });
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pract 08: the Geffe generator.
 #include "shell/VentanaPractica.h"

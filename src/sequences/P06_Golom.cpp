@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequences/P06_Golom.h"
 
 #include "platform/Errores.h"
@@ -45,7 +46,9 @@ std::string rotar_secuencia(std::string_view s, std::size_t n) {
     return r;
 }
 
-TablaRachas contar_rachas(std::string_view s) {
+TablaRachas contar_rachas(std::string_view s) { return contar_rachas(s, {}); }
+
+TablaRachas contar_rachas(std::string_view s, const std::function<void(const Racha&)>& racha) {
     TablaRachas tabla(kLongitudesTabla);
     const std::size_t n = s.size();
     if (n == 0) return tabla;
@@ -63,6 +66,7 @@ TablaRachas contar_rachas(std::string_view s) {
         if (longitud > tabla.size()) tabla.resize(longitud);
         if (caracter(inicio) == '0') ++tabla[longitud - 1].ceros;
         else if (caracter(inicio) == '1') ++tabla[longitud - 1].unos;
+        if (racha) racha({(giro + inicio) % n + 1, caracter(inicio), longitud});
         inicio = i;
     }
     return tabla;
@@ -125,7 +129,9 @@ std::vector<double> autocorrelaciones(std::string_view s) {
     return ac;
 }
 
-ResultadoG3 postulado_g3(std::string_view s) {
+ResultadoG3 postulado_g3(std::string_view s) { return postulado_g3(s, {}); }
+
+ResultadoG3 postulado_g3(std::string_view s, const std::function<void(std::size_t k, std::int64_t acuerdos)>& paso) {
     const std::size_t n = s.size();
     const Autocorrelador directo(s);
     if (n < 3) return {true, 0, 0.0, 0.0};
@@ -140,9 +146,11 @@ ResultadoG3 postulado_g3(std::string_view s) {
     // transform.
     const std::size_t directos = std::clamp<std::size_t>((std::size_t{1} << 32) / n, 8, 256);
     std::int64_t anterior = directo.acuerdos(1);
+    if (paso) paso(1, anterior);
     std::size_t k = 2;
     for (; k < n && k <= directos; ++k) {
         const std::int64_t actual = directo.acuerdos(k);
+        if (paso) paso(k, actual);
         if (actual != anterior) return resultado(k, anterior, actual);
         anterior = actual;
     }
@@ -152,6 +160,7 @@ ResultadoG3 postulado_g3(std::string_view s) {
         const std::vector<std::uint32_t> todos = TransformadaNumerica::correlacion_ciclica(s);
         for (; k < n; ++k) {
             const std::int64_t actual = static_cast<std::int32_t>(todos[k]);
+            if (paso) paso(k, actual);
             if (actual != anterior) return resultado(k, anterior, actual);
             anterior = actual;
         }
@@ -162,6 +171,7 @@ ResultadoG3 postulado_g3(std::string_view s) {
     const std::size_t tope = std::min(n - 1, std::max(directos, (std::size_t{1} << 35) / n));
     for (; k <= tope; ++k) {
         const std::int64_t actual = directo.acuerdos(k);
+        if (paso) paso(k, actual);
         if (actual != anterior) return resultado(k, anterior, actual);
         anterior = actual;
     }

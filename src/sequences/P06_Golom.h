@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Golomb's three randomness postulates for one period of a binary sequence:
 // G1 balance, G2 runs, G3 autocorrelation. Sequences are texts of the
@@ -48,6 +49,15 @@ inline constexpr std::size_t kLongitudesTabla = 75;
 // most N - 2 times, so no run wraps round the end) and counts its maximal
 // runs. A run of a character other than "0" and "1" is counted nowhere.
 TablaRachas contar_rachas(std::string_view s);
+// The same, handing every run to `racha` as it is counted, in the order of
+// the rotated sequence: where it starts in S (from 1), its character and
+// its length.
+struct Racha {
+    std::size_t posicion;
+    char caracter;
+    std::size_t longitud;
+};
+TablaRachas contar_rachas(std::string_view s, const std::function<void(const Racha&)>& racha);
 
 // One row of the runs table: length, runs of 0, runs of 1, total, expected.
 using FilaRachas = std::array<std::string, 5>;
@@ -91,6 +101,9 @@ struct ResultadoG3 {
     double ac;           // AC(k)
 };
 ResultadoG3 postulado_g3(std::string_view s);
+// The same, handing every shift it computes to `paso` in increasing order:
+// k and A(k) - D(k), AC(k) times N.
+ResultadoG3 postulado_g3(std::string_view s, const std::function<void(std::size_t k, std::int64_t acuerdos)>& paso);
 
 // "-" when x < 0, the integer part of |x|, ".", and the first three decimals
 // of |x| (truncated); the point is always ".". 0.0625 gives "0.062".

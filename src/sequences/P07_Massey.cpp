@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequences/P07_Massey.h"
 
 #include "platform/Conversion.h"
@@ -126,11 +127,15 @@ polinomio leer_polinomio(std::string_view texto) {
 
 char xor_bits(char a, char b) { return (a == '1') != (b == '1') ? '1' : '0'; }
 
-char discrepancia(std::string_view sec, std::string_view C, std::int32_t n) {
+char discrepancia(std::string_view sec, std::string_view C, std::int32_t n) { return discrepancia(sec, C, n, {}); }
+
+char discrepancia(std::string_view sec, std::string_view C, std::int32_t n,
+                  const std::function<void(std::int32_t k, char bit, char suma)>& termino) {
     if (n < 0 || static_cast<std::size_t>(n) >= sec.size())
         throw std::out_of_range(errores::mensaje("El paso ") + std::to_string(n) + " está fuera de la secuencia.");
-    if (C == "1") return sec[static_cast<std::size_t>(n)];
     char r = sec[static_cast<std::size_t>(n)];
+    if (termino) termino(0, r, r);
+    if (C == "1") return r;
     for (std::int32_t k : exponentes_de(C)) {
         if (k == 0) continue;
         const std::int64_t i = std::int64_t{n} - k;
@@ -138,6 +143,7 @@ char discrepancia(std::string_view sec, std::string_view C, std::int32_t n) {
             throw std::out_of_range(errores::mensaje("El término D") + std::to_string(k) + " sale de la secuencia en el paso " +
                                     std::to_string(n) + ".");
         r = xor_bits(r, sec[static_cast<std::size_t>(i)]);
+        if (termino) termino(k, sec[static_cast<std::size_t>(i)], r);
     }
     return r;
 }

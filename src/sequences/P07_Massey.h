@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Berlekamp-Massey algorithm over a binary sequence: the linear complexity
 // L, the connection polynomial C(D) of the shortest LFSR that generates the
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <forward_list>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +60,10 @@ inline constexpr std::int64_t kMaxSecuencia = 100'000;
 // than the constant. Throws std::out_of_range when a term reaches outside the
 // sequence.
 char discrepancia(std::string_view sec, std::string_view C, std::int32_t n);
+// The same, handing each term it adds to `termino`: its exponent k (0 for the
+// constant, which brings s_n itself), the bit s_(n-k) and the sum so far.
+char discrepancia(std::string_view sec, std::string_view C, std::int32_t n,
+                  const std::function<void(std::int32_t k, char bit, char suma)>& termino);
 
 // The text of C(D) + D^x * C*(D).
 std::string nueva_conexion(std::string_view C, std::string_view Cs, std::int32_t x);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequences/P08_Geffe.h"
 
 #include "platform/Conversion.h"
@@ -144,6 +145,14 @@ std::string generar_geffe(const std::array<std::string, 3>& estados, const std::
                           std::int64_t k) {
     if (k <= 0) return {};
     Recurrencias::comprobar_cuenta(k);
+    std::array<BitsEmpaquetados::Palabras, 3> salida = salidas_registros(estados, registros, k);
+    BitsEmpaquetados::Palabras& z = salida[0];
+    for (std::size_t w = 0; w < z.size(); ++w) z[w] = (z[w] & salida[2][w]) | (~z[w] & salida[1][w]);
+    return BitsEmpaquetados::bits_a_texto(z, 0, k);
+}
+
+std::array<BitsEmpaquetados::Palabras, 3> salidas_registros(const std::array<std::string, 3>& estados,
+                                                            const std::array<registro_lfsr, 3>& registros, std::int64_t total) {
     // The output of a register is its state, oldest bit first, followed by
     // the recurrence s_j = sum of s_(j-e) over its exponents e = L - tap + 1.
     std::array<BitsEmpaquetados::Palabras, 3> salida;
@@ -153,11 +162,9 @@ std::string generar_geffe(const std::array<std::string, 3>& estados, const std::
             throw std::invalid_argument(errores::mensaje("El estado del registro ") + std::to_string(i + 1) + " no tiene su longitud.");
         std::vector<std::int32_t> exps;
         for (std::int32_t t : R.tomas) exps.push_back(R.L - t + 1);
-        salida[i] = Recurrencias::extender_recurrencia(estados[i], exps, k);
+        salida[i] = Recurrencias::extender_recurrencia(estados[i], exps, total);
     }
-    BitsEmpaquetados::Palabras& z = salida[0];
-    for (std::size_t w = 0; w < z.size(); ++w) z[w] = (z[w] & salida[2][w]) | (~z[w] & salida[1][w]);
-    return BitsEmpaquetados::bits_a_texto(z, 0, k);
+    return salida;
 }
 
 } // namespace P08_Geffe

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Geffe generator: three linear feedback shift registers, each given by
 // its connection polynomial (in the text form of P07_Massey) and its seed;
 // register 1 selects, bit by bit, the output of register 2 (on 0) or of
 // register 3 (on 1).
+#include "sequences/BitsEmpaquetados.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -56,5 +59,11 @@ std::int64_t periodo_geffe(std::int32_t L1, std::int32_t L2, std::int32_t L3);
 // when k <= 0. Throws std::domain_error for k above Recurrencias::kMaxBits.
 std::string generar_geffe(const std::array<std::string, 3>& estados, const std::array<registro_lfsr, 3>& registros,
                           std::int64_t k);
+
+// What generar_geffe combines: the first `total` output bits of each register
+// (its state, oldest bit first, then its recurrence), packed. The state of a
+// register at step j is bits j ... j + L - 1 of its output.
+std::array<BitsEmpaquetados::Palabras, 3> salidas_registros(const std::array<std::string, 3>& estados,
+                                                            const std::array<registro_lfsr, 3>& registros, std::int64_t total);
 
 } // namespace P08_Geffe

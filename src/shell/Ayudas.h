@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The aids every exercise window gets at its first showing, next to what the
 // window itself does:

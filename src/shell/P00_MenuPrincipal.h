@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu: the course title, the pictures and the menu bar from which
 // every exercise window is opened.

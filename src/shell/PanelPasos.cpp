@@ -55,9 +55,11 @@ LineaExplicacion::LineaExplicacion(QWidget* padre) : QLabel(padre) {
 }
 
 QSize LineaExplicacion::minimumSizeHint() const {
-    const int alto = 2 * fontMetrics().lineSpacing() + 2 * (margin() + frameWidth());
+    const int alto = 3 * fontMetrics().lineSpacing() + 2 * (margin() + frameWidth());
     return {0, alto};
 }
+
+int LineaExplicacion::heightForWidth(int ancho) const { return std::max(QLabel::heightForWidth(ancho), minimumSizeHint().height()); }
 
 QSize LineaExplicacion::sizeHint() const { return {fontMetrics().averageCharWidth() * 40, minimumSizeHint().height()}; }
 

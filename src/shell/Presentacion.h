@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How every window of the program presents itself, whatever the desktop's
 // font and size: fonts that follow the system font, room kept for the

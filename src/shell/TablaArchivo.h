@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving a step table to a file the student chose: CSV (UTF-8, fields quoted
 // where they need it) or an HTML page, picked by the file name's extension.

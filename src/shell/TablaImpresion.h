@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing a step table (to a printer or to a PDF file): the window's caption,
 // the inputs and the result lines at the top of the first page, then the

@@ -175,6 +175,9 @@ void instalar(QDialog* ventana, Contenido contenido) {
     if (rejilla) colocarDebajo(ventana, rejilla, panel);
     else colocacion::panel(ventana)->addWidget(panel);
     panel->vigilar(ventana);
+    // Shown now, not when the layout gets round to it: the window is being
+    // shown and takes the panel into the size it opens at.
+    panel->show();
 
     // After the window's own controls in the tab order.
     QWidget* anterior = ultimo;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-line edit field for texts of millions of characters. It behaves as
 // the toolkit's line edit does (cursor, selection with keyboard and mouse,

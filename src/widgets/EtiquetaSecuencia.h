@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-line label for bit sequences of any length: it lays out only the part
 // that fits (the rest is cut at the right edge) and copies the whole text to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The step rows of a growing grid, kept by the window as the computation's
 // Windows-1252 texts and shown by the grid on demand: a table of a million

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plain-text memo of the classical-cipher windows, fit for a long
 // paragraph without blanks (a cipher text of 100,000 letters).

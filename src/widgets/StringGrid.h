@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The string grid of the exercises: text cells addressed by (column, row),
 // both from 0, with a settable row and column count, column widths, font size

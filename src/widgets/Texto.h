@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where program text (Windows-1252 bytes) meets Qt text.
 // Used at the widget boundary only: computations never see a QString.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playfair computation: matrix building, reading, the pair rules, whole texts.
 #include "classical/P04_Playfair.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vigenere computation over the 27-letter alphabet.
 #include "classical/P05_Vigenere.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Vigenere window driven through its controls.
 #include "MessageCatcher.h"
 #include "Teclado.h"
@@ -178,6 +179,21 @@ private slots:
     void menuPrincipalCierra() {
         pulsar("Menu_principal");
         QVERIFY(!w->isVisible());
+    }
+
+    // Step by step through the trace: each column's arithmetic under the
+    // grid, a space copied through, F8 and Shift+F8 moving along.
+    void pasoAPasoExplicaCadaColumna() {
+        pulsar("Cifrar");
+        pulsar("PasoAPaso");
+        auto* explicacion = w->findChild<QLabel*>("Explicacion");
+        QVERIFY(explicacion);
+        QCOMPARE(explicacion->text(),
+                 QString("Columna 1: L (12) con la C de la clave (su letra 1), que desplaza 3 - 1 = 2: 12 + 2 = 14, la N."));
+        for (int i = 0; i < 3; ++i) QTest::keyClick(w.get(), Qt::Key_F8);
+        QCOMPARE(explicacion->text(), QString("Columna 4: un espacio del texto se copia tal cual y no gasta letra de la clave."));
+        QTest::keyClick(w.get(), Qt::Key_F8, Qt::ShiftModifier);
+        QVERIFY(explicacion->text().startsWith("Columna 3: S (20)"));
     }
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long-text memo shows, and counts, exactly the lines the toolkit's own
 // memo shows for the same text and size, whichever way it wraps, however the
 // text arrives (set, typed, pasted, deleted).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Published DES vectors, shared by the engine's tests and the hexadecimal
 // lines' tests.

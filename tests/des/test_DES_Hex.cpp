@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DES window's hexadecimal lines on the published vectors: the lines show the
 // bytes enciphered, the key used and the output as those examples print them.
 #include "Hex.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DES engine: published vectors, the trace of the textbook example, the
 // bit-string routines and the input lengths.
 #include "Hex.h"

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine against an independent DES (OpenSSL's libcrypto) on random
 // blocks and keys, byte for byte, in both directions.
 #include "des/DES_Motor.h"
 
 #include <gtest/gtest.h>
+#if defined(PRACTICAS_CON_LIBCRYPTO)
 #include <openssl/des.h>
+#endif
 
 #include <random>
 
@@ -18,6 +21,7 @@ std::string aleatorio_de_8(std::mt19937& azar) {
     return s;
 }
 
+#if defined(PRACTICAS_CON_LIBCRYPTO)
 std::string referencia(const std::string& bloque, const std::string& clave, int sentido) {
     DES_cblock k;
     std::copy(clave.begin(), clave.end(), k);
@@ -29,8 +33,11 @@ std::string referencia(const std::string& bloque, const std::string& clave, int 
     return std::string(reinterpret_cast<const char*>(salida), 8);
 }
 
+#endif
+
 } // namespace
 
+#if defined(PRACTICAS_CON_LIBCRYPTO)
 TEST(DesReferencia, BloquesYClavesAleatorios) {
     std::mt19937 azar(20261220);
     for (int i = 0; i < 3000; ++i) {
@@ -43,6 +50,12 @@ TEST(DesReferencia, BloquesYClavesAleatorios) {
         ASSERT_EQ(des_bloque(c.texto_salida, clave, Sentido::descifrar).texto_salida, bloque) << i;
     }
 }
+#else
+// Cross builds have no libcrypto for their target.
+TEST(DesReferencia, BloquesYClavesAleatorios) {
+    GTEST_SKIP() << "no libcrypto for this target: the engine is not compared with libcrypto's DES here";
+}
+#endif
 
 TEST(DesReferencia, LosBitsDeParidadDeLaClaveNoCuentan) {
     std::mt19937 azar(7);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DES window's hexadecimal lines and its round-trip button.
 #include "des/Form09_DES.h"
 #include "widgets/Texto.h"

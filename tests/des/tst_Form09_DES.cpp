@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DES window driven through its controls.
 #include "Hex.h"
 #include "MessageCatcher.h"
@@ -368,6 +369,21 @@ private slots:
                 QCOMPARE(etiqueta("SalidaHexadecimal"), QString("Salida hexadecimal :    ") + salidas[i]);
             }
         }
+    }
+
+    // Step by step on the textbook example: row 0, then each round with the
+    // value of its f; the grid keeps its 18 rows.
+    void pasoAPasoExplicaCadaRonda() {
+        w->findChild<QCheckBox*>("EntradaHexadecimal")->setChecked(true);
+        ejecutar("0123456789ABCDEF", "133457799BBCDFF1", "Cifrar");
+        pulsar("PasoAPaso");
+        auto* explicacion = w->findChild<QLabel*>("Explicacion");
+        QVERIFY(explicacion);
+        QVERIFY(explicacion->text().startsWith("Ronda 0: el bloque pasa por la permutación inicial IP"));
+        pulsar("Siguiente");
+        QCOMPARE(explicacion->text(),
+                 QString("Ronda 1: L1 = R0; R1 = L0 XOR f(R0, K1), y f(R0, K1) = 00100011 01001010 10101001 10111011."));
+        QCOMPARE(grid->rowCount(), 18);
     }
 
     void menuPrincipalCierra() {

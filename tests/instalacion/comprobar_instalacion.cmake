@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build with `cmake --install` into a fresh prefix and checks it
 # the way a freedesktop.org desktop reads it: exactly the expected files in
 # their places, PNG icons of the size their folder says, a desktop entry whose

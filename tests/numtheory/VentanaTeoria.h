@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks the number-theory window tests share: whether a label shows its
 // whole text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every named modular power and inverse, driven by one table of cases and by
 // properties checked on each of them: the routines share one product, one
 // power loop and one Euclid loop, and differ only in their own rules.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step rows of the inverse (its values and errors are in the table of
 // powers and inverses).
 #include "numtheory/P02b_ExpInverso.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The primality-test window driven through its controls, with the random
 // generator fixed so that every run is repeatable.
 #include "MessageCatcher.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Diffie-Hellman exchange (its 32-bit power is in the table of powers and
 // inverses).
 #include "publickey/P10_Diffie.h"

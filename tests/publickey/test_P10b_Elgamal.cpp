@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ElGamal: the two directions of the cipher (its inverse is in the table of
 // powers and inverses).
 #include "publickey/P10b_Elgamal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RSA over text: the letter code, the text routines, the key and the
 // block-by-block runs (its power and inverse are in the table of powers and
 // inverses).

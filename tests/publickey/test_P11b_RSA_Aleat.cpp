@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RSA with a random key: the drawn keys (the inverse variant is in the table
 // of powers and inverses).
 #include "numtheory/Unit_FuncionesComunes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Merkle-Hellman knapsack: reading the sequence, the public vector, the
 // bit routines, one block each way and whole runs (its inverse is in the table
 // of powers and inverses).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks behind the key notes of the public-key windows, and what their
 // round-trip button carries over.
 #include "publickey/IdaVuelta.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The public-key windows' aids: "Usar la salida como entrada" gives, after the
 // opposite button, what each round trip gives; the key notes come and go with
 // the results.

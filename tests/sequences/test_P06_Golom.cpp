@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golomb's postulates: the worked sequences, the run table past its 75 lengths,
 // and the word-at-a-time autocorrelation against a character-by-character one.
 #include "sequences/P06_Golom.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Berlekamp-Massey computation: polynomial text form, step table and
 // continuation.
 #include "sequences/P07_Massey.h"

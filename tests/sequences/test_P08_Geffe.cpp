@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Geffe generator computation: registers, combining function, period.
 #include "sequences/Recurrencias.h"
 #include "sequences/P08_Geffe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Polynomial products and series inverses over GF(2), against the product
 // formed one bit at a time.
 #include "sequences/PolinomiosGF2.h"

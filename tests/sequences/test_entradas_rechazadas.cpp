@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arguments the windows never pass but the routines' contracts allow: each
 // is refused with an exception instead of overflowing or running unbounded.
 #include "sequences/P06_Golom.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Berlekamp-Massey window driven through its controls.
 #include "MessageCatcher.h"
 #include "Teclado.h"

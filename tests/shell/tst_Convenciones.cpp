@@ -145,6 +145,10 @@ private slots:
             QWidget* f = w->findChild<QWidget*>(QString::fromLatin1(nombre));
             QVERIFY2(f, nombre);
             f->setProperty("text", texto);
+            // What the edit sets off later in the event loop (the step view
+            // settling) happens before the screen is taken, not inside the
+            // message box's own loop.
+            QCoreApplication::processEvents();
             const QStringList antes = pantalla(*w, f->objectName(), conRejilla);
             accion->click();
             QCOMPARE(m.texts, QStringList{mensaje});

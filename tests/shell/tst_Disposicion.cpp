@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window laid out: under a large application font and at the smallest
 // size a window allows, every text fits the room its control gives it and no
 // two controls overlap; enlarging a window gives the extra room to its grid or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: its entries, opening and closing exercises, the pictures.
 #include "MessageCatcher.h"
 #include "shell/Registro.h"

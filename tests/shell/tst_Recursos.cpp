@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file listed in a resource collection (.qrc) under src/ is built into
 // the program: it opens by its resource path and holds the file's bytes.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise records through the main menu: the records are exactly the
 // menu's exercise entries; every entry opens its record's window, modally and
 // with the menu hidden, under its caption, with the record's tooltips on its

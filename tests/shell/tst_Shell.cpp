@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's building blocks: the text pair, the string grid, the exercise
 // window base with its error handling, and the application's error handler.
 #include "MessageCatcher.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and printing the step tables, the F1 help and the field tooltips,
 // driven through real windows.
 #include "MessageCatcher.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Catches the modal message boxes a test provokes: while armed it records the
 // text of every QMessageBox that comes up and presses its OK button, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the keyboard does in a window: the order the Tab key visits its
 // controls, which button is the default and what Enter presses.

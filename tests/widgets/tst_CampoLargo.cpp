@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long one-line field keeps what the windows rely on from a line edit:
 // every character of its text, the change signals, Enter left to the default
 // button, editing and selecting from the keyboard, the mouse and the context

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the student does with a step grid: copy it, open up its columns, read
 // a cut cell, and leave it with Tab.
 #include "widgets/StringGrid.h"

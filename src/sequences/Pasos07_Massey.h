@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The teaching views of the Berlekamp-Massey window: each row of the step
+// table explained with its own bit, discrepancy and polynomials, the terms
+// and bits whose sum is a step's discrepancy, and the worked examples.
+// Texts are Windows-1252.
+#include "platform/Pasos.h"
+
+#include <string>
+#include <vector>
+
+namespace Pasos07_Massey {
+
+// The sentence for row `fila` of the step table (row 1 the initial state,
+// row n + 2 step n; the header row 0 and rows past the table give ""). The
+// table is worked out again from the field `Sec`, by the routine the window
+// ran, so blanked cells and long tables lose nothing.
+std::string explicar(const pasos::Estado& estado, int fila);
+
+// For a row of a step: the discrepancy of that step, term by term of the
+// C(D) it reads; the window as a whole (fila -1) offers nothing.
+std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);
+
+std::vector<pasos::Ejemplo> ejemplos();
+
+} // namespace Pasos07_Massey
