@@ -8,6 +8,7 @@
 #include "platform/Limites.h"
 #include "shell/P00_MenuPrincipal.h"
 #include "shell/Registro.h"
+#include "shell/VentanaAyuda.h"
 #include "widgets/StringGrid.h"
 
 #include <QAbstractButton>
@@ -127,8 +128,9 @@ private slots:
         QCOMPARE(faltan, QStringList{});
         QFile pagina(p->ayuda);
         QVERIFY(pagina.open(QIODevice::ReadOnly));
+        // The page shown is the record's, with the limits of the window's fields.
         QTextDocument esperada;
-        esperada.setHtml(QString::fromUtf8(pagina.readAll()));
+        esperada.setHtml(VentanaAyuda::conLimites(QString::fromUtf8(pagina.readAll()), p->ventana));
         QCOMPARE(ayuda, esperada.toPlainText());
         QVERIFY(modal);
         QVERIFY(menuOculto);
