@@ -21,7 +21,7 @@ TForm05_Vigenere::TForm05_Vigenere(QWidget* parent)
         alSalir(campo, [this] { campos_.mayusculas(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
 }
 
 TForm05_Vigenere::~TForm05_Vigenere() = default;
@@ -71,5 +71,6 @@ const bool registrada = registro::registrar({
     .explicar = Pasos05_Vigenere::explicar,
     .calculos = Pasos05_Vigenere::calculos,
     .ejemplos = Pasos05_Vigenere::ejemplos,
+    .marcas = Pasos05_Vigenere::marcas,
 });
 } // namespace

@@ -168,8 +168,9 @@ Calculo calculo_par(const PasoPar& p, int indice, bool descifrar) {
     case Regla::misma_columna: nombre_regla = "Misma columna"; break;
     case Regla::rectangulo: nombre_regla = t("Rectángulo"); break;
     }
+    // The rule as a sentence of its own, capitalised.
     std::string sentido = regla(p, descifrar);
-    if (sentido[0] == 'l') sentido[0] = 'L';
+    if (sentido[0] >= 'a' && sentido[0] <= 'z') sentido[0] = static_cast<char>(sentido[0] - 'a' + 'A');
     fila("Regla", "", "", nombre_regla, sentido + ".");
     fila("Sustituta de " + letra(a.letra1), n(d.fila1 + 1), n(d.col1 + 1), letra(d.letra1),
          letra(d.letra1) + t(" está en la ") + posicion(d.fila1, d.col1) + ".");
@@ -217,12 +218,15 @@ Pares pares(const Estado& e) {
     const Matriz m = matriz_de(e);
     const std::string ini = pasos::campo(e.campos, "text_ini"), cifrad = pasos::campo(e.campos, "text_cifrad");
     // Enciphering the output of a deciphering gives its input back, so both
-    // readings may fit; the memo the operation wrote says which one ran.
+    // readings may fit; the memo the operation wrote says which one ran. When
+    // the state does not name it, a plain text written as output pairs is
+    // taken as deciphered: typed text seldom looks like that, and enciphering
+    // and then deciphering to check the round trip leaves both memos so.
     auto escrita = [&](std::string_view nombre) {
         return std::any_of(e.salidas.begin(), e.salidas.end(), [&](const auto& s) { return s.first == nombre; });
     };
     bool descifrar_antes = escrita("text_ini") && !escrita("text_cifrad");
-    if (!escrita("text_ini") && !escrita("text_cifrad")) descifrar_antes = en_parejas(ini) && !en_parejas(cifrad);
+    if (escrita("text_ini") == escrita("text_cifrad")) descifrar_antes = en_parejas(ini);
     for (const bool descifrar : {descifrar_antes, !descifrar_antes}) {
         auto r = descifrar ? recorrer(m, unidas(cifrad), ini, true) : recorrer(m, unidas(ini), cifrad, false);
         if (r) return *r;

@@ -38,8 +38,8 @@ struct Pares {
 // that reproduces them from the matrix on screen); none when neither does.
 // When both would (the output of a deciphering enciphers back to its input),
 // the one that wrote the memo named in the state's outputs is taken; without
-// it, the one whose output memo reads as an output does (pairs, each followed
-// by a space) while its input memo does not, and enciphering otherwise.
+// it, deciphering when the plain-text memo reads as an output does (pairs,
+// each followed by a space), enciphering otherwise.
 // The matrix cells to highlight for step i are pasos[i].antes and .despues.
 Pares pares(const pasos::Estado& estado);
 

@@ -5,6 +5,7 @@
 #include "des/P09_DES.h"
 #include "des/Pasos09_DES.h"
 #include "shell/BotonIdaVuelta.h"
+#include "shell/CamposLimitados.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
 #include "shell/Registro.h"
@@ -26,7 +27,7 @@ TForm09_DES::TForm09_DES(QWidget* parent) : VentanaPractica(parent), ui(std::mak
     alCambiar(ui->Clave, [this] { ActualizarRejilla(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
     anadirAyudas();
 }
 
@@ -52,9 +53,9 @@ void TForm09_DES::anadirAyudas() {
     // would.
     alPulsar(usar, [this] {
         const QString salida = ui->SalidaASCII->text();
-        ui->Txt_cifr_descifr->setText(EntradaHexadecimal_->isChecked()
-                                          ? texto::aQt(DES_Hex::hexadecimal(texto::aAnsi(salida)))
-                                          : salida);
+        const QString texto = EntradaHexadecimal_->isChecked() ? texto::aQt(DES_Hex::hexadecimal(texto::aAnsi(salida))) : salida;
+        campos_limitados::comprobarCabe(ui->Txt_cifr_descifr, texto);
+        ui->Txt_cifr_descifr->setText(texto);
     });
 
     // Hexadecimal input: the box under the fields, last in the tab order, and
@@ -168,8 +169,8 @@ const bool registrada = registro::registrar({
     .entrada = "DES",
     .ventana = "Form09_DES",
     .crear = registro::fabrica<TForm09_DES>(),
-    .campos = {{"Txt_cifr_descifr", "Texto", "Bloque de 8 caracteres que se cifra o descifra (se usan los 8 primeros; en mayúsculas o minúsculas, tal cual)."},
-        {"Clave", "Clave", "Clave de 8 caracteres (se usan los 8 primeros; el bit más bajo de cada carácter no interviene)."},
+    .campos = {{"Txt_cifr_descifr", "Texto", "Bloque de 8 caracteres que se cifra o descifra (se usan los 8 primeros; en mayúsculas o minúsculas, tal cual); con «Entrada hexadecimal», 16 dígitos hexadecimales."},
+        {"Clave", "Clave", "Clave de 8 caracteres (se usan los 8 primeros; el bit más bajo de cada carácter no interviene); con «Entrada hexadecimal», 16 dígitos hexadecimales."},
         {"SalidaASCII", "Salida en ASCII", "Los 8 caracteres de salida; se pueden copiar al texto para la operación contraria."},
         {"EntradaHexadecimal", "Entrada hexadecimal", "Texto y clave de 16 dígitos hexadecimales cada uno, los 8 bytes que representan, como en los ejemplos publicados del DES. Al marcarla o desmarcarla los campos completos se reescriben en la otra forma."}},
     .resultados = {{"Label3", ""}, {"Label4", ""}, {"TextoHexadecimal", ""}, {"ClaveHexadecimal", ""}, {"SalidaBinario", ""},

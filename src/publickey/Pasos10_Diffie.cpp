@@ -55,14 +55,13 @@ std::string explicar(const pasos::Estado& estado, int linea) {
     const std::int32_t y = i ? d->r.yi : d->r.yj, y_otro = i ? d->r.yj : d->r.yi;
     const std::string p = " mod " + num(d->P);
     std::string frase = "Usuario " + yo + ": publica y" + yo + " = A^X" + yo + " mod P = " + factor(d->A) + "^" + num(X) +
-                        p + " = " + num(y) + ". La clave común es K = A^(X" + yo + "·X" + otro + ") mod P = " +
+                        p + " = " + num(y) + ". Su clave es K = A^(X" + yo + "·X" + otro + ") mod P = " +
                         factor(d->A) + "^" + num(static_cast<std::int64_t>(X) * Y) + p + " = " + num(d->r.K);
     // What the user would compute from the other's public value; with
     // truncating remainders it can be another representative, and then it is
     // not claimed.
     if (P10_Diffie::potencia_modulo_32(y_otro, X, d->P) == d->r.K)
-        frase += ", la misma que " + yo + " obtiene de y" + otro + " como y" + otro + "^X" + yo + " mod P = " +
-                 factor(y_otro) + "^" + num(X) + p + ", sin conocer X" + otro;
+        frase += ", igual a y" + otro + "^X" + yo + " mod P = " + factor(y_otro) + "^" + num(X) + p;
     return a_1252(frase + ".");
 }
 

@@ -84,11 +84,10 @@ std::string explicar(const pasos::Estado& estado, int paso) {
         switch (linea) {
             case 0:
                 return a_1252("Kb = A^kb mod P = " + factor(d->A) + "^" + num(d->kb) + p + " = " + num(d->K) +
-                              ": la clave pública del receptor b, que b calcula con su secreto kb y el emisor a conoce.");
+                              ": la clave pública del receptor b.");
             case 1:
                 return a_1252("Q = Kb^ka mod P = " + factor(d->K) + "^" + num(d->ka) + p + " = " + num(d->Q) +
-                              ": la máscara, que a obtiene con su secreto ka; b la obtendrá como Ka^kb, pues las dos son "
-                              "A^(ka·kb) mod P.");
+                              ": la máscara A^(ka·kb) mod P, que b obtendrá como Ka^kb.");
             case 2: {
                 std::string frase = "C = Q·M mod P = " + factor(d->Q) + "·" + factor(d->MC) + p + " = " + num(d->R) +
                                     ": el criptograma.";
@@ -102,18 +101,17 @@ std::string explicar(const pasos::Estado& estado, int paso) {
     switch (linea) {
         case 0:
             return a_1252("Ka = A^ka mod P = " + factor(d->A) + "^" + num(d->ka) + p + " = " + num(d->K) +
-                          ": el valor público del emisor a, que el receptor b conoce.");
+                          ": el valor público del emisor a.");
         case 1: {
             std::string frase = "Q = Ka^kb mod P = " + factor(d->K) + "^" + num(d->kb) + p + " = " + num(d->Q) +
-                                ", la misma máscara que usó a al cifrar; su inverso por el algoritmo de Euclides "
-                                "extendido es Q^(-1) = " + num(d->Qinv);
+                                ", la máscara que usó a; su inverso (Euclides extendido) es Q^(-1) = " + num(d->Qinv);
             const std::int32_t uno = producto_modulo_32(d->Q, d->Qinv, d->P);
             if (uno == 1) frase += ", pues Q·Q^(-1) mod P = " + factor(d->Q) + "·" + factor(d->Qinv) + p + " = 1";
             return a_1252(frase + ".");
         }
         case 2:
             return a_1252("M = Q^(-1)·C mod P = " + factor(d->Qinv) + "·" + factor(d->MC) + p + " = " + num(d->R) +
-                          ": el mensaje, pues la máscara Q se anula con su inverso.");
+                          ": el mensaje.");
         default: return {};
     }
 }

@@ -103,8 +103,8 @@ std::string explicar_descifrado(const Bloque& b) {
     std::string frase = "Bloque " + num(b.i) + ": C' = C·w^(-1) mod N = " + factor(p->C) + "·" + factor(p->w) + " mod " +
                         num(p->N) + " = " + num(p->Cp) + ". ";
     if (b.expresion.find(" = ") != std::string::npos)
-        frase += "Recorriendo la mochila del último elemento al primero y tomando cada Ei que cabe en lo que falta, " +
-                 b.expresion + ", que da los bits " + b.bits + ".";
+        frase += "Del último elemento al primero se toma cada Ei que cabe en lo que falta: " + b.expresion +
+                 ", que da los bits " + b.bits + ".";
     else if (p->Cp == 0)
         frase += "C' = 0: no se toma ningún elemento y los bits son " + b.bits + ".";
     else

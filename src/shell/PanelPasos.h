@@ -34,7 +34,7 @@ class QPushButton;
 class StringGrid;
 
 // The explanation line: wraps, can be selected with the mouse and copied with
-// Ctrl+C, and keeps the room of two lines so the window does not jump as
+// Ctrl+C, and keeps the room of three lines so the window does not jump as
 // explanations come and go.
 class LineaExplicacion : public QLabel {
     Q_OBJECT
@@ -42,6 +42,7 @@ public:
     explicit LineaExplicacion(QWidget* padre = nullptr);
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
+    int heightForWidth(int ancho) const override;
 };
 
 class PanelPasos : public QWidget {

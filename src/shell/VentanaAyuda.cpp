@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/VentanaAyuda.h"
 
+#include "shell/CamposLimitados.h"
 #include "shell/Registro.h"
 
 #include <QDialogButtonBox>
@@ -21,7 +22,7 @@ VentanaAyuda::VentanaAyuda(QWidget* ventana, const QString& pagina) : QDialog(ve
     texto->setOpenLinks(false);  // the pages link nowhere; nothing outside is opened
     QFile archivo(pagina);
     if (archivo.open(QIODevice::ReadOnly))
-        texto->setHtml(QString::fromUtf8(archivo.readAll()));
+        texto->setHtml(conLimites(QString::fromUtf8(archivo.readAll()), ventana->objectName()));
     else
         texto->setPlainText(QStringLiteral("No hay ayuda para esta práctica."));
     auto* botones = new QDialogButtonBox(this);
@@ -35,6 +36,16 @@ VentanaAyuda::VentanaAyuda(QWidget* ventana, const QString& pagina) : QDialog(ve
     texto->document()->setTextWidth(560);
     const int alto = static_cast<int>(texto->document()->size().height()) + botones->sizeHint().height() + 60;
     resize(620, std::clamp(alto, 300, 900));
+}
+
+QString VentanaAyuda::conLimites(QString html, const QString& ventana) {
+    // The limits go before the keys, which close every page, or at the end.
+    const QString seccion = campos_limitados::seccionAyuda(ventana);
+    if (seccion.isEmpty()) return html;
+    qsizetype donde = html.indexOf(QLatin1String("<h3>Teclas</h3>"));
+    if (donde < 0) donde = html.indexOf(QLatin1String("</body>"));
+    if (donde < 0) donde = html.size();
+    return html.insert(donde, seccion);
 }
 
 QString VentanaAyuda::pagina(const QString& ventana) {

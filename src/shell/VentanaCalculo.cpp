@@ -6,6 +6,9 @@
 #include "widgets/Texto.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDialogButtonBox>
 #include <QPushButton>
 
@@ -50,4 +53,12 @@ VentanaCalculo::VentanaCalculo(const pasos::Calculo& calculo, QWidget* ejercicio
     capa->addWidget(rejilla_, 1);
     capa->addWidget(pasos_);
     capa->addWidget(botones);
+
+    // Opens wide enough for its columns (once the grid has measured them),
+    // within the screen.
+    QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
+    QSize tamano = sizeHint();
+    if (const QScreen* pantalla = ejercicio ? ejercicio->screen() : QGuiApplication::primaryScreen())
+        tamano = tamano.boundedTo(pantalla->availableGeometry().size() * 9 / 10);
+    resize(tamano);
 }

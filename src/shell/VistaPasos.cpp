@@ -164,7 +164,9 @@ void instalar(QDialog* ventana, Contenido contenido) {
         boton->setToolTip(QStringLiteral("Escribe en los campos uno de los ejemplos resueltos, como si se tecleara."));
         QObject::connect(boton, &QPushButton::clicked, ventana, [ventana, c, boton] {
             QMenu menu(boton);
-            for (const pasos::Ejemplo& e : c->ejemplos()) {
+            const auto ejemplos = c->ejemplos();
+            if (ejemplos.empty()) menu.addAction(QStringLiteral("No hay ejemplos"))->setEnabled(false);
+            for (const pasos::Ejemplo& e : ejemplos) {
                 QAction* a = menu.addAction(texto::aQt(e.nombre));
                 QObject::connect(a, &QAction::triggered, ventana, [ventana, e] { estado_ventana::cargarEjemplo(ventana, e); });
             }
@@ -174,7 +176,13 @@ void instalar(QDialog* ventana, Contenido contenido) {
 
     if (rejilla) colocarDebajo(ventana, rejilla, panel);
     else colocacion::panel(ventana)->addWidget(panel);
+    // Added while the window is being shown: a layout would only show it from
+    // the event loop, after the window's first state had been seen.
+    panel->show();
     panel->vigilar(ventana);
+    // Shown now, not when the layout gets round to it: the window is being
+    // shown and takes the panel into the size it opens at.
+    panel->show();
 
     // After the window's own controls in the tab order.
     QWidget* anterior = ultimo;

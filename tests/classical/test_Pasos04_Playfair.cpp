@@ -104,7 +104,7 @@ TEST(Pasos04Playfair, UnaFrasePorRegla) {
 // The pairs come from the memos as the window leaves them: after "Cifrar" on
 // a text over two lines, after "Descifrar" on a cipher text typed without
 // spaces; with both memos written as outputs, the memo the state names as
-// the output decides, and enciphering without one; nothing when the memos do
+// the output decides, and deciphering without one; nothing when the memos do
 // not match the matrix.
 TEST(Pasos04Playfair, LasParejasSonLasDeLaUltimaOperacion) {
     const auto ida = Pasos04_Playfair::pares(estado("CIFRAS", "LA FU\nENTE", "NF AQ GM YM "));
@@ -121,13 +121,15 @@ TEST(Pasos04Playfair, LasParejasSonLasDeLaUltimaOperacion) {
     EXPECT_TRUE(vuelta.descifrar);
     EXPECT_EQ(vuelta.pasos.size(), 4u);
 
+    // Both memos as outputs: "Cifrar", then "Descifrar" to check the round trip.
     auto ambas = estado("CIFRAS", "LA FU EN TE ", "NF AQ GM YM ");
-    EXPECT_FALSE(Pasos04_Playfair::pares(ambas).descifrar);
-    ambas.salidas = {{"text_ini", "LA FU EN TE "}};
     EXPECT_TRUE(Pasos04_Playfair::pares(ambas).descifrar);
     EXPECT_EQ(Pasos04_Playfair::explicar(ambas, 0).substr(0, 15), "Pareja 1, NF: N");
     ambas.salidas = {{"text_cifrad", "NF AQ GM YM "}};
     EXPECT_FALSE(Pasos04_Playfair::pares(ambas).descifrar);
+    EXPECT_EQ(Pasos04_Playfair::explicar(ambas, 0).substr(0, 15), "Pareja 1, LA: L");
+    ambas.salidas = {{"text_ini", "LA FU EN TE "}};
+    EXPECT_TRUE(Pasos04_Playfair::pares(ambas).descifrar);
 
     EXPECT_TRUE(Pasos04_Playfair::pares(estado("CIFRAS", "LA FU", "XX XX ")).pasos.empty());
     EXPECT_TRUE(Pasos04_Playfair::pares(estado("CIFRAS", "", "")).pasos.empty());

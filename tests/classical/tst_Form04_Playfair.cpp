@@ -198,6 +198,28 @@ private slots:
         pulsar("Menu_principal");
         QVERIFY(!w->isVisible());
     }
+
+    // Step by step after "Cifrar", then after "Descifrar": the line under the
+    // matrix explains each pair with its rule; the matrix stays as it is.
+    void pasoAPasoExplicaCadaPareja() {
+        pulsar("Cifrar");
+        const QString antes = matriz();
+        pulsar("PasoAPaso");
+        auto* explicacion = w->findChild<QLabel*>("Explicacion");
+        QVERIFY(explicacion);
+        QVERIFY(explicacion->text().startsWith("Pareja 1, LA: L (fila 3, columna 3) y A (fila 1, columna 5) no comparten"));
+        QVERIFY(explicacion->text().endsWith(": NF."));
+        QTest::keyClick(w.get(), Qt::Key_F8);
+        QVERIFY(explicacion->text().startsWith("Pareja 2, FU: "));
+        QString marcadas;  // the pair and its substitutes, marked in the matrix
+        for (const auto& m : grid->textMarks()) marcadas += grid->cell(m.col, m.row);
+        QCOMPARE(marcadas, QString("FUAQ"));
+        QCOMPARE(matriz(), antes);
+        pulsar("Descifrar");
+        pulsar("PasoAPaso");
+        QVERIFY(explicacion->text().startsWith("Pareja 1, NF: N (fila 3, columna 5) y F (fila 1, columna 3)"));
+        QVERIFY(explicacion->text().endsWith(": LA."));
+    }
 };
 
 QTEST_MAIN(TestForm04Playfair)

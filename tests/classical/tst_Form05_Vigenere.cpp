@@ -114,13 +114,17 @@ private slots:
     }
 
     void unaTrazaMasAnchaQueUnaColumnaSeVeHastaElFinal() {
-        ini->setPlainText(QString("ABCDEFGHI ").repeated(20'000));  // wider than any column may be
+        // The longest text the memo takes, in a large font: wider than any column may be.
+        QFont grande = grid->font();
+        grande.setPointSizeF(grande.pointSizeF() * 2);
+        grid->setFont(grande);
+        ini->setPlainText(QString("ABCDEFGHI ").repeated(10'000));
         pulsar("Cifrar");
-        QCOMPARE(grid->cell(0, 2).size(), 200'000);
+        QCOMPARE(grid->cell(0, 2).size(), 100'000);
         const int vista = grid->viewport()->width();
         const int columna = grid->columnWidth(0);
         QVERIFY2(columna > 100 * vista, qPrintable(QString::number(columna)));
-        const int texto = DelegadoTraza::ancho_celda(grid->font(), 200'000);
+        const int texto = DelegadoTraza::ancho_celda(grid->font(), 100'000);
         QVERIFY(texto > columna);
         QCOMPARE(DelegadoTraza::inicio_texto(grid->columnViewportPosition(0), columna, vista, texto), 0.0);
         // Scrolled to the end, the last letters stand at the right edge of the view.
@@ -175,6 +179,21 @@ private slots:
     void menuPrincipalCierra() {
         pulsar("Menu_principal");
         QVERIFY(!w->isVisible());
+    }
+
+    // Step by step through the trace: each column's arithmetic under the
+    // grid, a space copied through, F8 and Shift+F8 moving along.
+    void pasoAPasoExplicaCadaColumna() {
+        pulsar("Cifrar");
+        pulsar("PasoAPaso");
+        auto* explicacion = w->findChild<QLabel*>("Explicacion");
+        QVERIFY(explicacion);
+        QCOMPARE(explicacion->text(),
+                 QString("Columna 1: L (12) con la C de la clave (su letra 1), que desplaza 3 - 1 = 2: 12 + 2 = 14, la N."));
+        for (int i = 0; i < 3; ++i) QTest::keyClick(w.get(), Qt::Key_F8);
+        QCOMPARE(explicacion->text(), QString("Columna 4: un espacio del texto se copia tal cual y no gasta letra de la clave."));
+        QTest::keyClick(w.get(), Qt::Key_F8, Qt::ShiftModifier);
+        QVERIFY(explicacion->text().startsWith("Columna 3: S (20)"));
     }
 };
 

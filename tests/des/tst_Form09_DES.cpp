@@ -6,6 +6,7 @@
 #include "Teclado.h"
 #include "des/Form09_DES.h"
 #include "des/Pasos09_DES.h"
+#include "platform/Limites.h"
 #include "widgets/StringGrid.h"
 #include "widgets/Texto.h"
 
@@ -168,11 +169,12 @@ private slots:
         QCOMPARE(bits.split(' ').size(), 14);
         QVERIFY(bits.endsWith("01101101 11100001 01110011"));  // m, á (E1), s
 
-        // A pasted text of a million characters: every one shows in binary.
-        ejecutar("DIABOLOS" + QString(999992, QChar(0xF1)), "MARIPOSA", "Cifrar");  // ñ
+        // The longest text the field takes: every character shows in binary.
+        const qsizetype largo = limites::de("Form09_DES", "Txt_cifr_descifr")->maximo;
+        ejecutar("DIABOLOS" + QString(largo - 8, QChar(0xF1)), "MARIPOSA", "Cifrar");  // ñ
         QCOMPARE(resultado(), corto);
         const QString todos = etiqueta("Label3");
-        QCOMPARE(todos.size(), 29 + 9 * 1000000 - 1);
+        QCOMPARE(todos.size(), 29 + 9 * largo - 1);
         QVERIFY(todos.endsWith(" 11110001 11110001"));
         w->grab();
     }
@@ -367,6 +369,21 @@ private slots:
                 QCOMPARE(etiqueta("SalidaHexadecimal"), QString("Salida hexadecimal :    ") + salidas[i]);
             }
         }
+    }
+
+    // Step by step on the textbook example: row 0, then each round with the
+    // value of its f; the grid keeps its 18 rows.
+    void pasoAPasoExplicaCadaRonda() {
+        w->findChild<QCheckBox*>("EntradaHexadecimal")->setChecked(true);
+        ejecutar("0123456789ABCDEF", "133457799BBCDFF1", "Cifrar");
+        pulsar("PasoAPaso");
+        auto* explicacion = w->findChild<QLabel*>("Explicacion");
+        QVERIFY(explicacion);
+        QVERIFY(explicacion->text().startsWith("Ronda 0: el bloque pasa por la permutación inicial IP"));
+        pulsar("Siguiente");
+        QCOMPARE(explicacion->text(),
+                 QString("Ronda 1: L1 = R0; R1 = L0 XOR f(R0, K1), y f(R0, K1) = 00100011 01001010 10101001 10111011."));
+        QCOMPARE(grid->rowCount(), 18);
     }
 
     void menuPrincipalCierra() {

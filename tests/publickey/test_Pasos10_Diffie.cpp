@@ -42,11 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
     Lineas, ExplicarDiffie,
     ::testing::Values(
         Caso{estado(4, 13, 3, 5), 0,
-             "Usuario i: publica yi = A^Xi mod P = 4^3 mod 13 = 12. La clave común es K = A^(Xi·Xj) mod P = 4^15 mod "
-             "13 = 12, la misma que i obtiene de yj como yj^Xi mod P = 10^3 mod 13, sin conocer Xj."},
+             "Usuario i: publica yi = A^Xi mod P = 4^3 mod 13 = 12. Su clave es K = A^(Xi·Xj) mod P = 4^15 mod 13 = "
+             "12, igual a yj^Xi mod P = 10^3 mod 13."},
         Caso{estado(4, 13, 3, 5), 1,
-             "Usuario j: publica yj = A^Xj mod P = 4^5 mod 13 = 10. La clave común es K = A^(Xj·Xi) mod P = 4^15 mod "
-             "13 = 12, la misma que j obtiene de yi como yi^Xj mod P = 12^5 mod 13, sin conocer Xi."},
+             "Usuario j: publica yj = A^Xj mod P = 4^5 mod 13 = 10. Su clave es K = A^(Xj·Xi) mod P = 4^15 mod 13 = "
+             "12, igual a yi^Xj mod P = 12^5 mod 13."},
         Caso{editado(), 0, ""}, Caso{estado(4, 13, 3, 5), 2, ""}));
 
 // yi, yj and K opened from the window end in the values its lines show.

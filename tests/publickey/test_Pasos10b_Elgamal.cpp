@@ -48,23 +48,21 @@ INSTANTIATE_TEST_SUITE_P(
     Lineas, ExplicarElgamal,
     ::testing::Values(
         Caso{estado(true, 7, 71, 4, 7, 30), 0,
-             "Kb = A^kb mod P = 7^7 mod 71 = 14: la clave pública del receptor b, que b calcula con su secreto kb y el "
-             "emisor a conoce."},
+             "Kb = A^kb mod P = 7^7 mod 71 = 14: la clave pública del receptor b."},
         Caso{estado(true, 7, 71, 4, 7, 30), 1,
-             "Q = Kb^ka mod P = 14^4 mod 71 = 5: la máscara, que a obtiene con su secreto ka; b la obtendrá como "
-             "Ka^kb, pues las dos son A^(ka·kb) mod P."},
+             "Q = Kb^ka mod P = 14^4 mod 71 = 5: la máscara A^(ka·kb) mod P, que b obtendrá como Ka^kb."},
         Caso{estado(true, 7, 71, 4, 7, 30), 2, "C = Q·M mod P = 5·30 mod 71 = 8: el criptograma."},
         // A message not smaller than P does not come back whole.
         Caso{estado(true, 7, 71, 4, 7, 100), 2,
              "C = Q·M mod P = 5·100 mod 71 = 3: el criptograma. M no está entre 0 y P - 1, así que al descifrar se "
              "obtendrá M mod P, no M."},
         Caso{estado(false, 7, 71, 4, 7, 8), 0,
-             "Ka = A^ka mod P = 7^4 mod 71 = 58: el valor público del emisor a, que el receptor b conoce."},
+             "Ka = A^ka mod P = 7^4 mod 71 = 58: el valor público del emisor a."},
         Caso{estado(false, 7, 71, 4, 7, 8), 1,
-             "Q = Ka^kb mod P = 58^7 mod 71 = 5, la misma máscara que usó a al cifrar; su inverso por el algoritmo de "
-             "Euclides extendido es Q^(-1) = 57, pues Q·Q^(-1) mod P = 5·57 mod 71 = 1."},
+             "Q = Ka^kb mod P = 58^7 mod 71 = 5, la máscara que usó a; su inverso (Euclides extendido) es Q^(-1) = "
+             "57, pues Q·Q^(-1) mod P = 5·57 mod 71 = 1."},
         Caso{estado(false, 7, 71, 4, 7, 8), 2,
-             "M = Q^(-1)·C mod P = 57·8 mod 71 = 30: el mensaje, pues la máscara Q se anula con su inverso."},
+             "M = Q^(-1)·C mod P = 57·8 mod 71 = 30: el mensaje."},
         Caso{editado(), 0, ""}, Caso{estado(true, 7, 71, 4, 7, 30), 3, ""}));
 
 // The number after the last " = " of a line, or after the first ") = ".

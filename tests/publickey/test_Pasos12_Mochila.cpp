@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{estado(true, "A", "1 3", 491, 123), 2,
              "Bloque 2: los bits 00 no eligen ningún elemento: la suma es 0 y el bloque cifrado es 000."},
         Caso{estado(false, "268 204 298 309", kMochila, 491, 123), 1,
-             "Bloque 1: C' = C·w^(-1) mod N = 268·4 mod 491 = 90. Recorriendo la mochila del último elemento al primero "
-             "y tomando cada Ei que cabe en lo que falta, 57 + 30 + 3 = 90, que da los bits 01001100."},
+             "Bloque 1: C' = C·w^(-1) mod N = 268·4 mod 491 = 90. Del último elemento al primero se toma cada Ei que "
+             "cabe en lo que falta: 57 + 30 + 3 = 90, que da los bits 01001100."},
         Caso{estado(false, "000", kMochila, 491, 123), 1,
              "Bloque 1: C' = C·w^(-1) mod N = 0·4 mod 491 = 0. C' = 0: no se toma ningún elemento y los bits son "
              "00000000."},

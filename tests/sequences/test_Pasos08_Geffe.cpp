@@ -29,11 +29,11 @@ TEST(PasosGeffe, UnaFrasePorRegla) {
         const char* frase;  // UTF-8
     } casos[] = {
         // Register 1 gives 1: register 3's bit goes out.
-        {0, "Paso 0 (bit 1 de la salida): los registros están en 101100, 11010 y 1001101011 y dan sus primeros bits x1 = 1, x2 = 1, "
-            "x3 = 1. Como x1 = 1, el registro 1 elige el registro 3: z = x2 + x1·x2 + x1·x3 = 1 + 1 + 1 = 1 (módulo 2)."},
+        {0, "Paso 0 (bit 1): los registros 101100, 11010 y 1001101011 dan x1 = 1, x2 = 1, x3 = 1; como x1 = 1 sale el bit del "
+            "registro 3: z = x2 + x1·x2 + x1·x3 = 1 + 1 + 1 = 1."},
         // Register 1 gives 0: register 2's bit goes out.
-        {1, "Paso 1 (bit 2 de la salida): los registros están en 011000, 10101 y 0011010111 y dan sus primeros bits x1 = 0, x2 = 1, "
-            "x3 = 0. Como x1 = 0, el registro 1 elige el registro 2: z = x2 + x1·x2 + x1·x3 = 1 + 0 + 0 = 1 (módulo 2)."},
+        {1, "Paso 1 (bit 2): los registros 011000, 10101 y 0011010111 dan x1 = 0, x2 = 1, x3 = 0; como x1 = 0 sale el bit del "
+            "registro 2: z = x2 + x1·x2 + x1·x3 = 1 + 0 + 0 = 1."},
         {20, ""},
         {-1, ""},
     };

@@ -145,7 +145,10 @@ private slots:
             QWidget* f = w->findChild<QWidget*>(QString::fromLatin1(nombre));
             QVERIFY2(f, nombre);
             f->setProperty("text", texto);
-            QTest::qWait(20);  // what the first result sets going (a panel shown later) has settled
+            // What the edit sets off later in the event loop (the step view
+            // settling) happens before the screen is taken, not inside the
+            // message box's own loop.
+            QCoreApplication::processEvents();
             const QStringList antes = pantalla(*w, f->objectName(), conRejilla);
             accion->click();
             QCOMPARE(m.texts, QStringList{mensaje});

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -266,10 +267,10 @@ private slots:
         if (g->lastRowWithText() >= cuerpo) QCOMPARE(filaActual(g), cuerpo);
     }
 
-    // In every window: the view's controls come after the window's own in
-    // the tab order, none is or becomes the default button, their
-    // accelerators clash with no other, and the window's default button is
-    // the one it always had.
+    // In every window: it opens at its final size, the view's controls come
+    // after the window's own in the tab order, none is or becomes the default
+    // button, their accelerators clash with no other, and the window's
+    // default button is the one it always had.
     void ordenDeTabulacionYBotonPorDefecto_data() {
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QString>("porDefecto");
@@ -298,6 +299,12 @@ private slots:
         QVERIFY(w);
         auto* panel = w->findChild<PanelPasos*>();
         QVERIFY(panel);
+        // The window opens at the size that holds the view, and keeps it.
+        QVERIFY(panel->isVisible());
+        const QSize abierta = w->size();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QCOMPARE(w->size(), abierta);
         QStringList propios;
         for (const QPushButton* b : panel->findChildren<QPushButton*>()) {
             propios << b->objectName();
@@ -478,6 +485,20 @@ private slots:
         calculo->pasos()->empezar();
         calculo->pasos()->siguiente();
         QCOMPARE(calculo->pasos()->explicacion()->text(), QString("acaba en 16"));
+        // The grid's context menu offers the same for the row under the mouse.
+        QStringList ofrecidos;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            if (auto* sub = menu->findChild<QMenu*>("MenuVerCalculo"))
+                for (QAction* a : sub->actions()) ofrecidos << a->text();
+            menu->close();
+        });
+        const QPoint fila3 = v.g->visualRect(v.g->model()->index(2, 0)).center();
+        QTest::mouseClick(v.g->viewport(), Qt::RightButton, {}, fila3);
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, fila3, v.g->viewport()->mapToGlobal(fila3));
+        QApplication::sendEvent(v.g->viewport(), &clic);
+        QCOMPARE(ofrecidos, QStringList{"x de la fila 3"});
         QPointer<VentanaCalculo> vigilada = calculo;
         v.a->setText("8");
         QApplication::processEvents();
@@ -519,6 +540,40 @@ private slots:
         QVERIFY(v.g->textMarks().empty());
         QCOMPARE(loQueMuestra(v.w.get(), v.g), antes);
         QCOMPARE(memo->toPlainText(), QString("HOLA MUNDO"));
+    }
+
+    // Playfair steps pair by pair: the pair's letters and substitutes marked
+    // in the matrix, the pair in both memos; Vigenere column by column.
+    void parejasDePlayfairYColumnasDeVigenere() {
+        {
+            std::unique_ptr<QDialog> w(abrir("Playfair"));
+            QVERIFY(w);
+            pulsar(w.get(), "Cifrar");
+            auto* g = w->findChild<StringGrid*>("rejilla");
+            auto* cifrado = w->findChild<QPlainTextEdit*>("text_cifrad");
+            const QString salida = cifrado->toPlainText();
+            pulsar(w.get(), "PasoAPaso");
+            pulsar(w.get(), "Siguiente");
+            QCOMPARE(g->textMarks().size(), std::size_t(4));
+            QCOMPARE(filasVisibles(g).size(), 5);
+            QCOMPARE(cifrado->extraSelections().size(), 1);
+            QCOMPARE(cifrado->extraSelections().first().cursor.selectedText(), salida.mid(3, 2));
+            QVERIFY(!w->findChild<QLabel*>("Explicacion")->text().isEmpty());
+            pulsar(w.get(), "Todo");
+            QVERIFY(g->textMarks().empty());
+            QCOMPARE(cifrado->toPlainText(), salida);
+        }
+        {
+            std::unique_ptr<QDialog> w(abrir("Vigenere"));
+            QVERIFY(w);
+            pulsar(w.get(), "Cifrar");
+            auto* g = w->findChild<StringGrid*>("rejilla");
+            pulsar(w.get(), "PasoAPaso");
+            for (int i = 0; i < 3; ++i) pulsar(w.get(), "Siguiente");
+            for (int fila = 0; fila < 3; ++fila)
+                QCOMPARE(g->marksAt(g->model()->index(fila, 0)), (std::vector<std::pair<qsizetype, qsizetype>>{{3, 4}}));
+            g->viewport()->repaint();
+        }
     }
 
     // A window without a grid steps through the output lines it shows.
