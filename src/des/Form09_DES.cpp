@@ -7,6 +7,7 @@
 #include "shell/BotonIdaVuelta.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
+#include "des/Ejercicios09_DES.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form09_DES.h"
@@ -179,5 +180,7 @@ const bool registrada = registro::registrar({
     .explicar = Pasos09_DES::explicar,
     .calculos = Pasos09_DES::calculos,
     .ejemplos = Pasos09_DES::ejemplos,
+    .plantilla = Ejercicios09_DES::plantilla,
+    .ejercicio = Ejercicios09_DES::ejercicio,
 });
 } // namespace

@@ -7,6 +7,7 @@
 #include "shell/BotonIdaVuelta.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
+#include "publickey/Ejercicios11_RSA.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form11_RSA.h"
@@ -168,5 +169,7 @@ const bool registrada = registro::registrar({
     .explicar = Pasos11_RSA::explicar,
     .calculos = Pasos11_RSA::calculos,
     .ejemplos = Pasos11_RSA::ejemplos,
+    .plantilla = Ejercicios11_RSA::plantilla,
+    .ejercicio = Ejercicios11_RSA::ejercicio,
 });
 } // namespace
