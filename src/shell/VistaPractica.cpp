@@ -6,6 +6,7 @@
 #include "shell/Impresion.h"
 #include "shell/PanelPasos.h"
 #include "shell/Registro.h"
+#include "shell/VentanaPractica.h"
 #include "shell/VistaPasos.h"
 #include "widgets/CampoLargo.h"
 #include "widgets/Mensajes.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
@@ -85,6 +87,9 @@ std::optional<Solucion> resolver(const registro::Practica& r, const pasos::Campo
     if (!r.crear || r.rejilla.isEmpty()) return std::nullopt;
     const std::unique_ptr<QDialog> clon(r.crear(nullptr));
     if (!clon) return std::nullopt;
+    // The window as the student's is once open: its activation hook sets the
+    // grid up.
+    if (auto* v = qobject_cast<VentanaPractica*>(clon.get())) v->activarSinMostrar();
     auto* rejilla = clon->findChild<StringGrid*>(r.rejilla);
     QPushButton* principal = botonPrincipal(clon.get());
     if (!rejilla || !principal) return std::nullopt;
@@ -309,10 +314,15 @@ void Practica::practicar() {
         estado_.rejilla.push_back(std::move(fila));
     }
     for (const auto& f : s->filas) estado_.rejilla.push_back(f);
-    practicando_ = true;
     rejilla_->hide();
     tabla_->show();
+    // The focus leaves the field it was in before practice starts: the
+    // field's leave handler may rewrite the grid, which must not end it.
     tabla_->setFocus(Qt::OtherFocusReason);
+    // The grid tells its views of a change from the event loop: what it was
+    // told before practice started is told now, and ends nothing.
+    QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
+    practicando_ = true;
     nota_->setText(s->datos.isEmpty() ? QString() : QStringLiteral("Datos: ") + s->datos.join(QStringLiteral(", ")));
     actualizarBotones();
 }

@@ -67,7 +67,9 @@ QStringList loQueMuestra(const QWidget* w) {
     for (const QLabel* l : w->findChildren<QLabel*>())
         if (l->objectName() != QLatin1String("NotaPractica"))
             t << l->objectName() + "=" + l->text() + (l->isVisible() ? "+" : "-");
-    for (const QLineEdit* l : w->findChildren<QLineEdit*>()) t << l->objectName() + "=" + l->text();
+    for (const QLineEdit* l : w->findChildren<QLineEdit*>())
+        if (!qobject_cast<TablaPractica*>(l->parentWidget() ? l->parentWidget()->parentWidget() : nullptr))
+            t << l->objectName() + "=" + l->text();
     return t;
 }
 
@@ -275,7 +277,7 @@ private slots:
         bool ok = false;
         const auto n = numero->text().toULongLong(&ok);
         QVERIFY(ok && n >= 1);
-        auto campos = [&] { return estado_ventana::estadoDe(w.get(), nullptr, {"x", "y"}, {}, 0).campos; };
+        auto campos = [&] { return estado_ventana::estadoDe(w.get(), nullptr, {"a", "b"}, {}, 0).campos; };
         QCOMPARE(campos(), r.ejercicio(n));
         numero->setText("4711");
         QCOMPARE(loQuePulsaEnter(numero), QString());
