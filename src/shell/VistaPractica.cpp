@@ -217,7 +217,6 @@ void Practica::montar() {
     tabla_ = new TablaPractica(ventana_);
     tabla_->hide();
     colocarJunto(rejilla_, tabla_);
-    QWidget::setTabOrder(rejilla_, tabla_);
 
     auto* fila = new QWidget(ventana_);
     fila->setObjectName(QStringLiteral("FilaPractica"));
@@ -269,7 +268,10 @@ void Practica::montar() {
     else vista_pasos::colocarDebajo(ventana_, rejilla_, fila);
     fila->show();
 
-    // After the window's own controls in the tab order.
+    // After the window's own controls in the tab order: the practice table
+    // first, so that Tab from its last empty cell goes on to the buttons.
+    if (anterior) QWidget::setTabOrder(anterior, tabla_);
+    anterior = tabla_;
     for (QWidget* w : fila->findChildren<QWidget*>()) {
         if (!(w->focusPolicy() & Qt::TabFocus)) continue;
         if (anterior) QWidget::setTabOrder(anterior, w);

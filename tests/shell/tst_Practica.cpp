@@ -283,8 +283,15 @@ private slots:
         QCOMPARE(loQuePulsaEnter(numero), QString());
         QCOMPARE(campos(), r.ejercicio(4711));
         QVERIFY(mensajes.texts.isEmpty());
-        QVERIFY(!w->findChild<QPushButton*>("NuevoEjercicio")->autoDefault());
-        QVERIFY(!w->findChild<QPushButton*>("NuevoEjercicio")->isDefault());
+        // After the window's own controls in the tab order, none of them the
+        // default button.
+        const QStringList nuevos{"TablaPractica", "Practicar", "Corregir", "Pista", "VerSolucion", "NuevoEjercicio", "NumeroEjercicio",
+                                 "ImprimirHoja"};
+        const QStringList orden = ordenDeTabulacion(w->nextInFocusChain());
+        QCOMPARE(orden.mid(orden.size() - nuevos.size()), nuevos);
+        QCOMPARE(botonPorDefecto(w.get()), QStringLiteral("Calc_expresion"));
+        for (const QString& n : nuevos)
+            if (auto* b = w->findChild<QPushButton*>(n)) QVERIFY(!b->autoDefault());
     }
 
     // Lehman-Peralta on a numbered exercise practises the bases drawn from the
