@@ -168,8 +168,9 @@ Calculo calculo_par(const PasoPar& p, int indice, bool descifrar) {
     case Regla::misma_columna: nombre_regla = "Misma columna"; break;
     case Regla::rectangulo: nombre_regla = t("Rectángulo"); break;
     }
+    // The rule as a sentence of its own, capitalised.
     std::string sentido = regla(p, descifrar);
-    if (sentido[0] == 'l') sentido[0] = 'L';
+    if (sentido[0] >= 'a' && sentido[0] <= 'z') sentido[0] = static_cast<char>(sentido[0] - 'a' + 'A');
     fila("Regla", "", "", nombre_regla, sentido + ".");
     fila("Sustituta de " + letra(a.letra1), n(d.fila1 + 1), n(d.col1 + 1), letra(d.letra1),
          letra(d.letra1) + t(" está en la ") + posicion(d.fila1, d.col1) + ".");

@@ -277,6 +277,14 @@ void PanelPasos::aplicarMarcas(const pasos::Marcas& marcas) {
             extras.append(marca);
             memo->setExtraSelections(extras);
             memosMarcados_.emplace_back(memo);
+            // A long text scrolls to the mark: the memo's cursor goes to it
+            // (its text is untouched).
+            if (!memo->hasFocus()) {
+                QTextCursor cursor = memo->textCursor();
+                cursor.setPosition(desde);
+                memo->setTextCursor(cursor);
+                memo->ensureCursorVisible();
+            }
         } else if (auto* secuencia = qobject_cast<EtiquetaSecuencia*>(w)) {
             const auto [desde, hasta] = rango(m, static_cast<qsizetype>(std::min<std::size_t>(secuencia->texto().size(), std::numeric_limits<int>::max())));
             secuencia->setMarca(static_cast<std::size_t>(desde), static_cast<std::size_t>(hasta));

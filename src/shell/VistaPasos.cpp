@@ -164,7 +164,9 @@ void instalar(QDialog* ventana, Contenido contenido) {
         boton->setToolTip(QStringLiteral("Escribe en los campos uno de los ejemplos resueltos, como si se tecleara."));
         QObject::connect(boton, &QPushButton::clicked, ventana, [ventana, c, boton] {
             QMenu menu(boton);
-            for (const pasos::Ejemplo& e : c->ejemplos()) {
+            const auto ejemplos = c->ejemplos();
+            if (ejemplos.empty()) menu.addAction(QStringLiteral("No hay ejemplos"))->setEnabled(false);
+            for (const pasos::Ejemplo& e : ejemplos) {
                 QAction* a = menu.addAction(texto::aQt(e.nombre));
                 QObject::connect(a, &QAction::triggered, ventana, [ventana, e] { estado_ventana::cargarEjemplo(ventana, e); });
             }

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -490,6 +491,20 @@ private slots:
         calculo->pasos()->empezar();
         calculo->pasos()->siguiente();
         QCOMPARE(calculo->pasos()->explicacion()->text(), QString("acaba en 16"));
+        // The grid's context menu offers the same for the row under the mouse.
+        QStringList ofrecidos;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            if (auto* sub = menu->findChild<QMenu*>("MenuVerCalculo"))
+                for (QAction* a : sub->actions()) ofrecidos << a->text();
+            menu->close();
+        });
+        const QPoint fila3 = v.g->visualRect(v.g->model()->index(2, 0)).center();
+        QTest::mouseClick(v.g->viewport(), Qt::RightButton, {}, fila3);
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, fila3, v.g->viewport()->mapToGlobal(fila3));
+        QApplication::sendEvent(v.g->viewport(), &clic);
+        QCOMPARE(ofrecidos, QStringList{"x de la fila 3"});
         QPointer<VentanaCalculo> vigilada = calculo;
         v.a->setText("8");
         QApplication::processEvents();
