@@ -10,21 +10,13 @@ PAQUETES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-translations
 # Installing and packaging: the install test's validators, and the tools CPack
 # runs to compute the package's dependencies.
 PAQUETES+=(desktop-file-utils appstream dpkg-dev file)
+# The printing tests read their PDF files back as text.
+PAQUETES+=(poppler-utils)
 # What a caller needs besides (package.sh: the package checkers).
 PAQUETES+=(${PRACTICAS_PAQUETES_EXTRA:-})
 
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-
-faltan=()
-for p in "${PAQUETES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
-done
-if [ ${#faltan[@]} -gt 0 ]; then
-  echo "Instalando: ${faltan[*]}"
-  "${sudo_cmd[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${faltan[@]}"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/paquetes.sh"
+instalar_paquetes "${PAQUETES[@]}"
 
 # The students' desktops run a Spanish locale.
 if ! locale -a 2>/dev/null | grep -qiE '^es_ES\.utf-?8$'; then

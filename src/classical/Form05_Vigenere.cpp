@@ -3,6 +3,7 @@
 
 #include "classical/FormTraza.h"
 #include "classical/Pasos05_Vigenere.h"
+#include "classical/Ejercicios05_Vigenere.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form05_Vigenere.h"
@@ -21,7 +22,7 @@ TForm05_Vigenere::TForm05_Vigenere(QWidget* parent)
         alSalir(campo, [this] { campos_.mayusculas(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
 }
 
 TForm05_Vigenere::~TForm05_Vigenere() = default;
@@ -67,9 +68,12 @@ const bool registrada = registro::registrar({
     .resultados = {},
     .ayuda = ":/ayuda/Form05_Vigenere.html",
     .rejilla = "rejilla",
+    .filasTraspuestas = {"Texto", "Clave", "Resultado"},
     .explicar = Pasos05_Vigenere::explicar,
     .calculos = Pasos05_Vigenere::calculos,
     .ejemplos = Pasos05_Vigenere::ejemplos,
     .marcas = Pasos05_Vigenere::marcas,
+    .plantilla = Ejercicios05_Vigenere::plantilla,
+    .ejercicio = Ejercicios05_Vigenere::ejercicio,
 });
 } // namespace

@@ -5,8 +5,10 @@
 #include "des/P09_DES.h"
 #include "des/Pasos09_DES.h"
 #include "shell/BotonIdaVuelta.h"
+#include "shell/CamposLimitados.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
+#include "des/Ejercicios09_DES.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form09_DES.h"
@@ -26,7 +28,7 @@ TForm09_DES::TForm09_DES(QWidget* parent) : VentanaPractica(parent), ui(std::mak
     alCambiar(ui->Clave, [this] { ActualizarRejilla(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
     anadirAyudas();
 }
 
@@ -52,9 +54,9 @@ void TForm09_DES::anadirAyudas() {
     // would.
     alPulsar(usar, [this] {
         const QString salida = ui->SalidaASCII->text();
-        ui->Txt_cifr_descifr->setText(EntradaHexadecimal_->isChecked()
-                                          ? texto::aQt(DES_Hex::hexadecimal(texto::aAnsi(salida)))
-                                          : salida);
+        const QString texto = EntradaHexadecimal_->isChecked() ? texto::aQt(DES_Hex::hexadecimal(texto::aAnsi(salida))) : salida;
+        campos_limitados::comprobarCabe(ui->Txt_cifr_descifr, texto);
+        ui->Txt_cifr_descifr->setText(texto);
     });
 
     // Hexadecimal input: the box under the fields, last in the tab order, and
@@ -179,5 +181,7 @@ const bool registrada = registro::registrar({
     .explicar = Pasos09_DES::explicar,
     .calculos = Pasos09_DES::calculos,
     .ejemplos = Pasos09_DES::ejemplos,
+    .plantilla = Ejercicios09_DES::plantilla,
+    .ejercicio = Ejercicios09_DES::ejercicio,
 });
 } // namespace

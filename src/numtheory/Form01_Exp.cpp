@@ -4,13 +4,14 @@
 #include "numtheory/FormComun.h"
 #include "numtheory/P01_Exp.h"
 #include "numtheory/Pasos01_Exp.h"
+#include "numtheory/Ejercicios01_Exp.h"
 #include "shell/Registro.h"
 #include "ui_Form01_Exp.h"
 
 TForm01_Exp::TForm01_Exp(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm01_Exp>()) {
     montar(*ui);
     alPulsar(ui->Calc_expresion, [this] { Calc_expresionClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
 }
 
 TForm01_Exp::~TForm01_Exp() = default;
@@ -55,5 +56,7 @@ const bool registrada = registro::registrar({
     .explicar = Pasos01_Exp::explicar,
     .calculos = Pasos01_Exp::calculos,
     .ejemplos = Pasos01_Exp::ejemplos,
+    .plantilla = Ejercicios01_Exp::plantilla,
+    .ejercicio = Ejercicios01_Exp::ejercicio,
 });
 } // namespace

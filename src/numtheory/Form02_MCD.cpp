@@ -4,13 +4,14 @@
 #include "numtheory/FormComun.h"
 #include "numtheory/P02_MCD.h"
 #include "numtheory/Pasos02_MCD.h"
+#include "numtheory/Ejercicios02_MCD.h"
 #include "shell/Registro.h"
 #include "ui_Form02_MCD.h"
 
 TForm02_MCD::TForm02_MCD(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm02_MCD>()) {
     montar(*ui);
     alPulsar(ui->Calc_expresion, [this] { Calc_expresionClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
 }
 
 TForm02_MCD::~TForm02_MCD() = default;
@@ -48,5 +49,7 @@ const bool registrada = registro::registrar({
     .explicar = Pasos02_MCD::explicar,
     .calculos = Pasos02_MCD::calculos,
     .ejemplos = Pasos02_MCD::ejemplos,
+    .plantilla = Ejercicios02_MCD::plantilla,
+    .ejercicio = Ejercicios02_MCD::ejercicio,
 });
 } // namespace

@@ -6,6 +6,7 @@
 #include "numtheory/Pasos03_TestPimalidad.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
+#include "numtheory/Ejercicios03_TestPimalidad.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form03_TestPimalidad.h"
@@ -27,7 +28,7 @@ TForm03_TestPimalidad::TForm03_TestPimalidad(QWidget* parent)
     nota_ = new NotaClave(this);
     colocacion::colocarDespues(this, ui->Label3, nota_);
     alPulsar(ui->Calc_expresion, [this] { Calc_expresionClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
 }
 
 TForm03_TestPimalidad::~TForm03_TestPimalidad() = default;
@@ -68,8 +69,12 @@ const bool registrada = registro::registrar({
     .resultados = {{"f", ""}, {"repet", ""}, {"Label3", ""}, {"NotaClave", "Nota: "}},
     .ayuda = ":/ayuda/Form03_TestPimalidad.html",
     .rejilla = "rejilla",
+    .columnasArchivo = {"Base a: a^((N-1)/2) (mod N)"},
     .explicar = Pasos03_TestPimalidad::explicar,
     .calculos = Pasos03_TestPimalidad::calculos,
     .ejemplos = Pasos03_TestPimalidad::ejemplos,
+    .plantilla = Ejercicios03_TestPimalidad::plantilla,
+    .ejercicio = Ejercicios03_TestPimalidad::ejercicio,
+    .solucionNumerada = Ejercicios03_TestPimalidad::solucion_numerada,
 });
 } // namespace

@@ -4,8 +4,10 @@
 #include "publickey/NotasClave.h"
 #include "publickey/Pasos12_Mochila.h"
 #include "shell/BotonIdaVuelta.h"
+#include "shell/CamposLimitados.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
+#include "publickey/Ejercicios12_Mochila.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form12_Mochila.h"
@@ -20,7 +22,7 @@ TForm12_Mochila::TForm12_Mochila(QWidget* parent) : VentanaPractica(parent), ui(
     for (QLineEdit* campo : {ui->Mochila, ui->N, ui->W}) alCambiar(campo, [this] { ActualizarRejilla(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
     anadirAyudas();
 }
 
@@ -32,7 +34,9 @@ void TForm12_Mochila::anadirAyudas() {
     // After enciphering the grouped numbers, after deciphering the characters,
     // go to the text field; its change handler resets the window as typing would.
     alPulsar(new BotonIdaVuelta(this, ui->SalidaDecimal, ui->SalidaDecimal), [this] {
-        ui->Txt_cifr_descifr->setText(ultimaFueCifrar_ ? ui->SalidaDecimal->text() : ui->SalidaASCII->text());
+        const QString texto = ultimaFueCifrar_ ? ui->SalidaDecimal->text() : ui->SalidaASCII->text();
+        campos_limitados::comprobarCabe(ui->Txt_cifr_descifr, texto);
+        ui->Txt_cifr_descifr->setText(texto);
     });
 }
 
@@ -136,5 +140,7 @@ const bool registrada = registro::registrar({
     .explicar = Pasos12_Mochila::explicar,
     .calculos = Pasos12_Mochila::calculos,
     .ejemplos = Pasos12_Mochila::ejemplos,
+    .plantilla = Ejercicios12_Mochila::plantilla,
+    .ejercicio = Ejercicios12_Mochila::ejercicio,
 });
 } // namespace

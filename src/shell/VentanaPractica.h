@@ -36,6 +36,10 @@ class VentanaPractica : public QDialog {
 public:
     explicit VentanaPractica(QWidget* parent = nullptr);
     void setVisible(bool visible) override;
+    // Runs the activation hook as the first showing would, for a window that
+    // computes without being shown (practice reads its grid); the aids are
+    // not put in, and a later first showing does not run the hook again.
+    void activarSinMostrar();
 
 protected:
     // Builds the form from its .ui and sets what every window's controls share
@@ -62,8 +66,13 @@ protected:
         }
     }
 
+    // A click first finds every limited field within its limit (the message
+    // of the first one past it abandons the click), then runs f.
     template <class F>
     void alPulsar(QAbstractButton* boton, F f);
+    // The button that closes the window ("&Menu principal"): closes it whatever
+    // the fields hold.
+    void alCerrar(QAbstractButton* boton);
     template <class F>
     void alCambiar(QLineEdit* campo, F f) {
         connect(campo, &QLineEdit::textChanged, this, [this, f] { proteger(f); });
@@ -121,6 +130,7 @@ private:
     bool abriendo_ = false;
     void informarError(const std::exception& error);
     void mostrarCampoNoNumerico();
+    void comprobarLimites() const;
 
     bool activada_ = false;
     std::unordered_map<QObject*, std::function<void()>> alEntrar_;
@@ -131,5 +141,10 @@ private:
 
 template <class F>
 void VentanaPractica::alPulsar(QAbstractButton* boton, F f) {
-    connect(boton, &QAbstractButton::clicked, this, [this, f] { proteger(f); });
+    connect(boton, &QAbstractButton::clicked, this, [this, f] {
+        proteger([this, &f] {
+            comprobarLimites();
+            f();
+        });
+    });
 }

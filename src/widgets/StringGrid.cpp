@@ -216,6 +216,9 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(new StringG
 
     copyAction_ = new QAction(QStringLiteral("&Copiar"), this);
     copyAction_->setObjectName(QStringLiteral("Copiar"));
+    // Shown beside the entry; the grid's own key handling is the one that acts.
+    copyAction_->setShortcut(QKeySequence::Copy);
+    copyAction_->setShortcutContext(Qt::WidgetShortcut);
     connect(copyAction_, &QAction::triggered, this, &StringGrid::copySelection);
     copyTableAction_ = new QAction(QStringLiteral("Copiar &tabla"), this);
     copyTableAction_->setObjectName(QStringLiteral("CopiarTabla"));
