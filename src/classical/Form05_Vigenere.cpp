@@ -21,7 +21,7 @@ TForm05_Vigenere::TForm05_Vigenere(QWidget* parent)
         alSalir(campo, [this] { campos_.mayusculas(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
 }
 
 TForm05_Vigenere::~TForm05_Vigenere() = default;
