@@ -6,6 +6,7 @@
 #include "numtheory/Pasos03_TestPimalidad.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
+#include "numtheory/Ejercicios03_TestPimalidad.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form03_TestPimalidad.h"
@@ -72,5 +73,8 @@ const bool registrada = registro::registrar({
     .explicar = Pasos03_TestPimalidad::explicar,
     .calculos = Pasos03_TestPimalidad::calculos,
     .ejemplos = Pasos03_TestPimalidad::ejemplos,
+    .plantilla = Ejercicios03_TestPimalidad::plantilla,
+    .ejercicio = Ejercicios03_TestPimalidad::ejercicio,
+    .solucionNumerada = Ejercicios03_TestPimalidad::solucion_numerada,
 });
 } // namespace

@@ -9,6 +9,7 @@
 #include "shell/Registro.h"
 #include "shell/VentanaAyuda.h"
 #include "shell/VistaPasos.h"
+#include "shell/VistaPractica.h"
 #include "widgets/StringGrid.h"
 
 #include <QAction>
@@ -147,6 +148,7 @@ void instalar(QDialog* ventana) {
         contenido.marcas = f->marcas;
     }
     vista_pasos::instalar(ventana, std::move(contenido));
+    vista_practica::instalar(ventana);
 }
 
 } // namespace ayudas

@@ -28,6 +28,8 @@ PrepararImpresora& prepararImpresora() {
 
 void setPrepararImpresora(PrepararImpresora f) { prepararImpresora() = std::move(f); }
 
+bool elegirImpresora(QPrinter& impresora, QWidget* padre) { return prepararImpresora()(impresora, padre); }
+
 void imprimirTabla(StringGrid* rejilla) {
     QWidget* ventana = rejilla->window();
     QPrinter impresora(QPrinter::HighResolution);

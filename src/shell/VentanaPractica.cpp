@@ -96,6 +96,12 @@ void VentanaPractica::setVisible(bool visible) {
     abriendo_ = false;
 }
 
+void VentanaPractica::activarSinMostrar() {
+    if (activada_) return;
+    activada_ = true;
+    proteger([this] { activar(); });
+}
+
 void VentanaPractica::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     if (activada_) return;
