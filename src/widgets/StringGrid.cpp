@@ -501,9 +501,16 @@ int StringGrid::fontPointSize() const { return font().pointSize(); }
 
 void StringGrid::setMonospaced(bool monospaced) {
     monospaced_ = monospaced;
-    QFont f = monospaced ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QApplication::font();
+    QFont f = QApplication::font();
+    if (monospaced) {
+        // The monospaced face the forms name, which travels with the program
+        // where the system lacks it, before the system's own: some systems'
+        // fixed font is not monospaced at all (Wine's falls on a serif face).
+        f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        f.setFamilies({QStringLiteral("DejaVu Sans Mono"), f.family()});
+        f.setStyleHint(QFont::Monospace);
+    }
     f.setPointSize(font().pointSize());
-    if (monospaced) f.setStyleHint(QFont::Monospace);
     aplicarFuente(this, f);
     applyWidths();
 }
