@@ -142,14 +142,15 @@ void BM_VentanaContinuacion(benchmark::State& estado) {
 }
 BENCHMARK(BM_VentanaContinuacion)->Arg(1'000'000)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
 
-// A keystroke at the end of Sec holding 100,000 bits, with the grid reset it
+// A keystroke at the end of Sec holding (nearly) 100,000 bits, with the grid reset it
 // causes and the repaint that follows: run under xcb (QT_QPA_PLATFORM=xcb) for
 // the figure a student sees.
 void BM_TeclaEnSec(benchmark::State& estado) {
     TForm07_Massey w;
     w.show();
     auto* sec = w.findChild<CampoLargo*>("Sec");
-    sec->setText(QString::fromStdString(bench_secuencias::bits_aleatorios(P07_Massey::kMaxSecuencia, 4)));
+    // 100,000 bits once the timed keystrokes are in: the field takes no more.
+    sec->setText(QString::fromStdString(bench_secuencias::bits_aleatorios(P07_Massey::kMaxSecuencia - 20, 4)));
     sec->setFocus();
     sec->setCursorPosition(static_cast<int>(sec->text().size()));
     QApplication::processEvents();
