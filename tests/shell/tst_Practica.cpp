@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -72,6 +73,14 @@ QStringList loQueMuestra(const QWidget* w) {
             t << l->objectName() + "=" + l->text();
     return t;
 }
+
+// The sheet is read back with poppler's pdftotext, a program of the host: a
+// build for another system (Windows, under Wine) cannot start it.
+#define siNoHayPdftotextSeSalta()                                                       \
+    do {                                                                                \
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())      \
+            QSKIP("pdftotext is not available to this build: the sheet is not read back"); \
+    } while (false)
 
 QString pdfATexto(const QString& pdf) {
     QProcess p;
@@ -315,6 +324,7 @@ private slots:
     // The sheet: the caption and the numbers, every exercise's inputs with
     // an empty table, and from a later page the solutions.
     void hoja() {
+        siNoHayPdftotextSeSalta();
         QTemporaryDir dir;
         MessageCatcher mensajes;
         auto w = abrir("Form01_Exp");
@@ -357,6 +367,7 @@ private slots:
 
     // The print button goes through the print dialog (replaced here).
     void hojaDesdeElBoton() {
+        siNoHayPdftotextSeSalta();
         QTemporaryDir dir;
         MessageCatcher mensajes;
         auto w = abrir("Form07_Massey");
