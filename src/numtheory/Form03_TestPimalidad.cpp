@@ -66,7 +66,7 @@ const bool registrada = registro::registrar({
     .crear = registro::fabrica<TForm03_TestPimalidad>(),
     .campos = {{"n", "N", registro::entero("Número N que se somete al test. ")},
         {"fracc", "Porcentaje", registro::entero("Porcentaje de las bases 2 … N − 1 que se prueban (como mucho 1000 bases). ")}},
-    .resultados = {{"f", ""}, {"repet", ""}, {"Label3", ""}},
+    .resultados = {{"f", ""}, {"repet", ""}, {"Label3", ""}, {"NotaClave", "Nota: "}},
     .ayuda = ":/ayuda/Form03_TestPimalidad.html",
     .rejilla = "rejilla",
     .columnasArchivo = {"Base a: a^((N-1)/2) (mod N)"},
