@@ -13,18 +13,8 @@ PAQUETES+=(desktop-file-utils appstream dpkg-dev file)
 # What a caller needs besides (package.sh: the package checkers).
 PAQUETES+=(${PRACTICAS_PAQUETES_EXTRA:-})
 
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-
-faltan=()
-for p in "${PAQUETES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
-done
-if [ ${#faltan[@]} -gt 0 ]; then
-  echo "Instalando: ${faltan[*]}"
-  "${sudo_cmd[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${faltan[@]}"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/paquetes.sh"
+instalar_paquetes "${PAQUETES[@]}"
 
 # The students' desktops run a Spanish locale.
 if ! locale -a 2>/dev/null | grep -qiE '^es_ES\.utf-?8$'; then

@@ -29,7 +29,7 @@ TForm04_Playfair::TForm04_Playfair(QWidget* parent)
     alPulsar(ui->Button1, [this] { crear_matriz(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
 }
 
 TForm04_Playfair::~TForm04_Playfair() = default;

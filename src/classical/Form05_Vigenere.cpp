@@ -22,7 +22,7 @@ TForm05_Vigenere::TForm05_Vigenere(QWidget* parent)
         alSalir(campo, [this] { campos_.mayusculas(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
     // The step view's current column of a long trace is scrolled into view.
     connect(ui->rejilla, &StringGrid::textMarksChanged, this, [this] {
         auto* rejilla = ui->rejilla;

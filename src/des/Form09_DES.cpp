@@ -5,6 +5,7 @@
 #include "des/P09_DES.h"
 #include "des/Pasos09_DES.h"
 #include "shell/BotonIdaVuelta.h"
+#include "shell/CamposLimitados.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
 #include "shell/Registro.h"
@@ -26,7 +27,7 @@ TForm09_DES::TForm09_DES(QWidget* parent) : VentanaPractica(parent), ui(std::mak
     alCambiar(ui->Clave, [this] { ActualizarRejilla(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
     anadirAyudas();
 }
 
@@ -52,9 +53,9 @@ void TForm09_DES::anadirAyudas() {
     // would.
     alPulsar(usar, [this] {
         const QString salida = ui->SalidaASCII->text();
-        ui->Txt_cifr_descifr->setText(EntradaHexadecimal_->isChecked()
-                                          ? texto::aQt(DES_Hex::hexadecimal(texto::aAnsi(salida)))
-                                          : salida);
+        const QString texto = EntradaHexadecimal_->isChecked() ? texto::aQt(DES_Hex::hexadecimal(texto::aAnsi(salida))) : salida;
+        campos_limitados::comprobarCabe(ui->Txt_cifr_descifr, texto);
+        ui->Txt_cifr_descifr->setText(texto);
     });
 
     // Hexadecimal input: the box under the fields, last in the tab order, and

@@ -10,7 +10,7 @@
 TForm01_Exp::TForm01_Exp(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm01_Exp>()) {
     montar(*ui);
     alPulsar(ui->Calc_expresion, [this] { Calc_expresionClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
 }
 
 TForm01_Exp::~TForm01_Exp() = default;

@@ -10,7 +10,7 @@
 TForm02_MCD::TForm02_MCD(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm02_MCD>()) {
     montar(*ui);
     alPulsar(ui->Calc_expresion, [this] { Calc_expresionClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
 }
 
 TForm02_MCD::~TForm02_MCD() = default;

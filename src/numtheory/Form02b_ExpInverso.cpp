@@ -13,7 +13,7 @@ TForm02b_ExpInverso::TForm02b_ExpInverso(QWidget* parent)
     : VentanaPractica(parent), ui(std::make_unique<Ui::TForm02b_ExpInverso>()) {
     montar(*ui);
     alPulsar(ui->Calc_expresion, [this] { Calc_expresionClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
 }
 
 TForm02b_ExpInverso::~TForm02b_ExpInverso() = default;

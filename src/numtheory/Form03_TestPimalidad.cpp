@@ -27,7 +27,7 @@ TForm03_TestPimalidad::TForm03_TestPimalidad(QWidget* parent)
     nota_ = new NotaClave(this);
     colocacion::colocarDespues(this, ui->Label3, nota_);
     alPulsar(ui->Calc_expresion, [this] { Calc_expresionClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
 }
 
 TForm03_TestPimalidad::~TForm03_TestPimalidad() = default;

@@ -15,7 +15,7 @@
 TForm10_Diffie::TForm10_Diffie(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm10_Diffie>()) {
     montar(*ui);
     alPulsar(ui->Calcular, [this] { CalcularClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
     for (QLineEdit* campo : {ui->A, ui->P, ui->Xi, ui->Xj}) alCambiar(campo, [this] { Cambio(); });
     nota_ = new NotaClave(this);
     colocacion::colocarDespues(this, ui->BtoA, nota_);

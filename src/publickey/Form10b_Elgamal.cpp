@@ -6,6 +6,7 @@
 #include "publickey/P10b_Elgamal.h"
 #include "publickey/Pasos10b_Elgamal.h"
 #include "shell/BotonIdaVuelta.h"
+#include "shell/CamposLimitados.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
 #include "shell/Registro.h"
@@ -20,7 +21,7 @@ TForm10b_Elgamal::TForm10b_Elgamal(QWidget* parent)
     montar(*ui);
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
     for (QLineEdit* campo : {ui->A, ui->P, ui->M_o_C, ui->ka, ui->kb}) alCambiar(campo, [this] { Cambio(); });
     anadirAyudas();
 }
@@ -33,7 +34,9 @@ void TForm10b_Elgamal::anadirAyudas() {
     // The number the result line ends with (C after enciphering, M after
     // deciphering) goes to M_o_C; its change handler hides the results.
     alPulsar(new BotonIdaVuelta(this, ui->Cifrar, ui->CM_txt, ui->Cifrar), [this] {
-        ui->M_o_C->setText(texto::aQt(IdaVuelta::ultimo_numero(texto::aAnsi(ui->CM_txt->text()))));
+        const QString numero = texto::aQt(IdaVuelta::ultimo_numero(texto::aAnsi(ui->CM_txt->text())));
+        campos_limitados::comprobarCabe(ui->M_o_C, numero);
+        ui->M_o_C->setText(numero);
     });
 }
 

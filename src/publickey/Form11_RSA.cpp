@@ -5,6 +5,7 @@
 #include "publickey/NotasClave.h"
 #include "publickey/Pasos11_RSA.h"
 #include "shell/BotonIdaVuelta.h"
+#include "shell/CamposLimitados.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
 #include "shell/Registro.h"
@@ -21,7 +22,7 @@ TForm11_RSA::TForm11_RSA(QWidget* parent) : VentanaPractica(parent), ui(std::mak
         alEntrar(campo, [this] { ActualizarRejilla(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
     anadirAyudas();
 }
 
@@ -52,8 +53,10 @@ void TForm11_RSA::anotar(const P11_RSA::Clave& clave) {
 void TForm11_RSA::UsarSalidaClick() {
     const IdaVuelta::RSA ida = IdaVuelta::rsa(ultimaFueCifrar_, textoDe(ui->SalidaDecimal), textoDe(ui->SalidaASCII),
                                               ui->JMenos1->isChecked());
+    const QString texto = texto::aQt(ida.texto);
+    campos_limitados::comprobarCabe(ui->Txt_cifr_descifr, texto);
     ActualizarRejilla();
-    ui->Txt_cifr_descifr->setText(texto::aQt(ida.texto));
+    ui->Txt_cifr_descifr->setText(texto);
     if (ida.quitar_j_menos_1) ui->JMenos1->setChecked(false);
 }
 

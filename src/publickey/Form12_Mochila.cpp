@@ -4,6 +4,7 @@
 #include "publickey/NotasClave.h"
 #include "publickey/Pasos12_Mochila.h"
 #include "shell/BotonIdaVuelta.h"
+#include "shell/CamposLimitados.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
 #include "shell/Registro.h"
@@ -20,7 +21,7 @@ TForm12_Mochila::TForm12_Mochila(QWidget* parent) : VentanaPractica(parent), ui(
     for (QLineEdit* campo : {ui->Mochila, ui->N, ui->W}) alCambiar(campo, [this] { ActualizarRejilla(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
     anadirAyudas();
 }
 
@@ -32,7 +33,9 @@ void TForm12_Mochila::anadirAyudas() {
     // After enciphering the grouped numbers, after deciphering the characters,
     // go to the text field; its change handler resets the window as typing would.
     alPulsar(new BotonIdaVuelta(this, ui->SalidaDecimal, ui->SalidaDecimal), [this] {
-        ui->Txt_cifr_descifr->setText(ultimaFueCifrar_ ? ui->SalidaDecimal->text() : ui->SalidaASCII->text());
+        const QString texto = ultimaFueCifrar_ ? ui->SalidaDecimal->text() : ui->SalidaASCII->text();
+        campos_limitados::comprobarCabe(ui->Txt_cifr_descifr, texto);
+        ui->Txt_cifr_descifr->setText(texto);
     });
 }
 

@@ -15,6 +15,10 @@ namespace {
 // sequence together with a long text would fill the memory (and the grid)
 // with blocks times elements bits: that product is bounded.
 constexpr std::uint64_t kMaxBitsDescifrados = std::uint64_t{1} << 24;
+// Every enciphered block is a grid row: a text of a million characters gives a
+// million rows with 8 elements, but eight million with one, which would take
+// seconds and over a gigabyte. The count of rows is bounded.
+constexpr std::uint64_t kMaxBloquesCifrados = std::uint64_t{1} << 20;
 
 std::int64_t modulo(std::int64_t v, std::int32_t N) { return aritmetica::resto(v, N, "N"); }
 
@@ -130,6 +134,13 @@ int ancho(std::int32_t N) { return static_cast<int>(std::to_string(N).size()); }
 Salida cifrar(std::string_view T, const vector_mochila& A, std::int32_t N, const std::function<void(const Fila&)>& fila) {
     const int n = static_cast<int>(A.size());
     const int d = ancho(N);
+    if (n > 0) {
+        const std::uint64_t bloques = (8 * std::uint64_t{T.size()} + A.size() - 1) / A.size();
+        if (bloques > kMaxBloquesCifrados)
+            throw std::domain_error(errores::mensaje("Demasiados bloques para cifrar: ") + std::to_string(bloques) +
+                                    " bloques de " + std::to_string(n) + " bits superan " +
+                                    std::to_string(kMaxBloquesCifrados) + ".");
+    }
     const std::string bits = texto_a_binario(T, n);
     const std::string sufijo = " mod " + std::to_string(N) + " = ";
     std::string out;

@@ -101,7 +101,8 @@ struct Salida {
 int ancho(std::int32_t N);
 
 // Enciphers T with the public vector A (from E, W and N): one row per block
-// of A.size() bits. Throws std::domain_error for an empty A or N = 0.
+// of A.size() bits. Throws std::domain_error for an empty A or N = 0, and,
+// before the first block, when T gives more than 2^20 blocks.
 Salida cifrar(std::string_view T, const vector_mochila& A, std::int32_t N,
               const std::function<void(const Fila&)>& fila);
 

@@ -11,7 +11,7 @@
 TForm06_Golom::TForm06_Golom(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm06_Golom>()) {
     montar(*ui);
     alPulsar(ui->Comprobar, [this] { ComprobarClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
 }
 
 TForm06_Golom::~TForm06_Golom() = default;

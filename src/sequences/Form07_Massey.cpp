@@ -17,7 +17,7 @@ TForm07_Massey::TForm07_Massey(QWidget* parent) : VentanaPractica(parent), ui(st
     alCambiar(ui->Sec, [this] { RellenarRejillaClick(); });
     ui->Sec->installEventFilter(this);  // OnClick
     alPulsar(ui->Calcular, [this] { CalcularClick(); });
-    alPulsar(ui->Menu_principal, [this] { close(); });
+    alCerrar(ui->Menu_principal);
 }
 
 TForm07_Massey::~TForm07_Massey() = default;

@@ -15,7 +15,7 @@ TForm08_Geffe::TForm08_Geffe(QWidget* parent) : VentanaPractica(parent), ui(std:
     for (QLineEdit* campo : {ui->Pol1, ui->Pol2, ui->Pol3, ui->semilla1, ui->semilla2, ui->semilla3})
         alCambiar(campo, [this] { Cambio(); });
     alPulsar(ui->Calcular, [this] { CalcularClick(); });
-    alPulsar(ui->Menu_ant, [this] { close(); });
+    alCerrar(ui->Menu_ant);
 }
 
 TForm08_Geffe::~TForm08_Geffe() = default;

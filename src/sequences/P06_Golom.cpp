@@ -2,6 +2,7 @@
 #include "sequences/P06_Golom.h"
 
 #include "platform/Errores.h"
+#include "platform/Limites.h"
 #include "sequences/Autocorrelador.h"
 #include "sequences/BitsEmpaquetados.h"
 #include "sequences/TransformadaNumerica.h"
@@ -12,6 +13,10 @@
 #include <stdexcept>
 
 namespace P06_Golom {
+
+// The window takes no longer sequence: every one it takes is compared at once.
+static_assert(kMaxTransformada == limites::kGolomb);
+
 namespace {
 
 constexpr const char* kNumero = "N\xFA" "mero";  // "Número" in Windows-1252

@@ -3,6 +3,7 @@
 
 #include "platform/Conversion.h"
 #include "platform/Errores.h"
+#include "platform/Limites.h"
 #include "sequences/BitsEmpaquetados.h"
 #include "sequences/Recurrencias.h"
 
@@ -11,6 +12,10 @@
 #include <stdexcept>
 
 namespace P07_Massey {
+
+// The window refuses a longer sequence before it gets here.
+static_assert(kMaxSecuencia == limites::kMassey);
+
 namespace {
 
 bool es_digito(char c) { return c >= '0' && c <= '9'; }
@@ -157,8 +162,8 @@ std::string nueva_conexion(std::string_view C, std::string_view Cs, std::int32_t
 Tabla algoritmo_massey(std::string_view sec) {
     if (sec.empty()) throw std::invalid_argument(errores::mensaje("La secuencia está vacía."));
     if (static_cast<std::int64_t>(sec.size()) > kMaxSecuencia)
-        throw std::invalid_argument(errores::mensaje("La secuencia tiene ") + std::to_string(sec.size()) +
-                                    " bits; el algoritmo admite como máximo " + std::to_string(kMaxSecuencia) + ".");
+        throw std::invalid_argument(limites::mensaje("La secuencia", static_cast<std::int64_t>(sec.size()), limites::Unidad::bits,
+                                                     kMaxSecuencia));
     BitsEmpaquetados::comprobar_bits(sec, "La secuencia");
 
     // The sequence reversed, packed: bit i is s_(N-1-i). The bits of C(D) over

@@ -2,6 +2,7 @@
 #include "shell/Aplicacion.h"
 
 #include "Identidad.h"
+#include "shell/FuentesIncluidas.h"
 #include "widgets/Mensajes.h"
 
 #include <QIcon>
@@ -39,6 +40,8 @@ Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {
     // Ties the windows to the installed desktop entry (and its icon).
     setDesktopFileName(QString::fromLatin1(identidad::idAplicacion));
     setWindowIcon(iconoAplicacion());
+    // Before any window: the forms name these faces.
+    cargarFuentesIncluidas(carpetaFuentesIncluidas());
     cargarTraduccionesQt();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Ayudas.h"
 
+#include "shell/CamposLimitados.h"
 #include "shell/Guardado.h"
 #include "shell/Impresion.h"
 #include "shell/NotaClave.h"
@@ -105,7 +106,7 @@ void instalar(QDialog* ventana) {
     contenido.rejilla = rejillaDe(ventana);
     if (const registro::Practica* f = registro::porVentana(ventana->objectName())) {
         for (const registro::Campo& c : f->campos) {
-            if (QWidget* w = ventana->findChild<QWidget*>(c.nombre)) w->setToolTip(c.ayuda);
+            if (QWidget* w = ventana->findChild<QWidget*>(c.nombre)) w->setToolTip(campos_limitados::conLimite(w, c.ayuda));
             contenido.campos << c.nombre;
         }
         for (const registro::Resultado& r : f->resultados) contenido.salidas << r.nombre;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/VentanaAyuda.h"
 
+#include "shell/CamposLimitados.h"
 #include "shell/Registro.h"
 
 #include <QDialogButtonBox>
@@ -18,7 +19,7 @@ VentanaAyuda::VentanaAyuda(QWidget* ventana, const QString& pagina) : QDialog(ve
     texto->setOpenLinks(false);  // the pages link nowhere; nothing outside is opened
     QFile archivo(pagina);
     if (archivo.open(QIODevice::ReadOnly))
-        texto->setHtml(QString::fromUtf8(archivo.readAll()));
+        texto->setHtml(conLimites(QString::fromUtf8(archivo.readAll()), ventana->objectName()));
     else
         texto->setPlainText(QStringLiteral("No hay ayuda para esta práctica."));
     auto* botones = new QDialogButtonBox(this);
@@ -29,6 +30,16 @@ VentanaAyuda::VentanaAyuda(QWidget* ventana, const QString& pagina) : QDialog(ve
     capa->addWidget(texto);
     capa->addWidget(botones);
     resize(620, 560);
+}
+
+QString VentanaAyuda::conLimites(QString html, const QString& ventana) {
+    // The limits go before the keys, which close every page, or at the end.
+    const QString seccion = campos_limitados::seccionAyuda(ventana);
+    if (seccion.isEmpty()) return html;
+    qsizetype donde = html.indexOf(QLatin1String("<h3>Teclas</h3>"));
+    if (donde < 0) donde = html.indexOf(QLatin1String("</body>"));
+    if (donde < 0) donde = html.size();
+    return html.insert(donde, seccion);
 }
 
 QString VentanaAyuda::pagina(const QString& ventana) {

@@ -14,4 +14,7 @@ public:
 
     // Resource path of the help page of a window (by objectName), empty if none.
     static QString pagina(const QString& ventana);
+
+    // A help page with the section on the limits of the window's fields.
+    static QString conLimites(QString html, const QString& ventana);
 };

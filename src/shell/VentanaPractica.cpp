@@ -3,6 +3,7 @@
 
 #include "platform/Conversion.h"
 #include "shell/Ayudas.h"
+#include "shell/CamposLimitados.h"
 #include "widgets/Mensajes.h"
 #include "shell/Presentacion.h"
 #include "widgets/Texto.h"
@@ -50,6 +51,7 @@ void VentanaPractica::ajustarControles() {
                               .width();
         campo->setMinimumWidth(std::max(campo->minimumSizeHint().width(), ancho));
     }
+    campos_limitados::instalar(this);
     presentacion::sugerirEstilos(this);
     presentacion::escalarFuentes(this);
     presentacion::prepararSalidas(this);
@@ -221,6 +223,12 @@ std::string VentanaPractica::textoDe(const CampoLargo* campo) { return texto::aA
 std::string VentanaPractica::textoDe(const QPlainTextEdit* memo) { return texto::aAnsi(memo); }
 
 std::int32_t VentanaPractica::enteroDe(const QLineEdit* campo) { return conversion::texto_a_entero(textoDe(campo)); }
+
+void VentanaPractica::alCerrar(QAbstractButton* boton) {
+    connect(boton, &QAbstractButton::clicked, this, [this] { close(); });
+}
+
+void VentanaPractica::comprobarLimites() const { campos_limitados::comprobar(this); }
 
 void VentanaPractica::informarError(const std::exception& error) { mensajes::informarError(error); }
 

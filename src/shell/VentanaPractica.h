@@ -62,8 +62,13 @@ protected:
         }
     }
 
+    // A click first finds every limited field within its limit (the message
+    // of the first one past it abandons the click), then runs f.
     template <class F>
     void alPulsar(QAbstractButton* boton, F f);
+    // The button that closes the window ("&Menu principal"): closes it whatever
+    // the fields hold.
+    void alCerrar(QAbstractButton* boton);
     template <class F>
     void alCambiar(QLineEdit* campo, F f) {
         connect(campo, &QLineEdit::textChanged, this, [this, f] { proteger(f); });
@@ -119,6 +124,7 @@ private:
     bool abriendo_ = false;
     void informarError(const std::exception& error);
     void mostrarCampoNoNumerico();
+    void comprobarLimites() const;
 
     bool activada_ = false;
     std::unordered_map<QObject*, std::function<void()>> alEntrar_;
@@ -129,5 +135,10 @@ private:
 
 template <class F>
 void VentanaPractica::alPulsar(QAbstractButton* boton, F f) {
-    connect(boton, &QAbstractButton::clicked, this, [this, f] { proteger(f); });
+    connect(boton, &QAbstractButton::clicked, this, [this, f] {
+        proteger([this, &f] {
+            comprobarLimites();
+            f();
+        });
+    });
 }

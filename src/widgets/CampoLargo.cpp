@@ -144,8 +144,11 @@ void CampoLargo::guardarParaDeshacer(Edicion edicion) {
 }
 
 void CampoLargo::reemplazarSeleccion(const QString& texto, Edicion edicion) {
-    guardarParaDeshacer(edicion);
     const qsizetype desde = std::min(cursor_, ancla_);
+    if (admite_ && texto.size() > std::max(cursor_, ancla_) - desde &&
+        !admite_(QString(texto_).replace(desde, std::max(cursor_, ancla_) - desde, texto)))
+        return;
+    guardarParaDeshacer(edicion);
     texto_.replace(desde, std::max(cursor_, ancla_) - desde, texto);
     cursor_ = ancla_ = desde + texto.size();
     cambiado(true);

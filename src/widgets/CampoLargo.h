@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QMenu;
@@ -41,6 +42,12 @@ public:
 
     // Replaces the selection (or inserts at the cursor) as typing would.
     void insert(const QString& texto);
+
+    // Decides whether an edit that lengthens the text (typing, pasting,
+    // dropping, insert()) is made: it gets the text the field would hold, and
+    // false leaves the field as it was. setText() is never refused.
+    using Admite = std::function<bool(const QString& nuevo)>;
+    void setAdmite(Admite admite) { admite_ = std::move(admite); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -111,6 +118,7 @@ private:
     std::vector<Estado> rehacer_;
     Edicion ultima_ = Edicion::Otra;
     qsizetype selDesde_ = 0, selHasta_ = 0;  // the selection last announced
+    Admite admite_;
     QBasicTimer parpadeo_;                   // the cursor blinks while the field has the focus
     bool cursorVisible_ = true;
 };

@@ -64,18 +64,33 @@ void MemoLargo::setPlainText(const QString& texto) {
 QString MemoLargo::conSeleccionCambiada(const QString& nuevo) const {
     const QTextCursor c = textCursor();
     QString texto = document()->toRawText();
-    // The raw text ends with the last paragraph separator, which no selection reaches.
-    if (!texto.isEmpty()) texto.chop(1);
+    // A raw text that ends with a paragraph separator has it past every selection.
+    if (texto.endsWith(QChar::ParagraphSeparator)) texto.chop(1);
     texto.replace(c.selectionStart(), c.selectionEnd() - c.selectionStart(), nuevo);
     return texto;
 }
 
+bool MemoLargo::admite(const QString& nuevo) const {
+    if (!admite_ || isReadOnly()) return true;
+    const QTextCursor c = textCursor();
+    return nuevo.size() <= c.selectionEnd() - c.selectionStart() || admite_(conSeleccionCambiada(nuevo));
+}
+
 void MemoLargo::insertFromMimeData(const QMimeData* origen) {
+    if (origen && origen->hasText() && !admite(origen->text())) return;
     if (origen && origen->hasText() && !isReadOnly()) elegirAjuste(tieneCortes(conSeleccionCambiada(origen->text())));
     QPlainTextEdit::insertFromMimeData(origen);
 }
 
 void MemoLargo::keyPressEvent(QKeyEvent* evento) {
+    // Only keys that write something can lengthen the text (Enter writes a
+    // line break; Backspace and Delete carry control characters and remove).
+    const QString escrito = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter ? QStringLiteral("\n") : evento->text();
+    if (!escrito.isEmpty() && (escrito.at(0).isPrint() || escrito.at(0) == QLatin1Char('\n') || escrito.at(0) == QLatin1Char('\t')) &&
+        !admite(escrito)) {
+        evento->accept();
+        return;
+    }
     // A typed blank must not reach a long word laid out the other way.
     if (cualquierParte_ && !isReadOnly() && !evento->text().isEmpty() && tieneCortes(QLatin1Char('A') + evento->text() + QLatin1Char('A')))
         elegirAjuste(true);
@@ -83,6 +98,10 @@ void MemoLargo::keyPressEvent(QKeyEvent* evento) {
 }
 
 void MemoLargo::inputMethodEvent(QInputMethodEvent* evento) {
+    if (!admite(evento->commitString())) {
+        evento->accept();
+        return;
+    }
     if (cualquierParte_ && !evento->commitString().isEmpty() &&
         tieneCortes(QLatin1Char('A') + evento->commitString() + QLatin1Char('A')))
         elegirAjuste(true);

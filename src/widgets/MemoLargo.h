@@ -15,6 +15,8 @@
 // otherwise. What the student sees, and every count of lines, stays the same.
 #include <QPlainTextEdit>
 
+#include <functional>
+
 class MemoLargo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -27,6 +29,12 @@ public:
     // it (a blank, a hyphen...): only then do the two ways of wrapping differ.
     static bool tieneCortes(const QString& texto);
 
+    // Decides whether an edit that lengthens the text (typing, pasting,
+    // dropping) is made: it gets the text the memo would hold, and false
+    // leaves the memo as it was. setPlainText() is never refused.
+    using Admite = std::function<bool(const QString& nuevo)>;
+    void setAdmite(Admite admite) { admite_ = std::move(admite); }
+
 protected:
     void insertFromMimeData(const QMimeData* origen) override;
     void keyPressEvent(QKeyEvent* evento) override;
@@ -37,6 +45,10 @@ private:
     QString conSeleccionCambiada(const QString& nuevo) const;
     void elegirAjuste(bool hayCortes);
     void revisar(int posicion, int quitados, int anadidos);
+    // Whether replacing the selection by `nuevo` is allowed (see setAdmite).
+    bool admite(const QString& nuevo) const;
+
+    Admite admite_;
 
     bool cualquierParte_ = false;  // breaking anywhere in use
 };

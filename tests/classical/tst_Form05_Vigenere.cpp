@@ -114,13 +114,17 @@ private slots:
     }
 
     void unaTrazaMasAnchaQueUnaColumnaSeVeHastaElFinal() {
-        ini->setPlainText(QString("ABCDEFGHI ").repeated(20'000));  // wider than any column may be
+        // The longest text the memo takes, in a large font: wider than any column may be.
+        QFont grande = grid->font();
+        grande.setPointSizeF(grande.pointSizeF() * 2);
+        grid->setFont(grande);
+        ini->setPlainText(QString("ABCDEFGHI ").repeated(10'000));
         pulsar("Cifrar");
-        QCOMPARE(grid->cell(0, 2).size(), 200'000);
+        QCOMPARE(grid->cell(0, 2).size(), 100'000);
         const int vista = grid->viewport()->width();
         const int columna = grid->columnWidth(0);
         QVERIFY2(columna > 100 * vista, qPrintable(QString::number(columna)));
-        const int texto = DelegadoTraza::ancho_celda(grid->font(), 200'000);
+        const int texto = DelegadoTraza::ancho_celda(grid->font(), 100'000);
         QVERIFY(texto > columna);
         QCOMPARE(DelegadoTraza::inicio_texto(grid->columnViewportPosition(0), columna, vista, texto), 0.0);
         // Scrolled to the end, the last letters stand at the right edge of the view.

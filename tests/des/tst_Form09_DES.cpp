@@ -6,6 +6,7 @@
 #include "Teclado.h"
 #include "des/Form09_DES.h"
 #include "des/Pasos09_DES.h"
+#include "platform/Limites.h"
 #include "widgets/StringGrid.h"
 #include "widgets/Texto.h"
 
@@ -168,11 +169,12 @@ private slots:
         QCOMPARE(bits.split(' ').size(), 14);
         QVERIFY(bits.endsWith("01101101 11100001 01110011"));  // m, á (E1), s
 
-        // A pasted text of a million characters: every one shows in binary.
-        ejecutar("DIABOLOS" + QString(999992, QChar(0xF1)), "MARIPOSA", "Cifrar");  // ñ
+        // The longest text the field takes: every character shows in binary.
+        const qsizetype largo = limites::de("Form09_DES", "Txt_cifr_descifr")->maximo;
+        ejecutar("DIABOLOS" + QString(largo - 8, QChar(0xF1)), "MARIPOSA", "Cifrar");  // ñ
         QCOMPARE(resultado(), corto);
         const QString todos = etiqueta("Label3");
-        QCOMPARE(todos.size(), 29 + 9 * 1000000 - 1);
+        QCOMPARE(todos.size(), 29 + 9 * largo - 1);
         QVERIFY(todos.endsWith(" 11110001 11110001"));
         w->grab();
     }

@@ -193,6 +193,28 @@ TEST(Ejecuciones, SecuenciaYTextoLargosSeRechazanAntesDelPrimerBloque) {
     EXPECT_TRUE(f.filas.empty());
 }
 
+// One grid row per block: a short sequence cuts a long text into too many.
+TEST(Ejecuciones, DemasiadosBloquesParaCifrarSeRechazanAntesDelPrimero) {
+    const vector_mochila uno{1};
+    Filas f;
+    // 2^17 characters of 8 bits in blocks of 1 bit: 2^20 rows, the most taken.
+    EXPECT_NO_THROW(cifrar(std::string(std::size_t{1} << 17, 'A'), uno, kN, [](const Fila&) {}));
+    try {
+        cifrar(std::string((std::size_t{1} << 17) + 1, 'A'), uno, kN, f.recoger());
+        FAIL() << "not refused";
+    } catch (const std::domain_error& e) {
+        EXPECT_STREQ(e.what(), "ERROR : Demasiados bloques para cifrar: 1048584 bloques de 1 bits superan 1048576.");
+    }
+    // Three elements: the last block is partly zeros, and still counts.
+    try {
+        cifrar(std::string(393'217, 'A'), vector_mochila{1, 2, 4}, kN, f.recoger());
+        FAIL() << "not refused";
+    } catch (const std::domain_error& e) {
+        EXPECT_STREQ(e.what(), "ERROR : Demasiados bloques para cifrar: 1048579 bloques de 3 bits superan 1048576.");
+    }
+    EXPECT_TRUE(f.filas.empty());
+}
+
 TEST(Ejecuciones, WUnoYUnaClaveErroneaNoFallan) {
     EXPECT_EQ(inverso_modular(1, kN), 1);
     Filas f;

@@ -174,10 +174,11 @@ private slots:
         QTest::newRow("un dos") << "01021" << "'2' en la posición 4";
         QTest::newRow("un blanco") << " 0101" << "' ' en la posición 1";
         QTest::newRow("una letra acentuada") << "0110Ñ" << "'Ñ' en la posición 5";
-        // Longer than G3 can be checked at every shift, and its first shifts agree.
+        // Longer than G3 can be checked at every shift (and its first shifts
+        // agree): past the field's limit, refused before any work.
         QString larga(16'777'217, '0');
         larga[0] = larga[3000] = '1';
-        QTest::newRow("G3 sin comprobar") << larga << "se comprueba en todos los desplazamientos solo hasta 16777216 bits";
+        QTest::newRow("G3 sin comprobar") << larga << "El campo «Secuencia» tiene 16777217 bits; admite como máximo 16777216.";
     }
     void secuenciaRechazada() {
         QFETCH(QString, s);

@@ -268,15 +268,19 @@ private slots:
 
 // The windows are tried on a desktop-sized screen (the offscreen platform's
 // own is 800 x 600), so that a window enlarged by half still fits on it.
+// The file's path follows a ':' in the platform's name, so it must hold
+// none (a Windows path starts with its drive): it is given relative to the
+// current folder.
 int main(int argc, char** argv) {
-    QTemporaryDir carpeta;
+    QTemporaryDir carpeta(QDir::current().filePath(QStringLiteral("pantalla-XXXXXX")));
     if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen") && carpeta.isValid()) {
         QFile config(carpeta.filePath("pantalla.json"));
         if (config.open(QIODevice::WriteOnly)) {
             config.write(R"({"screens": [{"name": "Escritorio", "x": 0, "y": 0, "width": 1920, "height": 1080,
                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
             config.close();
-            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+            qputenv("QT_QPA_PLATFORM",
+                    "offscreen:configfile=" + QDir::current().relativeFilePath(config.fileName()).toLocal8Bit());
         }
     }
     QApplication app(argc, argv);

@@ -5,8 +5,10 @@
 // fields, its results and grid there and its help page behind F1; the
 // window's return button closes it, destroys it and brings the menu back.
 #include "MessageCatcher.h"
+#include "platform/Limites.h"
 #include "shell/P00_MenuPrincipal.h"
 #include "shell/Registro.h"
+#include "shell/VentanaAyuda.h"
 #include "widgets/StringGrid.h"
 
 #include <QAbstractButton>
@@ -100,9 +102,12 @@ private slots:
             caption = d->windowTitle();
             modal = d->isModal() && QApplication::activeModalWidget() == d;
             menuOculto = menu.isHidden();
+            // The record's tooltip, followed by the field's limit where it has one.
             for (const registro::Campo& c : p->campos) {
                 const QWidget* w = d->findChild<QWidget*>(c.nombre);
-                if (!w || c.ayuda.isEmpty() || w->toolTip() != c.ayuda) faltan << "tooltip " + c.nombre;
+                const limites::Limite* l = limites::de(p->ventana.toStdString(), c.nombre.toStdString());
+                const QString esperada = l ? c.ayuda + QLatin1Char(' ') + QString::fromStdString(limites::frase(*l)) : c.ayuda;
+                if (!w || c.ayuda.isEmpty() || w->toolTip() != esperada) faltan << "tooltip " + c.nombre;
             }
             for (const registro::Resultado& r : p->resultados)
                 if (!d->findChild<QWidget*>(r.nombre)) faltan << "result " + r.nombre;
@@ -123,8 +128,9 @@ private slots:
         QCOMPARE(faltan, QStringList{});
         QFile pagina(p->ayuda);
         QVERIFY(pagina.open(QIODevice::ReadOnly));
+        // The page shown is the record's, with the limits of the window's fields.
         QTextDocument esperada;
-        esperada.setHtml(QString::fromUtf8(pagina.readAll()));
+        esperada.setHtml(VentanaAyuda::conLimites(QString::fromUtf8(pagina.readAll()), p->ventana));
         QCOMPARE(ayuda, esperada.toPlainText());
         QVERIFY(modal);
         QVERIFY(menuOculto);

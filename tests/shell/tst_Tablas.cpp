@@ -4,6 +4,7 @@
 #include "MessageCatcher.h"
 #include "des/Form09_DES.h"
 #include "numtheory/Form01_Exp.h"
+#include "platform/Limites.h"
 #include "publickey/Form11_RSA.h"
 #include "sequences/Form07_Massey.h"
 #include "shell/Ayudas.h"
@@ -373,8 +374,12 @@ private slots:
         QVERIFY(ayuda->findChild<QTextBrowser*>("TextoAyuda")->toPlainText().contains(QStringLiteral("Ejemplo")));
         QTest::keyClick(w.findChild<QWidget*>("E"), Qt::Key_F1);  // a line edit
         QCOMPARE(w.findChildren<QDialog*>("Ayuda").size(), 1);  // brought to the front, not opened twice
-        for (const registro::Campo& c : registro::porVentana("Form11_RSA")->campos)
-            QCOMPARE(w.findChild<QWidget*>(c.nombre)->toolTip(), c.ayuda);
+        // The record's tooltip, then the field's limit where it has one.
+        for (const registro::Campo& c : registro::porVentana("Form11_RSA")->campos) {
+            const limites::Limite* l = limites::de("Form11_RSA", c.nombre.toStdString());
+            QCOMPARE(w.findChild<QWidget*>(c.nombre)->toolTip(),
+                     l ? c.ayuda + QLatin1Char(' ') + QString::fromStdString(limites::frase(*l)) : c.ayuda);
+        }
     }
 };
 

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Builds Qt for 64-bit Windows (x86_64-w64-mingw32, posix threads) from
+# Debian's own qt6-base source package, the same version as the host's Qt, and
+# installs it outside the repository for tools/windows/programa.sh.
+#
+#   PRACTICAS_QT_WIN64   where Qt is installed   (default /opt/practicas-qt-win64)
+#   PRACTICAS_QT_OBRA    where it is built       (default /var/tmp/practicas-qt-win64-obra)
+#   PRACTICAS_QT_JOBS    parallel jobs           (default 8; the machine is shared)
+#
+# Every stage leaves a marker in the build folder, so a run that was cut off
+# (or a second run) starts where the last one stopped; ninja resumes the
+# compilation itself. Only the modules the program and its tests use are
+# built: Core, Gui, Widgets, PrintSupport and Test, with the windows and
+# offscreen platform plugins and the Windows style.
+set -euo pipefail
+
+PREFIJO=${PRACTICAS_QT_WIN64:-/opt/practicas-qt-win64}
+OBRA=${PRACTICAS_QT_OBRA:-/var/tmp/practicas-qt-win64-obra}
+TRABAJOS=${PRACTICAS_QT_JOBS:-8}
+HOST_QT_CMAKE=/usr/lib/x86_64-linux-gnu/cmake
+AQUI=$(cd "$(dirname "$0")" && pwd)
+
+source "$AQUI/../paquetes.sh"
+
+marca() { [ -f "$OBRA/$1.hecho" ]; }
+hecho() { date -u +%FT%TZ > "$OBRA/$1.hecho"; }
+etapa() { echo "== $(date -u +%T) $*"; }
+
+mkdir -p "$OBRA"
+[ -w "$(dirname "$PREFIJO")" ] || "${sudo_cmd[@]}" mkdir -p "$PREFIJO"
+[ -d "$PREFIJO" ] && [ ! -w "$PREFIJO" ] && "${sudo_cmd[@]}" chown "$(id -u):$(id -g)" "$PREFIJO"
+inicio=$(date +%s)
+
+# 1. The tools: the cross compilers, the host Qt whose moc/rcc/uic the cross
+#    build runs, and what unpacking a source package needs.
+if ! marca herramientas; then
+  etapa "herramientas"
+  instalar_paquetes g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+                    mingw-w64-x86-64-dev qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev perl
+  hecho herramientas
+fi
+
+VERSION=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+# The Debian source version without the epoch, as dpkg-source names the folder.
+VERSION_SIN_EPOCA=${VERSION#*:}
+VERSION_QT=${VERSION_SIN_EPOCA%%+*}
+VERSION_QT=${VERSION_QT%%-*}
+FUENTE="$OBRA/qt6-base-$VERSION_QT"
+
+# 2. The source, through a source list of our own: the machine's apt
+#    configuration is neither read for sources nor changed.
+if ! marca fuente; then
+  etapa "fuente qt6-base $VERSION"
+  apt_dir="$OBRA/apt"
+  mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts"
+  cat > "$apt_dir/sources.list" <<LISTA
+deb-src http://deb.debian.org/debian bookworm main
+deb-src http://deb.debian.org/debian bookworm-updates main
+deb-src http://deb.debian.org/debian-security bookworm-security main
+LISTA
+  opciones=(-o "Dir::Etc::SourceList=$apt_dir/sources.list"
+            -o "Dir::Etc::SourceParts=$apt_dir/parts"
+            -o "Dir::State::Lists=$apt_dir/lists")
+  apt-get "${opciones[@]}" update -q
+  rm -rf "$OBRA/descarga" && mkdir -p "$OBRA/descarga"
+  (cd "$OBRA/descarga" && apt-get "${opciones[@]}" source -q "qt6-base=$VERSION")
+  rm -rf "$FUENTE"
+  mv "$OBRA/descarga/qt6-base-$VERSION_QT"* "$FUENTE"
+  # The files the licence notes of the deployment folder quote.
+  cp "$OBRA/descarga/"*.dsc "$OBRA/"
+  hecho fuente
+fi
+
+# 3. Configure: shared libraries, release, only what is needed. Debian's
+#    source leaves out the tablet-input headers (their licence forbids
+#    changes), so tablet input is off; the program has no use for it. The
+#    Direct2D plugin stays: Qt Gui holds the DirectWrite engine only along
+#    with it, and print support needs that engine. The marker holds the
+#    options, so a run with other options configures again (in the same
+#    folder: what is built already stays).
+CONSTRUCCION="$OBRA/build"
+OPCIONES=(
+  -DCMAKE_TOOLCHAIN_FILE="$AQUI/mingw64.cmake"
+  -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_INSTALL_PREFIX="$PREFIJO"
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR="$HOST_QT_CMAKE"
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF
+  -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_testlib=ON -DFEATURE_printsupport=ON -DFEATURE_widgets=ON
+  -DFEATURE_style_windows=ON -DFEATURE_style_windowsvista=ON
+  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
+  -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_md4c=OFF
+  -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON -DFEATURE_directwrite3=ON
+  -DFEATURE_glib=OFF -DFEATURE_icu=OFF -DFEATURE_openssl=OFF -DFEATURE_pkg_config=OFF
+)
+if ! marca configurado || [ "$(cat "$OBRA/configurado.opciones" 2>/dev/null)" != "${OPCIONES[*]}" ]; then
+  etapa "configuración"
+  rm -f "$OBRA/compilado.hecho" "$OBRA/instalado.hecho"
+  cmake -S "$FUENTE" -B "$CONSTRUCCION" -G Ninja "${OPCIONES[@]}"
+  echo "${OPCIONES[*]}" > "$OBRA/configurado.opciones"
+  hecho configurado
+fi
+
+# 4. Build and install.
+if ! marca compilado; then
+  etapa "compilación (-j $TRABAJOS)"
+  cmake --build "$CONSTRUCCION" --parallel "$TRABAJOS"
+  hecho compilado
+fi
+if ! marca instalado || [ ! -f "$PREFIJO/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+  etapa "instalación en $PREFIJO"
+  cmake --install "$CONSTRUCCION"
+  echo "$VERSION" > "$PREFIJO/VERSION-DEBIAN"
+  hecho instalado
+fi
+# The licence texts the Windows folder ships with Qt: Debian's copyright file
+# (Qt's own terms and those of the libraries built into it) and the licences
+# it names; the source package's description says where the source is.
+if [ ! -f "$PREFIJO/licencias/copyright" ]; then
+  etapa "licencias"
+  mkdir -p "$PREFIJO/licencias"
+  cp "$FUENTE/debian/copyright" "$OBRA/"*.dsc "$PREFIJO/licencias/"
+  find "$FUENTE/LICENSES" -name '*.txt' ! -name 'LicenseRef-*' -exec cp {} "$PREFIJO/licencias/" \;
+fi
+
+etapa "Qt $VERSION para x86_64-w64-mingw32 en $PREFIJO ($(( ($(date +%s) - inicio) / 60 )) min en esta ejecución)"
