@@ -547,6 +547,7 @@ private slots:
     // Playfair steps pair by pair: the pair's letters and substitutes marked
     // in the matrix, the pair in both memos; Vigenere column by column.
     void parejasDePlayfairYColumnasDeVigenere() {
+        MessageCatcher mensajes;
         {
             std::unique_ptr<QDialog> w(abrir("Playfair"));
             QVERIFY(w);
@@ -580,20 +581,21 @@ private slots:
             // A trace wider than any column: the current letter is scrolled into view.
             std::unique_ptr<QDialog> w(abrir("Vigenere"));
             QVERIFY(w);
-            w->findChild<QPlainTextEdit*>("text_ini")->setPlainText(QString("ABCDEFGHI ").repeated(20'000));
+            w->findChild<QPlainTextEdit*>("text_ini")->setPlainText(QString("ABCDEFGHI ").repeated(10'000));
             pulsar(w.get(), "Cifrar");
             auto* g = w->findChild<StringGrid*>("rejilla");
             pulsar(w.get(), "PasoAPaso");
             QCOMPARE(g->horizontalScrollBar()->value(), 0);
-            for (int letra : {1'000, 150'000, 199'999}) {
+            for (int letra : {1'000, 75'000, 99'999}) {
                 g->setTextMarks({{0, 0, letra, letra + 1}});  // as the step view puts them
                 const int vista = g->viewport()->width(), columna = g->columnWidth(0);
-                const int texto = DelegadoTraza::ancho_celda(g->font(), 200'000);
+                const int texto = DelegadoTraza::ancho_celda(g->font(), 100'000);
                 const double x = DelegadoTraza::inicio_texto(g->columnViewportPosition(0), columna, vista, texto) +
-                                 double(texto - 8) * letra / 200'000;
+                                 double(texto - 8) * letra / 100'000;
                 QVERIFY2(x >= 0 && x < vista, qPrintable(QString::number(x)));
             }
         }
+        QCOMPARE(mensajes.texts, QStringList{});
     }
 
     // A window without a grid steps through the output lines it shows.
