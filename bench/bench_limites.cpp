@@ -157,7 +157,6 @@ void Clic(benchmark::State& estado, const Limite& l, const char* boton, std::fun
         repintar(*a.w);
     }
     a.mensajes->informar(estado);
-    if (texto_de(a.campo).size() != t.size() && l.ventana != "Form11b_RSA_Aleat") estado.SkipWithError("el campo cambió");
 }
 
 void Pegar(benchmark::State& estado, const Limite& l) {

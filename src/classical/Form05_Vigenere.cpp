@@ -3,6 +3,7 @@
 
 #include "classical/FormTraza.h"
 #include "classical/Pasos05_Vigenere.h"
+#include "classical/Ejercicios05_Vigenere.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form05_Vigenere.h"
@@ -76,9 +77,12 @@ const bool registrada = registro::registrar({
     .resultados = {},
     .ayuda = ":/ayuda/Form05_Vigenere.html",
     .rejilla = "rejilla",
+    .filasTraspuestas = {"Texto", "Clave", "Resultado"},
     .explicar = Pasos05_Vigenere::explicar,
     .calculos = Pasos05_Vigenere::calculos,
     .ejemplos = Pasos05_Vigenere::ejemplos,
     .marcas = Pasos05_Vigenere::marcas,
+    .plantilla = Ejercicios05_Vigenere::plantilla,
+    .ejercicio = Ejercicios05_Vigenere::ejercicio,
 });
 } // namespace

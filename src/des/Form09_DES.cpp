@@ -8,6 +8,7 @@
 #include "shell/CamposLimitados.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
+#include "des/Ejercicios09_DES.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form09_DES.h"
@@ -180,5 +181,7 @@ const bool registrada = registro::registrar({
     .explicar = Pasos09_DES::explicar,
     .calculos = Pasos09_DES::calculos,
     .ejemplos = Pasos09_DES::ejemplos,
+    .plantilla = Ejercicios09_DES::plantilla,
+    .ejercicio = Ejercicios09_DES::ejercicio,
 });
 } // namespace

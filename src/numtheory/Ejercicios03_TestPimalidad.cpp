@@ -44,4 +44,14 @@ pasos::Celdas lineas(std::int32_t N, const std::vector<std::int64_t>& bases) {
     return celdas;
 }
 
+std::optional<pasos::Celdas> solucion_numerada(std::uint64_t numero, const pasos::Campos& campos) {
+    const pasos::Campos propios = ejercicio(numero);
+    for (const auto& [nombre, texto] : propios)
+        if (pasos::campo(campos, nombre) != texto) return std::nullopt;
+    // The exercise's own texts: plain decimal numbers in range.
+    const auto N = static_cast<std::int32_t>(std::stol(pasos::campo(propios, "n")));
+    const auto pct = static_cast<std::int32_t>(std::stol(pasos::campo(propios, "fracc")));
+    return lineas(N, bases(numero, N, Unit_FuncionesComunes::iteraciones_lehman(N, pct)));
+}
+
 } // namespace Ejercicios03_TestPimalidad

@@ -6,7 +6,9 @@
 #include "platform/Pasos.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
+
 namespace Ejercicios03_TestPimalidad {
 
 // The window whose name seeds the draw.
@@ -25,5 +27,10 @@ std::vector<std::int64_t> bases(std::uint64_t numero, std::int32_t N, std::int64
 // The lines the test gives with those bases, as the window writes them
 // ("3^3 = -1 (mod 7)"), stopping after the first value other than 1 and -1.
 pasos::Celdas lineas(std::int32_t N, const std::vector<std::int64_t>& bases);
+
+// The lines practice expects for numbered exercise `numero` when `campos` are
+// its inputs: the window draws its bases from the clock, the exercise from its
+// number. Nothing when the inputs are not those of the exercise.
+std::optional<pasos::Celdas> solucion_numerada(std::uint64_t numero, const pasos::Campos& campos);
 
 } // namespace Ejercicios03_TestPimalidad

@@ -4,6 +4,7 @@
 #include "numtheory/FormComun.h"
 #include "numtheory/P01_Exp.h"
 #include "numtheory/Pasos01_Exp.h"
+#include "numtheory/Ejercicios01_Exp.h"
 #include "shell/Registro.h"
 #include "ui_Form01_Exp.h"
 
@@ -55,5 +56,7 @@ const bool registrada = registro::registrar({
     .explicar = Pasos01_Exp::explicar,
     .calculos = Pasos01_Exp::calculos,
     .ejemplos = Pasos01_Exp::ejemplos,
+    .plantilla = Ejercicios01_Exp::plantilla,
+    .ejercicio = Ejercicios01_Exp::ejercicio,
 });
 } // namespace

@@ -4,6 +4,7 @@
 #include "numtheory/FormComun.h"
 #include "numtheory/P02_MCD.h"
 #include "numtheory/Pasos02_MCD.h"
+#include "numtheory/Ejercicios02_MCD.h"
 #include "shell/Registro.h"
 #include "ui_Form02_MCD.h"
 
@@ -48,5 +49,7 @@ const bool registrada = registro::registrar({
     .explicar = Pasos02_MCD::explicar,
     .calculos = Pasos02_MCD::calculos,
     .ejemplos = Pasos02_MCD::ejemplos,
+    .plantilla = Ejercicios02_MCD::plantilla,
+    .ejercicio = Ejercicios02_MCD::ejercicio,
 });
 } // namespace

@@ -5,6 +5,7 @@
 #include "numtheory/P02b_ExpInverso.h"
 #include "numtheory/Pasos02b_ExpInverso.h"
 #include "numtheory/Unit_FuncionesComunes.h"
+#include "numtheory/Ejercicios02b_ExpInverso.h"
 #include "shell/Registro.h"
 #include "widgets/Mensajes.h"
 #include "ui_Form02b_ExpInverso.h"
@@ -57,5 +58,7 @@ const bool registrada = registro::registrar({
     .explicar = Pasos02b_ExpInverso::explicar,
     .calculos = Pasos02b_ExpInverso::calculos,
     .ejemplos = Pasos02b_ExpInverso::ejemplos,
+    .plantilla = Ejercicios02b_ExpInverso::plantilla,
+    .ejercicio = Ejercicios02b_ExpInverso::ejercicio,
 });
 } // namespace

@@ -6,6 +6,7 @@
 #include "numtheory/Pasos03_TestPimalidad.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
+#include "numtheory/Ejercicios03_TestPimalidad.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form03_TestPimalidad.h"
@@ -65,11 +66,15 @@ const bool registrada = registro::registrar({
     .crear = registro::fabrica<TForm03_TestPimalidad>(),
     .campos = {{"n", "N", registro::entero("Número N que se somete al test. ")},
         {"fracc", "Porcentaje", registro::entero("Porcentaje de las bases 2 … N − 1 que se prueban (como mucho 1000 bases). ")}},
-    .resultados = {{"f", ""}, {"repet", ""}, {"Label3", ""}},
+    .resultados = {{"f", ""}, {"repet", ""}, {"Label3", ""}, {"NotaClave", "Nota: "}},
     .ayuda = ":/ayuda/Form03_TestPimalidad.html",
     .rejilla = "rejilla",
+    .columnasArchivo = {"Base a: a^((N-1)/2) (mod N)"},
     .explicar = Pasos03_TestPimalidad::explicar,
     .calculos = Pasos03_TestPimalidad::calculos,
     .ejemplos = Pasos03_TestPimalidad::ejemplos,
+    .plantilla = Ejercicios03_TestPimalidad::plantilla,
+    .ejercicio = Ejercicios03_TestPimalidad::ejercicio,
+    .solucionNumerada = Ejercicios03_TestPimalidad::solucion_numerada,
 });
 } // namespace

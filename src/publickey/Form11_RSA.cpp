@@ -8,6 +8,7 @@
 #include "shell/CamposLimitados.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
+#include "publickey/Ejercicios11_RSA.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form11_RSA.h"
@@ -171,5 +172,7 @@ const bool registrada = registro::registrar({
     .explicar = Pasos11_RSA::explicar,
     .calculos = Pasos11_RSA::calculos,
     .ejemplos = Pasos11_RSA::ejemplos,
+    .plantilla = Ejercicios11_RSA::plantilla,
+    .ejercicio = Ejercicios11_RSA::ejercicio,
 });
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "publickey/P11b_RSA_Aleat.h"
 #include "publickey/Pasos11b_RSA_Aleat.h"
+#include "publickey/Ejercicios11_RSA.h"
 #include "shell/Registro.h"
 #include "ui_Form11_RSA.h"
 
@@ -34,5 +35,6 @@ const bool registrada = registro::registrar({
     .explicar = Pasos11b_RSA_Aleat::explicar,
     .calculos = Pasos11b_RSA_Aleat::calculos,
     .ejemplos = Pasos11b_RSA_Aleat::ejemplos,
+    .plantilla = Ejercicios11_RSA::plantilla,
 });
 } // namespace

@@ -7,6 +7,7 @@
 #include "shell/CamposLimitados.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
+#include "publickey/Ejercicios12_Mochila.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form12_Mochila.h"
@@ -139,5 +140,7 @@ const bool registrada = registro::registrar({
     .explicar = Pasos12_Mochila::explicar,
     .calculos = Pasos12_Mochila::calculos,
     .ejemplos = Pasos12_Mochila::ejemplos,
+    .plantilla = Ejercicios12_Mochila::plantilla,
+    .ejercicio = Ejercicios12_Mochila::ejercicio,
 });
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/Conversion.h"
 #include "sequences/P06_Golom.h"
 #include "sequences/Pasos06_Golom.h"
+#include "sequences/Ejercicios06_Golom.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form06_Golom.h"
@@ -85,5 +86,7 @@ const bool registrada = registro::registrar({
     .explicar = Pasos06_Golom::explicar,
     .calculos = Pasos06_Golom::calculos,
     .ejemplos = Pasos06_Golom::ejemplos,
+    .plantilla = Ejercicios06_Golom::plantilla,
+    .ejercicio = Ejercicios06_Golom::ejercicio,
 });
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "sequences/P07_Massey.h"
 #include "sequences/Pasos07_Massey.h"
+#include "sequences/Ejercicios07_Massey.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form07_Massey.h"
@@ -109,5 +110,7 @@ const bool registrada = registro::registrar({
     .explicar = Pasos07_Massey::explicar,
     .calculos = Pasos07_Massey::calculos,
     .ejemplos = Pasos07_Massey::ejemplos,
+    .plantilla = Ejercicios07_Massey::plantilla,
+    .ejercicio = Ejercicios07_Massey::ejercicio,
 });
 } // namespace

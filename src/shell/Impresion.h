@@ -17,5 +17,7 @@ void imprimirTabla(StringGrid* rejilla);
 // Replaceable for tests: the print dialog (returns false when cancelled).
 using PrepararImpresora = std::function<bool(QPrinter& impresora, QWidget* padre)>;
 void setPrepararImpresora(PrepararImpresora f);
+// Runs the print dialog (or its replacement) for another printout.
+bool elegirImpresora(QPrinter& impresora, QWidget* padre);
 
 } // namespace impresion

@@ -14,11 +14,15 @@
 // The optional parts (the step explanations, the sub-computations, the worked
 // examples, and whatever comes next) are left empty by an exercise that does
 // not offer them; a reader checks them before calling.
+#include "platform/Correccion.h"
 #include "platform/Pasos.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +56,12 @@ struct Practica {
     std::vector<Resultado> resultados{};  // in the order the printout lists them
     QString ayuda{};                      // resource path of the help page
     QString rejilla{};                    // objectName of the step grid; empty when there is none
+    // Names of the grid's columns for a saved file, when the grid itself has
+    // no header row.
+    QStringList columnasArchivo{};
+    // Captions of the rows of a transposed grid (one long text per row, read
+    // letter by letter down the rows), which prints in blocks of columns.
+    QStringList filasTraspuestas{};
 
     // Optional parts.
     // The sentence for grid row `fila` (the header row is 0 when the grid has
@@ -66,6 +76,16 @@ struct Practica {
     // 0) marks on screen, an empty list past the last one; `explicar` then
     // takes the step number (see Pasos.h).
     std::function<pasos::Marcas(const pasos::Estado&, int paso)> marcas{};
+    // Practice: how the step grid's practice table is laid out and marked
+    // (empty: the window offers no practice).
+    std::function<correccion::Plantilla()> plantilla{};
+    // The inputs of numbered exercise `numero`, as the student would type
+    // them (empty: no numbered exercises).
+    std::function<pasos::Campos(std::uint64_t numero)> ejercicio{};
+    // For a window whose computation draws values of its own: the solution
+    // rows of numbered exercise `numero` when `campos` are its inputs, so the
+    // whole class practises the same table; nothing otherwise.
+    std::function<std::optional<pasos::Celdas>(std::uint64_t numero, const pasos::Campos& campos)> solucionNumerada{};
 };
 
 // Adds a record (a second one for the same menu entry replaces the first).

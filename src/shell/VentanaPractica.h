@@ -36,6 +36,10 @@ class VentanaPractica : public QDialog {
 public:
     explicit VentanaPractica(QWidget* parent = nullptr);
     void setVisible(bool visible) override;
+    // Runs the activation hook as the first showing would, for a window that
+    // computes without being shown (practice reads its grid); the aids are
+    // not put in, and a later first showing does not run the hook again.
+    void activarSinMostrar();
 
 protected:
     // Builds the form from its .ui and sets what every window's controls share
@@ -121,6 +125,8 @@ private:
     QLabel* etiquetaSeleccionada_ = nullptr;
     void pedirAltoNecesario();
     bool altoPendiente_ = false;
+    void seguirAnchoNatural();
+    int anchoNatural_ = 0;  // the layout's width hint when the window last followed it
     bool abriendo_ = false;
     void informarError(const std::exception& error);
     void mostrarCampoNoNumerico();

@@ -48,6 +48,8 @@ int filaElegida(const PanelPasos* panel, const StringGrid* rejilla, bool porFila
     return i.isValid() ? i.row() + (rejilla->hasFixedHeaderRow() ? 1 : 0) : -1;
 }
 
+} // namespace
+
 // The last control the Tab key reaches in the window.
 QWidget* ultimoEnTabulacion(QWidget* ventana) {
     QWidget* ultimo = nullptr;
@@ -76,8 +78,6 @@ void colocarDebajo(QDialog* ventana, QWidget* control, QWidget* nuevo) {
     }
     colocacion::panel(ventana)->addWidget(nuevo);
 }
-
-} // namespace
 
 std::vector<pasos::CalculoOfrecido> calculosEn(const QWidget* ventana, const Contenido& contenido, int fila) {
     std::vector<pasos::CalculoOfrecido> lista;

@@ -42,4 +42,12 @@ void instalar(QDialog* ventana, Contenido contenido);
 // those of the whole window), as "Ver cálculo" lists them.
 std::vector<pasos::CalculoOfrecido> calculosEn(const QWidget* ventana, const Contenido& contenido, int fila);
 
+// The last control the Tab key reaches in the window.
+QWidget* ultimoEnTabulacion(QWidget* ventana);
+
+// Puts `nuevo` under `control`: right after it in the nearest column of the
+// layouts around it (a row that holds the control gets `nuevo` below the
+// whole row), or at the bottom of the window when there is no such column.
+void colocarDebajo(QDialog* ventana, QWidget* control, QWidget* nuevo);
+
 } // namespace vista_pasos

@@ -312,7 +312,13 @@ private slots:
             propios << b->objectName();
             QVERIFY(!b->autoDefault());
         }
-        const QStringList orden = ordenDeTabulacion(w->nextInFocusChain());
+        QStringList orden = ordenDeTabulacion(w->nextInFocusChain());
+        // Only the practice controls, where the window has them, follow the panel.
+        QStringList practica{"TablaPractica"};
+        if (const auto* fila = w->findChild<QWidget*>("FilaPractica"))
+            for (const QWidget* c : fila->findChildren<QWidget*>())
+                if (c->focusPolicy() & Qt::TabFocus) practica << c->objectName();
+        while (!orden.isEmpty() && practica.contains(orden.last())) orden.removeLast();
         QVERIFY(orden.size() > propios.size());
         QCOMPARE(orden.mid(orden.size() - propios.size()), propios);
         QCOMPARE(botonPorDefecto(w.get()), porDefecto);

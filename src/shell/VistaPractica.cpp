@@ -1,0 +1,504 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/VistaPractica.h"
+
+#include "platform/Sorteo.h"
+#include "shell/EstadoVentana.h"
+#include "shell/Impresion.h"
+#include "shell/PanelPasos.h"
+#include "shell/Registro.h"
+#include "shell/VentanaPractica.h"
+#include "shell/VistaPasos.h"
+#include "widgets/CampoLargo.h"
+#include "widgets/Mensajes.h"
+#include "widgets/StringGrid.h"
+#include "widgets/TablaPractica.h"
+#include "widgets/Texto.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QGridLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace vista_practica {
+
+namespace {
+
+// A growing table is practised on its first rows only: enough for the
+// method, not a morning's work.
+constexpr int kMaxFilas = 64;
+
+// What the window's main action gives for some inputs.
+struct Solucion {
+    pasos::Celdas filas;    // the grid's rows under its header, as the window writes them
+    pasos::Campos salidas;  // the outputs shown after the action
+    QStringList datos;      // the inputs the action rewrote, "P = 7"
+};
+
+bool esSalida(const registro::Practica& r, const QString& nombre) {
+    return std::any_of(r.resultados.begin(), r.resultados.end(), [&](const registro::Resultado& s) { return s.nombre == nombre; });
+}
+
+// The record's input fields (not its output fields).
+QStringList entradas(const registro::Practica& r) {
+    QStringList nombres;
+    for (const registro::Campo& c : r.campos)
+        if (!esSalida(r, c.nombre)) nombres << c.nombre;
+    return nombres;
+}
+
+QStringList salidas(const registro::Practica& r) {
+    QStringList nombres;
+    for (const registro::Resultado& s : r.resultados) nombres << s.nombre;
+    return nombres;
+}
+
+QString etiquetaDe(const registro::Practica& r, const std::string& nombre) {
+    for (const registro::Campo& c : r.campos)
+        if (c.nombre.toStdString() == nombre) return c.etiqueta;
+    return QString::fromStdString(nombre);
+}
+
+QPushButton* botonPrincipal(const QWidget* ventana) {
+    for (QPushButton* b : ventana->findChildren<QPushButton*>())
+        if (b->isDefault()) return b;
+    return nullptr;
+}
+
+// Runs the main action in a second window of the same exercise that is never
+// shown: its checks and messages are the window's own, and the table it
+// writes is the solution. Nothing when the action left its grid empty (it
+// refused the inputs).
+std::optional<Solucion> resolver(const registro::Practica& r, const pasos::Campos& campos, std::optional<std::uint64_t> numero) {
+    if (!r.crear || r.rejilla.isEmpty()) return std::nullopt;
+    const std::unique_ptr<QDialog> clon(r.crear(nullptr));
+    if (!clon) return std::nullopt;
+    // The window as the student's is once open: its activation hook sets the
+    // grid up.
+    if (auto* v = qobject_cast<VentanaPractica*>(clon.get())) v->activarSinMostrar();
+    auto* rejilla = clon->findChild<StringGrid*>(r.rejilla);
+    QPushButton* principal = botonPrincipal(clon.get());
+    if (!rejilla || !principal) return std::nullopt;
+    const QStringList nombres = entradas(r);
+    pasos::Campos dados;
+    for (const auto& c : campos)
+        if (nombres.contains(QString::fromStdString(c.first))) dados.push_back(c);
+    estado_ventana::cargarEjemplo(clon.get(), pasos::Ejemplo{{}, dados});
+    principal->click();
+
+    const int primera = rejilla->hasFixedHeaderRow() ? 1 : 0;
+    const int ultima = std::min(rejilla->lastRowWithText(), primera + kMaxFilas - 1);
+    if (ultima < primera) return std::nullopt;
+    Solucion s;
+    for (int f = primera; f <= ultima; ++f) {
+        std::vector<std::string> fila;
+        for (int c = 0; c < rejilla->columnCount(); ++c) fila.push_back(texto::aAnsi(rejilla->cell(c, f)));
+        s.filas.push_back(std::move(fila));
+    }
+    const pasos::Estado despues = estado_ventana::estadoDe(clon.get(), nullptr, nombres, salidas(r), 0);
+    s.salidas = despues.salidas;
+    for (const auto& [nombre, texto] : despues.campos)
+        if (texto != pasos::campo(dados, nombre)) s.datos << etiquetaDe(r, nombre) + QStringLiteral(" = ") + texto::aQt(texto);
+    if (numero && r.solucionNumerada)
+        if (auto propias = r.solucionNumerada(*numero, dados)) {
+            if (propias->size() > static_cast<std::size_t>(kMaxFilas)) propias->resize(static_cast<std::size_t>(kMaxFilas));
+            s.filas = std::move(*propias);
+        }
+    return s;
+}
+
+QStringList cabeceraDe(const StringGrid* rejilla) {
+    QStringList cabecera;
+    if (rejilla->hasFixedHeaderRow())
+        for (int c = 0; c < rejilla->columnCount(); ++c) cabecera << rejilla->cell(c, 0);
+    return cabecera;
+}
+
+// A button with the step panel's manners: a free accelerator letter, never
+// the default button, the focus only by Tab.
+QPushButton* nuevoBoton(QWidget* ventana, QWidget* fila, QBoxLayout* caja, const QString& texto, const QString& nombre,
+                        const QString& ayuda) {
+    QString usadas = aceleradores::usadasEn(ventana);
+    auto* b = new QPushButton(aceleradores::conLetraLibre(texto, usadas), fila);
+    b->setObjectName(nombre);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    b->setFocusPolicy(Qt::TabFocus);
+    b->setToolTip(ayuda);
+    caja->addWidget(b);
+    return b;
+}
+
+// Puts the practice table where the grid is, so that it takes the grid's
+// room while the grid is hidden.
+void colocarJunto(StringGrid* rejilla, TablaPractica* tabla) {
+    for (QLayout* l : rejilla->window()->findChildren<QLayout*>()) {
+        const int i = l->indexOf(rejilla);
+        if (i < 0) continue;
+        if (auto* caja = qobject_cast<QBoxLayout*>(l)) {
+            caja->insertWidget(i + 1, tabla, caja->stretch(i));
+            return;
+        }
+        if (auto* rejillaLayout = qobject_cast<QGridLayout*>(l)) {
+            int fila = 0, columna = 0, filas = 1, columnas = 1;
+            rejillaLayout->getItemPosition(i, &fila, &columna, &filas, &columnas);
+            rejillaLayout->addWidget(tabla, fila, columna, filas, columnas);
+            return;
+        }
+    }
+    if (auto* padre = rejilla->parentWidget(); padre && padre->layout()) padre->layout()->addWidget(tabla);
+}
+
+class Practica : public QObject {
+public:
+    Practica(QDialog* ventana, const registro::Practica& registro, StringGrid* rejilla)
+        : QObject(ventana), ventana_(ventana), registro_(registro), rejilla_(rejilla) {}
+
+    void montar();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == numero_ && evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            // Enter loads the number typed, and goes no further: the
+            // window's default button is not pressed.
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                cargarTecleado();
+                return true;
+            }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    void practicar();
+    void terminar();
+    void corregir();
+    void pista();
+    void verSolucion();
+    void nuevoEjercicio();
+    void cargarTecleado();
+    void cargar(std::uint64_t numero);
+    void imprimir();
+    void actualizarBotones();
+    int primeraFila() const { return rejilla_->hasFixedHeaderRow() ? 1 : 0; }
+
+    QDialog* ventana_;
+    const registro::Practica& registro_;
+    StringGrid* rejilla_;
+    TablaPractica* tabla_ = nullptr;
+    QLabel* nota_ = nullptr;
+    QPushButton* corregir_ = nullptr;
+    QPushButton* pista_ = nullptr;
+    QPushButton* solucion_ = nullptr;
+    QLineEdit* numero_ = nullptr;
+    bool practicando_ = false;
+    pasos::Estado estado_;  // the window's inputs and the solution, for the hints' explanations
+    std::optional<std::uint64_t> cargado_;
+};
+
+void Practica::montar() {
+    QWidget* anterior = vista_pasos::ultimoEnTabulacion(ventana_);
+
+    tabla_ = new TablaPractica(ventana_);
+    tabla_->hide();
+    colocarJunto(rejilla_, tabla_);
+
+    auto* fila = new QWidget(ventana_);
+    fila->setObjectName(QStringLiteral("FilaPractica"));
+    auto* columna = new QVBoxLayout(fila);
+    columna->setContentsMargins(0, 0, 0, 0);
+    auto* botones = new QHBoxLayout;
+    columna->addLayout(botones);
+    QPushButton* empezar = nuevoBoton(ventana_, fila, botones, QStringLiteral("Practicar"), QStringLiteral("Practicar"),
+                                        QStringLiteral("Muestra la tabla vacía para rellenarla a mano."));
+    corregir_ = nuevoBoton(ventana_, fila, botones, QStringLiteral("Corregir"), QStringLiteral("Corregir"),
+                           QStringLiteral("Marca cada casilla rellenada como correcta o incorrecta."));
+    pista_ = nuevoBoton(ventana_, fila, botones, QStringLiteral("Pista"), QStringLiteral("Pista"),
+                        QStringLiteral("Rellena la primera casilla vacía o incorrecta y explica su paso."));
+    solucion_ = nuevoBoton(ventana_, fila, botones, QStringLiteral("Ver solución"), QStringLiteral("VerSolucion"),
+                           QStringLiteral("Rellena toda la tabla con los valores del algoritmo."));
+    botones->addStretch();
+    connect(empezar, &QPushButton::clicked, this, [this] { practicar(); });
+    connect(corregir_, &QPushButton::clicked, this, [this] { corregir(); });
+    connect(pista_, &QPushButton::clicked, this, [this] { pista(); });
+    connect(solucion_, &QPushButton::clicked, this, [this] { verSolucion(); });
+
+    if (registro_.ejercicio) {
+        auto* numerados = new QHBoxLayout;
+        columna->addLayout(numerados);
+        QPushButton* nuevo = nuevoBoton(ventana_, fila, numerados, QStringLiteral("Nuevo ejercicio"), QStringLiteral("NuevoEjercicio"),
+                                        QStringLiteral("Escribe en los campos un ejercicio al azar, con su número."));
+        auto* etiqueta = new QLabel(QStringLiteral("Ejercicio nº"), fila);
+        numerados->addWidget(etiqueta);
+        numero_ = new QLineEdit(fila);
+        numero_->setObjectName(QStringLiteral("NumeroEjercicio"));
+        numero_->setToolTip(QStringLiteral("El número del ejercicio: escriba uno y pulse Intro para cargarlo."));
+        numero_->setMaximumWidth(numero_->fontMetrics().horizontalAdvance(QStringLiteral("9999999999")) + 16);
+        numero_->installEventFilter(this);
+        etiqueta->setBuddy(numero_);
+        numerados->addWidget(numero_);
+        QPushButton* hoja = nuevoBoton(ventana_, fila, numerados, QStringLiteral("Imprimir hoja de ejercicios…"),
+                                       QStringLiteral("ImprimirHoja"),
+                                       QStringLiteral("Imprime ejercicios numerados seguidos y, en hojas aparte, sus soluciones."));
+        numerados->addStretch();
+        connect(nuevo, &QPushButton::clicked, this, [this] { nuevoEjercicio(); });
+        connect(hoja, &QPushButton::clicked, this, [this] { imprimir(); });
+    }
+
+    nota_ = new LineaExplicacion(fila);
+    nota_->setObjectName(QStringLiteral("NotaPractica"));
+    columna->addWidget(nota_);
+
+    if (auto* panel = ventana_->findChild<PanelPasos*>()) vista_pasos::colocarDebajo(ventana_, panel, fila);
+    else vista_pasos::colocarDebajo(ventana_, rejilla_, fila);
+    fila->show();
+
+    // After the window's own controls in the tab order: the practice table
+    // first, so that Tab from its last empty cell goes on to the buttons.
+    if (anterior) QWidget::setTabOrder(anterior, tabla_);
+    anterior = tabla_;
+    for (QWidget* w : fila->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (anterior) QWidget::setTabOrder(anterior, w);
+        anterior = w;
+    }
+
+    // Whatever rewrites the grid (a new computation, a reset) ends practice,
+    // and so does editing an input.
+    QAbstractItemModel* modelo = rejilla_->model();
+    auto cambio = [this] { terminar(); };
+    connect(modelo, &QAbstractItemModel::dataChanged, this, cambio);
+    connect(modelo, &QAbstractItemModel::modelReset, this, cambio);
+    connect(modelo, &QAbstractItemModel::rowsInserted, this, cambio);
+    connect(modelo, &QAbstractItemModel::rowsRemoved, this, cambio);
+    for (const QString& n : entradas(registro_)) {
+        QWidget* w = ventana_->findChild<QWidget*>(n);
+        if (auto* l = qobject_cast<QLineEdit*>(w)) connect(l, &QLineEdit::textChanged, this, cambio);
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) connect(m, &QPlainTextEdit::textChanged, this, cambio);
+        else if (auto* c = qobject_cast<CampoLargo*>(w)) connect(c, &CampoLargo::textChanged, this, cambio);
+        else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) connect(b, &QAbstractButton::toggled, this, cambio);
+    }
+    actualizarBotones();
+}
+
+void Practica::actualizarBotones() {
+    corregir_->setEnabled(practicando_);
+    pista_->setEnabled(practicando_);
+    solucion_->setEnabled(practicando_);
+}
+
+void Practica::practicar() {
+    if (auto* panel = ventana_->findChild<PanelPasos*>()) panel->salir();
+    const pasos::Campos campos = estado_ventana::estadoDe(ventana_, nullptr, entradas(registro_), {}, 0).campos;
+    const auto s = resolver(registro_, campos, cargado_);
+    if (!s) return;
+    const QStringList cabecera = cabeceraDe(rejilla_);
+    tabla_->preparar(cabecera, s->filas, registro_.plantilla(), primeraFila());
+    estado_ = pasos::Estado{campos, {}, s->salidas};
+    if (rejilla_->hasFixedHeaderRow()) {
+        std::vector<std::string> fila;
+        for (const QString& t : cabecera) fila.push_back(texto::aAnsi(t));
+        estado_.rejilla.push_back(std::move(fila));
+    }
+    for (const auto& f : s->filas) estado_.rejilla.push_back(f);
+    rejilla_->hide();
+    tabla_->show();
+    // The focus leaves the field it was in before practice starts: the
+    // field's leave handler may rewrite the grid, which must not end it.
+    tabla_->setFocus(Qt::OtherFocusReason);
+    // The grid tells its views of a change from the event loop: what it was
+    // told before practice started is told now, and ends nothing.
+    QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
+    practicando_ = true;
+    nota_->setText(s->datos.isEmpty() ? QString() : QStringLiteral("Datos: ") + s->datos.join(QStringLiteral(", ")));
+    actualizarBotones();
+}
+
+void Practica::terminar() {
+    if (!practicando_) return;
+    practicando_ = false;
+    const bool foco = tabla_->hasFocus();
+    tabla_->hide();
+    rejilla_->show();
+    if (foco) rejilla_->setFocus(Qt::OtherFocusReason);
+    nota_->clear();
+    actualizarBotones();
+}
+
+void Practica::corregir() {
+    if (!practicando_) return;
+    nota_->setText(tabla_->resumen(tabla_->corregir()));
+}
+
+void Practica::pista() {
+    if (!practicando_) return;
+    const auto fila = tabla_->pista();
+    if (!fila) {
+        nota_->setText(tabla_->resumen(tabla_->corregir()));
+        return;
+    }
+    // A window stepped through marks explains steps, not grid rows.
+    std::string explicacion;
+    if (registro_.explicar && !registro_.marcas) explicacion = registro_.explicar(estado_, *fila + primeraFila());
+    const QString donde = QStringLiteral("Fila %1").arg(*fila + 1);
+    nota_->setText(explicacion.empty() ? donde + QStringLiteral(": casilla rellenada.") : donde + QStringLiteral(": ") + texto::aQt(explicacion));
+}
+
+void Practica::verSolucion() {
+    if (!practicando_) return;
+    tabla_->verSolucion();
+    nota_->setText(QStringLiteral("La tabla muestra la solución."));
+}
+
+void Practica::nuevoEjercicio() {
+    const auto n = static_cast<std::uint64_t>(QRandomGenerator::global()->bounded(1u, static_cast<quint32>(sorteo::kMaxNumero) + 1u));
+    numero_->setText(QString::number(n));
+    cargar(n);
+}
+
+void Practica::cargarTecleado() {
+    bool ok = false;
+    const qulonglong n = numero_->text().trimmed().toULongLong(&ok);
+    if (!ok || n < 1 || n > sorteo::kMaxNumero) {
+        nota_->setText(QStringLiteral("El número de ejercicio va de 1 a %1.").arg(sorteo::kMaxNumero));
+        return;
+    }
+    numero_->setText(QString::number(n));
+    cargar(n);
+}
+
+void Practica::cargar(std::uint64_t numero) {
+    estado_ventana::cargarEjemplo(ventana_, pasos::Ejemplo{{}, registro_.ejercicio(numero)});
+    cargado_ = numero;
+    nota_->setText(QStringLiteral("Ejercicio nº %1").arg(numero));
+}
+
+void Practica::imprimir() {
+    bool ok = false;
+    const int cuantos = QInputDialog::getInt(ventana_, QStringLiteral("Imprimir hoja de ejercicios"),
+                                             QStringLiteral("¿Cuántos ejercicios seguidos?"), 10, 1, 100, 1, &ok);
+    if (!ok) return;
+    bool leido = false;
+    std::uint64_t primero = numero_->text().trimmed().toULongLong(&leido);
+    if (!leido || primero < 1 || primero > sorteo::kMaxNumero) {
+        primero = QRandomGenerator::global()->bounded(1u, static_cast<quint32>(sorteo::kMaxNumero) + 1u);
+        numero_->setText(QString::number(primero));
+    }
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setDocName(ventana_->windowTitle());
+    if (!impresion::elegirImpresora(impresora, ventana_)) return;
+    if (!imprimirHoja(ventana_, primero, cuantos, impresora))
+        mensajes::mostrar(mensajes::error(QStringLiteral("No se ha podido imprimir la hoja de ejercicios.")), ventana_);
+}
+
+// --- The sheet ---
+
+QString html(const QString& t) { return t.toHtmlEscaped(); }
+
+QString htmlDatos(const registro::Practica& r, const pasos::Campos& campos) {
+    QString h = QStringLiteral("<p>");
+    bool primero = true;
+    for (const auto& [nombre, valor] : campos) {
+        if (!primero) h += QStringLiteral("<br>");
+        primero = false;
+        h += html(etiquetaDe(r, nombre)) + QStringLiteral(": <b>") + html(texto::aQt(valor)) + QStringLiteral("</b>");
+    }
+    return h + QStringLiteral("</p>");
+}
+
+QString htmlTabla(const QStringList& cabecera, const pasos::Celdas& filas, const correccion::Plantilla* dadas, int primeraFila,
+                  int columnas) {
+    QString h = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
+    if (!cabecera.isEmpty()) {
+        h += QStringLiteral("<tr>");
+        for (const QString& c : cabecera) h += QStringLiteral("<th>") + html(c) + QStringLiteral("</th>");
+        h += QStringLiteral("</tr>");
+    }
+    for (std::size_t f = 0; f < filas.size(); ++f) {
+        h += QStringLiteral("<tr>");
+        for (int c = 0; c < columnas; ++c) {
+            const auto& fila = filas[f];
+            QString t = static_cast<std::size_t>(c) < fila.size() ? texto::aQt(fila[static_cast<std::size_t>(c)]) : QString();
+            if (dadas && !dadas->dada(c, static_cast<int>(f) + primeraFila)) t.clear();
+            h += QStringLiteral("<td>") + (t.isEmpty() ? QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;") : html(t)) +
+                 QStringLiteral("</td>");
+        }
+        h += QStringLiteral("</tr>");
+    }
+    return h + QStringLiteral("</table>");
+}
+
+} // namespace
+
+void instalar(QDialog* ventana) {
+    if (ventana->property("vistaPracticaInstalada").toBool()) return;
+    const registro::Practica* r = registro::porVentana(ventana->objectName());
+    if (!r || !r->plantilla || r->rejilla.isEmpty()) return;
+    auto* rejilla = ventana->findChild<StringGrid*>(r->rejilla);
+    if (!rejilla) return;
+    ventana->setProperty("vistaPracticaInstalada", true);
+    (new Practica(ventana, *r, rejilla))->montar();
+}
+
+bool imprimirHoja(QDialog* ventana, std::uint64_t primero, int cuantos, QPrinter& impresora) {
+    const registro::Practica* r = registro::porVentana(ventana->objectName());
+    if (!r || !r->ejercicio || !r->plantilla || cuantos < 1 || primero < 1 || primero > sorteo::kMaxNumero) return false;
+    auto* rejilla = ventana->findChild<StringGrid*>(r->rejilla);
+    if (!rejilla) return false;
+    const std::uint64_t ultimo = std::min<std::uint64_t>(primero + static_cast<std::uint64_t>(cuantos) - 1, sorteo::kMaxNumero);
+    const QStringList cabecera = cabeceraDe(rejilla);
+    const int primeraFila = rejilla->hasFixedHeaderRow() ? 1 : 0;
+    const correccion::Plantilla plantilla = r->plantilla();
+
+    QString enunciados, soluciones;
+    for (std::uint64_t n = primero; n <= ultimo; ++n) {
+        const pasos::Campos campos = r->ejercicio(n);
+        const auto s = resolver(*r, campos, n);
+        const QString titulo = QStringLiteral("<h3>Ejercicio nº %1</h3>").arg(n);
+        enunciados += titulo + htmlDatos(*r, campos);
+        soluciones += titulo + htmlDatos(*r, campos);
+        if (!s) {
+            soluciones += QStringLiteral("<p>Los datos no dan tabla.</p>");
+            continue;
+        }
+        const int columnas = std::max<int>(static_cast<int>(cabecera.size()), rejilla->columnCount());
+        enunciados += htmlTabla(cabecera, s->filas, &plantilla, primeraFila, columnas);
+        if (!s->datos.isEmpty()) soluciones += QStringLiteral("<p>Datos: ") + html(s->datos.join(QStringLiteral(", "))) + QStringLiteral("</p>");
+        soluciones += htmlTabla(cabecera, s->filas, nullptr, primeraFila, columnas);
+        QString resultados;
+        for (const auto& [nombre, valor] : s->salidas) {
+            QString prefijo;
+            for (const registro::Resultado& res : r->resultados)
+                if (res.nombre.toStdString() == nombre) prefijo = res.prefijo;
+            if (!valor.empty()) resultados += html(prefijo + texto::aQt(valor)).replace(QLatin1Char('\n'), QStringLiteral("<br>")) + QStringLiteral("<br>");
+        }
+        if (!resultados.isEmpty()) soluciones += QStringLiteral("<p>") + resultados + QStringLiteral("</p>");
+    }
+    const QString rango = primero == ultimo ? QStringLiteral("Ejercicio nº %1").arg(primero)
+                                            : QStringLiteral("Ejercicios nº %1 a %2").arg(primero).arg(ultimo);
+    const QString cabeza = QStringLiteral("<h2>") + html(ventana->windowTitle()) + QStringLiteral("</h2><p>") + rango + QStringLiteral("</p>");
+    const QString documento = QStringLiteral("<html><body>") + cabeza + enunciados +
+                              QStringLiteral("<h2 style=\"page-break-before: always\">Soluciones</h2><p>") + html(ventana->windowTitle()) +
+                              QStringLiteral(" · ") + rango + QStringLiteral("</p>") + soluciones + QStringLiteral("</body></html>");
+    QTextDocument doc;
+    doc.setHtml(documento);
+    doc.print(&impresora);
+    return true;
+}
+
+} // namespace vista_practica

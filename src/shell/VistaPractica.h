@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Practising an exercise window's step table, and numbered exercises.
+//
+// "Practicar" runs the window's main action in a hidden second window made
+// from the same record and fed the same inputs, so its checks, conversions
+// and messages are the window's own, and its grid is the solution; then the
+// practice table (TablaPractica) takes the grid's place with only what the
+// student is given. "Corregir", "Pista" and "Ver solución" mark, help and
+// fill it; the note under the buttons says the count, the first difference,
+// the hint's explanation or the congratulation. Practice ends when the
+// window rewrites its grid or an input is edited.
+//
+// Where the record gives numbered exercises: "Nuevo ejercicio", the field
+// "Ejercicio nº" (Enter there loads the number typed) and "Imprimir hoja de
+// ejercicios…", which prints consecutive exercises with empty tables and,
+// from a new page on, their solutions.
+//
+// The controls come after the window's own in the tab order and are never
+// the default button.
+#include <cstdint>
+
+class QDialog;
+class QPrinter;
+
+namespace vista_practica {
+
+// Puts the practice controls into the window when its record offers
+// practice (once; a second call does nothing).
+void instalar(QDialog* ventana);
+
+// Prints exercises primero, primero + 1, … (cuantos of them) of the window's
+// kind on `impresora`. Returns false when there is nothing to print.
+bool imprimirHoja(QDialog* ventana, std::uint64_t primero, int cuantos, QPrinter& impresora);
+
+} // namespace vista_practica

@@ -1,0 +1,384 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Practising on the real exercise windows: the practice table in the grid's
+// place, checking, hints and the solution; numbered exercises typed in; the
+// exercise sheet printed to a PDF file.
+#include "MessageCatcher.h"
+#include "Teclado.h"
+#include "shell/EstadoVentana.h"
+#include "shell/Impresion.h"
+#include "shell/Registro.h"
+#include "shell/VistaPractica.h"
+#include "widgets/StringGrid.h"
+#include "widgets/TablaPractica.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QDialog> abrir(const QString& ventana) {
+    const registro::Practica* p = registro::porVentana(ventana);
+    if (!p) return nullptr;
+    std::unique_ptr<QDialog> w(p->crear(nullptr));
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    (void)QTest::qWaitForWindowActive(w.get());
+    return w;
+}
+
+void pulsar(QWidget* w, const char* boton) {
+    auto* b = w->findChild<QPushButton*>(QString::fromLatin1(boton));
+    QVERIFY2(b, boton);
+    QVERIFY2(b->isEnabled(), boton);
+    b->click();
+    QApplication::processEvents();
+}
+
+void teclear(QWidget* w, const pasos::Campos& campos) { estado_ventana::cargarEjemplo(w, pasos::Ejemplo{{}, campos}); }
+
+QString nota(const QWidget* w) { return w->findChild<QLabel*>("NotaPractica")->text(); }
+
+TablaPractica* tablaDe(const QWidget* w) { return w->findChild<TablaPractica*>(); }
+
+void escribir(TablaPractica* t, int fila, int columna, const QString& texto) {
+    QTableWidgetItem* i = t->item(fila, columna);
+    QVERIFY(i);
+    i->setText(texto);
+}
+
+// Everything the window shows of its own: every cell and every label but the
+// practice note, with whether it is shown.
+QStringList loQueMuestra(const QWidget* w) {
+    QStringList t;
+    for (const StringGrid* g : w->findChildren<StringGrid*>()) {
+        t << g->objectName() + (g->isVisible() ? "+" : "-");
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c) t << g->cell(c, r);
+    }
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        if (l->objectName() != QLatin1String("NotaPractica"))
+            t << l->objectName() + "=" + l->text() + (l->isVisible() ? "+" : "-");
+    for (const QLineEdit* l : w->findChildren<QLineEdit*>())
+        if (!qobject_cast<TablaPractica*>(l->parentWidget() ? l->parentWidget()->parentWidget() : nullptr))
+            t << l->objectName() + "=" + l->text();
+    return t;
+}
+
+QString pdfATexto(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+const QStringList kConPractica = {"Form01_Exp",      "Form02_MCD",   "Form02b_ExpInverso", "Form03_TestPimalidad",
+                                  "Form05_Vigenere", "Form06_Golom", "Form07_Massey",      "Form09_DES",
+                                  "Form11_RSA",      "Form11b_RSA_Aleat", "Form12_Mochila"};
+
+} // namespace
+
+class TestPractica : public QObject {
+    Q_OBJECT
+private slots:
+    // Every window with a step table: a numbered exercise (the random-key RSA
+    // takes RSA's) practised, solved and checked right; the practice table
+    // holds the grid's rows under its header, the given columns filled and the
+    // others empty.
+    void cadaVentana_data() {
+        QTest::addColumn<QString>("ventana");
+        for (const QString& v : kConPractica) QTest::newRow(qPrintable(v)) << v;
+    }
+    void cadaVentana() {
+        QFETCH(QString, ventana);
+        MessageCatcher mensajes;
+        auto w = abrir(ventana);
+        QVERIFY(w);
+        const registro::Practica& r = *registro::porVentana(ventana);
+        QVERIFY(r.plantilla);
+        QCOMPARE(bool(r.ejercicio), ventana != QLatin1String("Form11b_RSA_Aleat"));
+        teclear(w.get(), (r.ejercicio ? r.ejercicio : registro::porVentana("Form11_RSA")->ejercicio)(4711));
+        pulsar(w.get(), "Practicar");
+        QVERIFY2(mensajes.texts.isEmpty(), qPrintable(mensajes.texts.join('\n')));
+        auto* g = w->findChild<StringGrid*>(r.rejilla);
+        TablaPractica* t = tablaDe(w.get());
+        QVERIFY(t && t->isVisible());
+        QVERIFY(!g->isVisible());
+        QVERIFY(t->rowCount() > 0 && t->rowCount() <= 64);
+        int aRellenar = 0;
+        for (int f = 0; f < t->rowCount(); ++f)
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (t->aRellenar(f, c)) {
+                    ++aRellenar;
+                    QVERIFY(t->respuesta(f, c).isEmpty());
+                }
+        QVERIFY(aRellenar > 0);
+        pulsar(w.get(), "VerSolucion");
+        pulsar(w.get(), "Corregir");
+        QVERIFY2(nota(w.get()).startsWith(QStringLiteral("¡Enhorabuena!")), qPrintable(nota(w.get())));
+        // The window's own action puts its grid back.
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->isDefault()) b->click();
+        QApplication::processEvents();
+        QVERIFY(g->isVisible());
+        QVERIFY(!t->isVisible());
+    }
+
+    // Numbers: fast exponentiation, wrong and right values, a hint with its
+    // step's explanation, the solution; a field edited ends practice.
+    void exponenciacion() {
+        MessageCatcher mensajes;
+        auto w = abrir("Form01_Exp");
+        teclear(w.get(), {{"a", "2"}, {"m", "10"}, {"n", "1000"}});
+        // The window as it would be without practice, with an earlier result.
+        pulsar(w.get(), "Calc_expresion");
+        const QStringList antes = loQueMuestra(w.get());
+        pulsar(w.get(), "Practicar");
+        TablaPractica* t = tablaDe(w.get());
+        QVERIFY(t->isVisible());
+        // The result shown from before stays, the grid is kept as it was.
+        QCOMPARE(loQueMuestra(w.get()).mid(1), antes.mid(1));
+        // The practice table's first row: all three columns to fill.
+        QVERIFY(t->aRellenar(0, 0) && t->aRellenar(0, 1) && t->aRellenar(0, 2));
+        const QString a0 = w->findChild<StringGrid*>("rejilla")->cell(0, 1);
+        escribir(t, 0, 0, " +" + a0);
+        escribir(t, 0, 1, "999999");
+        pulsar(w.get(), "Corregir");
+        QVERIFY2(nota(w.get()).startsWith(QStringLiteral("1 de ")), qPrintable(nota(w.get())));
+        QVERIFY(t->item(0, 0)->text().endsWith(QStringLiteral("✓")));
+        QVERIFY(t->item(0, 1)->text().endsWith(QStringLiteral("✗")));
+        // The hint fills the wrong cell and explains its row.
+        pulsar(w.get(), "Pista");
+        QCOMPARE(t->respuesta(0, 1), w->findChild<StringGrid*>("rejilla")->cell(1, 1));
+        QVERIFY2(nota(w.get()).startsWith("Fila 1: ") && nota(w.get()).size() > 20, qPrintable(nota(w.get())));
+        pulsar(w.get(), "VerSolucion");
+        pulsar(w.get(), "Corregir");
+        QVERIFY(nota(w.get()).startsWith(QStringLiteral("¡Enhorabuena!")));
+        QVERIFY(mensajes.texts.isEmpty());
+        // Editing an input ends practice: the window is as it was.
+        auto* a = w->findChild<QLineEdit*>("a");
+        a->setText("3");
+        a->setText("2");
+        QVERIFY(!t->isVisible());
+        QCOMPARE(loQueMuestra(w.get()), antes);
+        QVERIFY(!w->findChild<QPushButton*>("Corregir")->isEnabled());
+    }
+
+    // The window's checks and messages come first, exactly: an empty field
+    // gives the window's own message and no practice.
+    void datosRechazados() {
+        MessageCatcher mensajes;
+        auto w = abrir("Form01_Exp");
+        teclear(w.get(), {{"a", "2"}, {"m", ""}, {"n", "1000"}});
+        const QStringList antes = loQueMuestra(w.get());
+        pulsar(w.get(), "Practicar");
+        QTRY_COMPARE(mensajes.texts.size(), 1);
+        QCOMPARE(mensajes.last(), QStringLiteral("ERROR : Alguno de los campos requeridos está vacío."));
+        QVERIFY(!tablaDe(w.get())->isVisible());
+        QCOMPARE(loQueMuestra(w.get()), antes);
+    }
+
+    // Polynomials: Massey's given columns (n, Sn) are filled, polynomials are
+    // right whatever their order; clicking into the sequence resets the grid
+    // and ends practice.
+    void massey() {
+        MessageCatcher mensajes;
+        auto w = abrir("Form07_Massey");
+        teclear(w.get(), {{"Sec", "1011001"}, {"Num", ""}});
+        pulsar(w.get(), "Practicar");
+        TablaPractica* t = tablaDe(w.get());
+        auto* g = w->findChild<StringGrid*>("Rejilla");
+        QVERIFY(t->isVisible());
+        QVERIFY(!t->aRellenar(0, 0) && !t->aRellenar(0, 1));
+        QVERIFY(!t->respuesta(0, 0).isEmpty());
+        // Find a row whose polynomial column (3) has several terms.
+        pulsar(w.get(), "VerSolucion");
+        int fila = -1;
+        for (int f = 0; f < t->rowCount() && fila < 0; ++f)
+            if (t->respuesta(f, 3).count('+') >= 1) fila = f;
+        QVERIFY(fila >= 0);
+        QStringList terminos = t->respuesta(fila, 3).split('+');
+        std::reverse(terminos.begin(), terminos.end());
+        escribir(t, fila, 3, terminos.join(" + "));
+        pulsar(w.get(), "Corregir");
+        QVERIFY2(nota(w.get()).startsWith(QStringLiteral("¡Enhorabuena!")), qPrintable(nota(w.get())));
+        escribir(t, fila, 3, terminos.join(" + ") + "+D9");
+        pulsar(w.get(), "Corregir");
+        QVERIFY(t->item(fila, 3)->text().endsWith(QStringLiteral("✗")));
+        QVERIFY(!nota(w.get()).startsWith(QStringLiteral("¡")));
+        QVERIFY(!g->isVisible());
+        Q_UNUSED(mensajes);
+    }
+
+    // Bits: DES's round numbers are given, the bit strings compare whatever
+    // their blanks.
+    void des() {
+        MessageCatcher mensajes;
+        auto w = abrir("Form09_DES");
+        teclear(w.get(), registro::porVentana("Form09_DES")->ejercicio(12));
+        pulsar(w.get(), "Practicar");
+        TablaPractica* t = tablaDe(w.get());
+        QVERIFY(t->isVisible());
+        QVERIFY(!t->aRellenar(0, 0));
+        pulsar(w.get(), "Pista");
+        int f = -1, c = -1;
+        for (int i = 0; i < t->rowCount() && f < 0; ++i)
+            for (int j = 0; j < t->columnCount(); ++j)
+                if (t->aRellenar(i, j) && !t->respuesta(i, j).isEmpty()) {
+                    f = i;
+                    c = j;
+                    break;
+                }
+        QVERIFY(f >= 0);
+        const QString bits = t->respuesta(f, c);
+        QString espaciado;
+        for (QChar b : bits)
+            if (b == '0' || b == '1') espaciado += QString(b) + ' ';
+        escribir(t, f, c, espaciado);
+        pulsar(w.get(), "Corregir");
+        QVERIFY2(t->item(f, c)->text().endsWith(QStringLiteral("✓")), qPrintable(t->item(f, c)->text()));
+        QString mal = espaciado;
+        mal[0] = mal[0] == '0' ? '1' : '0';
+        escribir(t, f, c, mal);
+        pulsar(w.get(), "Corregir");
+        QVERIFY(t->item(f, c)->text().endsWith(QStringLiteral("✗")));
+        QVERIFY(nota(w.get()).startsWith(QStringLiteral("0 de ")));
+        QVERIFY(mensajes.texts.isEmpty());
+    }
+
+    // A value the action draws itself (the random-key RSA's P, Q and E) is
+    // told in the note, since the student needs it.
+    void datosDelAzar() {
+        MessageCatcher mensajes;
+        auto w = abrir("Form11b_RSA_Aleat");
+        teclear(w.get(), registro::porVentana("Form11_RSA")->ejercicio(3));
+        pulsar(w.get(), "Practicar");
+        QVERIFY2(mensajes.texts.isEmpty(), qPrintable(mensajes.texts.join('\n')));
+        QVERIFY2(nota(w.get()).startsWith("Datos: P = "), qPrintable(nota(w.get())));
+    }
+
+    // Numbered exercises: "Nuevo ejercicio" types one in and shows its number;
+    // a number typed in the field and Enter loads that one, without pressing
+    // the window's default button.
+    void numerados() {
+        MessageCatcher mensajes;
+        auto w = abrir("Form02_MCD");
+        const registro::Practica& r = *registro::porVentana("Form02_MCD");
+        pulsar(w.get(), "NuevoEjercicio");
+        auto* numero = w->findChild<QLineEdit*>("NumeroEjercicio");
+        bool ok = false;
+        const auto n = numero->text().toULongLong(&ok);
+        QVERIFY(ok && n >= 1);
+        auto campos = [&] { return estado_ventana::estadoDe(w.get(), nullptr, {"a", "b"}, {}, 0).campos; };
+        QCOMPARE(campos(), r.ejercicio(n));
+        numero->setText("4711");
+        QCOMPARE(loQuePulsaEnter(numero), QString());
+        QCOMPARE(campos(), r.ejercicio(4711));
+        QVERIFY(mensajes.texts.isEmpty());
+        // After the window's own controls in the tab order, none of them the
+        // default button.
+        const QStringList nuevos{"TablaPractica", "Practicar", "Corregir", "Pista", "VerSolucion", "NuevoEjercicio", "NumeroEjercicio",
+                                 "ImprimirHoja"};
+        const QStringList orden = ordenDeTabulacion(w->nextInFocusChain());
+        QCOMPARE(orden.mid(orden.size() - nuevos.size()), nuevos);
+        QCOMPARE(botonPorDefecto(w.get()), QStringLiteral("Calc_expresion"));
+        for (const QString& n : nuevos)
+            if (auto* b = w->findChild<QPushButton*>(n)) QVERIFY(!b->autoDefault());
+    }
+
+    // Lehman-Peralta on a numbered exercise practises the bases drawn from the
+    // number, the same for the whole class.
+    void lehmanNumerado() {
+        MessageCatcher mensajes;
+        auto w = abrir("Form03_TestPimalidad");
+        auto* numero = w->findChild<QLineEdit*>("NumeroEjercicio");
+        numero->setText("77");
+        QTest::keyClick(numero, Qt::Key_Return);
+        pulsar(w.get(), "Practicar");
+        pulsar(w.get(), "VerSolucion");
+        TablaPractica* t = tablaDe(w.get());
+        const auto propias = registro::porVentana("Form03_TestPimalidad")
+                                 ->solucionNumerada(77, registro::porVentana("Form03_TestPimalidad")->ejercicio(77));
+        QVERIFY(propias);
+        QCOMPARE(t->rowCount(), static_cast<int>(propias->size()));
+        for (int f = 0; f < t->rowCount(); ++f) QCOMPARE(t->respuesta(f, 0).toStdString(), (*propias)[static_cast<std::size_t>(f)][0]);
+    }
+
+    // The sheet: the caption and the numbers, every exercise's inputs with
+    // an empty table, and from a later page the solutions.
+    void hoja() {
+        QTemporaryDir dir;
+        MessageCatcher mensajes;
+        auto w = abrir("Form01_Exp");
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = dir.filePath("hoja.pdf");
+        impresora.setOutputFileName(pdf);
+        QVERIFY(vista_practica::imprimirHoja(w.get(), 100, 3, impresora));
+        const QString texto = pdfATexto(pdf);
+        QVERIFY2(!texto.isEmpty(), "pdftotext reads the sheet");
+        const QStringList paginas = texto.split('\f');
+        const qsizetype soluciones = texto.indexOf("Soluciones");
+        QVERIFY(soluciones > 0);
+        QVERIFY(texto.contains("Ejercicios nº 100 a 102"));
+        QVERIFY(texto.contains(w->windowTitle()));
+        // The solutions start on a page of their own.
+        int paginaSoluciones = -1;
+        for (int i = 0; i < paginas.size(); ++i)
+            if (paginas[i].contains("Soluciones")) paginaSoluciones = i;
+        QVERIFY(paginaSoluciones > 0);
+        QVERIFY(!paginas[paginaSoluciones - 1].contains("Soluciones"));
+        const QString enunciados = texto.left(soluciones), resueltas = texto.mid(soluciones);
+        const registro::Practica& r = *registro::porVentana("Form01_Exp");
+        for (std::uint64_t n = 100; n <= 102; ++n) {
+            const QString titulo = QStringLiteral("Ejercicio nº %1").arg(n);
+            QVERIFY(enunciados.contains(titulo));
+            QVERIFY(resueltas.contains(titulo));
+            const auto campos = r.ejercicio(n);
+            // The inputs, and in the solutions the window's result line.
+            QVERIFY(enunciados.contains("N: " + QString::fromStdString(pasos::campo(campos, "n"))));
+            auto v = abrir("Form01_Exp");
+            teclear(v.get(), campos);
+            pulsar(v.get(), "Calc_expresion");
+            const QString resultado = v->findChild<QLabel*>("Label3")->text().simplified();
+            QVERIFY2(resueltas.simplified().contains(resultado), qPrintable(resultado));
+            QVERIFY(!enunciados.simplified().contains(resultado));
+        }
+        QVERIFY(mensajes.texts.isEmpty());
+    }
+
+    // The print button goes through the print dialog (replaced here).
+    void hojaDesdeElBoton() {
+        QTemporaryDir dir;
+        MessageCatcher mensajes;
+        auto w = abrir("Form07_Massey");
+        w->findChild<QLineEdit*>("NumeroEjercicio")->setText("5");
+        const QString pdf = dir.filePath("massey.pdf");
+        impresion::setPrepararImpresora([&](QPrinter& p, QWidget*) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return true;
+        });
+        whenModalDialog([](QDialog* d) {
+            auto* campo = d->findChild<QLineEdit*>();
+            if (campo) campo->setText("2");
+            d->accept();
+        });
+        pulsar(w.get(), "ImprimirHoja");
+        QTRY_VERIFY(QFile::exists(pdf));
+        const QString texto = pdfATexto(pdf);
+        QVERIFY2(texto.contains("Ejercicios nº 5 a 6"), qPrintable(texto.left(400)));
+        QVERIFY(mensajes.texts.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPractica)
+#include "tst_Practica.moc"
