@@ -7,6 +7,7 @@
 #include "secuencias_comun.h"
 #include "sequences/Form07_Massey.h"
 #include "sequences/P07_Massey.h"
+#include "widgets/CampoLargo.h"
 #include "widgets/StringGrid.h"
 
 #include <QClipboard>
@@ -34,7 +35,7 @@ BENCHMARK(BM_TablaCompleta)->Arg(4096)->Arg(10000)->Unit(benchmark::kMillisecond
 // A click of "Calcular" with the sequence in Sec, and the events it leaves.
 StringGrid* calcular(TForm07_Massey& w, const QString& s) {
     w.show();
-    w.findChild<QLineEdit*>("Sec")->setText(s);
+    w.findChild<CampoLargo*>("Sec")->setText(s);
     w.findChild<QPushButton*>("Calcular")->click();
     QApplication::processEvents();
     return w.findChild<StringGrid*>("Rejilla");
@@ -140,6 +141,27 @@ void BM_VentanaContinuacion(benchmark::State& estado) {
     estado.counters["memoria_max_MB"] = bench_secuencias::memoria_maxima_mb();
 }
 BENCHMARK(BM_VentanaContinuacion)->Arg(1'000'000)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
+
+// A keystroke at the end of Sec holding 100,000 bits, with the grid reset it
+// causes and the repaint that follows: run under xcb (QT_QPA_PLATFORM=xcb) for
+// the figure a student sees.
+void BM_TeclaEnSec(benchmark::State& estado) {
+    TForm07_Massey w;
+    w.show();
+    auto* sec = w.findChild<CampoLargo*>("Sec");
+    sec->setText(QString::fromStdString(bench_secuencias::bits_aleatorios(P07_Massey::kMaxSecuencia, 4)));
+    sec->setFocus();
+    sec->setCursorPosition(static_cast<int>(sec->text().size()));
+    QApplication::processEvents();
+    w.repaint();
+    for (auto _ : estado) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+        QApplication::sendEvent(sec, &tecla);
+        QApplication::processEvents();
+        w.repaint();
+    }
+}
+BENCHMARK(BM_TeclaEnSec)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a desktop application: its identity (one application id for
-# the desktop file, the icon, the metainfo and the code), the install rules
-# that put it where freedesktop.org desktops look for it, and its Debian
-# package (`cpack -G DEB` in a Release build without sanitizers; package.sh
-# does all of it).
+# the desktop file, the icon, the metainfo and the code) and release (version
+# and date), the install rules that put it where freedesktop.org desktops look
+# for it, with the documentation a Debian package carries (copyright,
+# changelog, manual pages), and its Debian package (`cpack -G DEB` in a
+# Release build without sanitizers; package.sh does all of it).
 include(GNUInstallDirs)
 
 set(PRACTICAS_ID "es.cursocriptografia.practicas")
@@ -30,7 +31,8 @@ else()
   set(PRACTICAS_MANTENEDOR "" CACHE STRING "Maintainer of the Debian package")
 endif()
 
-# The identity for the code (application name, version, desktop file name).
+# The identity for the code (application name, version and its date, desktop
+# file name).
 configure_file(cmake/Identidad.h.in "${PROJECT_BINARY_DIR}/generado/Identidad.h" @ONLY)
 target_include_directories(shell PRIVATE "${PROJECT_BINARY_DIR}/generado")
 
@@ -91,7 +93,8 @@ install(FILES "${PROJECT_SOURCE_DIR}/paquete/lintian-overrides" DESTINATION "${C
         RENAME ${PRACTICAS_PAQUETE})
 
 # The install test: installs into a fresh folder of the build tree and checks
-# every file's place and the desktop file and metainfo with their validators.
+# every file's place, the documentation, and the desktop file and metainfo
+# with their validators.
 if(PRACTICAS_TESTS)
   find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
   find_program(APPSTREAMCLI appstreamcli)

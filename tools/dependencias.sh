@@ -10,6 +10,8 @@ PAQUETES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-translations
 # Installing and packaging: the install test's validators, and the tools CPack
 # runs to compute the package's dependencies.
 PAQUETES+=(desktop-file-utils appstream dpkg-dev file)
+# The printing tests read their PDF files back as text.
+PAQUETES+=(poppler-utils)
 # What a caller needs besides (package.sh: the package checkers).
 PAQUETES+=(${PRACTICAS_PAQUETES_EXTRA:-})
 

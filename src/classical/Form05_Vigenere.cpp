@@ -68,6 +68,7 @@ const bool registrada = registro::registrar({
     .resultados = {},
     .ayuda = ":/ayuda/Form05_Vigenere.html",
     .rejilla = "rejilla",
+    .filasTraspuestas = {"Texto", "Clave", "Resultado"},
     .explicar = Pasos05_Vigenere::explicar,
     .calculos = Pasos05_Vigenere::calculos,
     .ejemplos = Pasos05_Vigenere::ejemplos,

@@ -5,6 +5,7 @@
 #include "shell/Guardado.h"
 #include "shell/Impresion.h"
 #include "shell/NotaClave.h"
+#include "shell/P00_MenuPrincipal.h"
 #include "shell/Registro.h"
 #include "shell/VentanaAyuda.h"
 #include "shell/VistaPasos.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QShortcut>
 
 namespace ayudas {
@@ -65,11 +67,40 @@ StringGrid* rejillaDe(QWidget* ventana) {
     return p && !p->rejilla.isEmpty() ? ventana->findChild<StringGrid*>(p->rejilla) : nullptr;
 }
 
+QString nombrePropuesto(const QWidget* ventana) {
+    const registro::Practica* p = registro::porVentana(ventana->objectName());
+    QString texto = p ? TMenuPrincipal::textoDeEntrada(p->entrada) : QString();
+    if (texto.isEmpty()) return ventana->windowTitle();
+    static const QRegularExpression practica(QStringLiteral("\\s*\\(Pract[^)]*\\)\\s*$"));
+    texto.remove(practica);
+    // "&&" stands for a "&" the text shows; a lone "&" marks the accelerator.
+    texto.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    texto.remove(QLatin1Char('&'));
+    texto.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return texto.trimmed();
+}
+
+QString enLineas(const QString& texto, int columnas) {
+    QStringList lineas;
+    QString linea;
+    for (const QString& palabra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!linea.isEmpty() && linea.size() + 1 + palabra.size() > columnas) {
+            lineas << linea;
+            linea.clear();
+        }
+        linea += (linea.isEmpty() ? QString() : QStringLiteral(" ")) + palabra;
+    }
+    if (!linea.isEmpty()) lineas << linea;
+    return lineas.join(QLatin1Char('\n'));
+}
+
 tabla::Encabezado encabezadoDe(const QWidget* ventana) {
     tabla::Encabezado e;
     e.titulo = ventana->windowTitle();
     const registro::Practica* f = registro::porVentana(ventana->objectName());
     if (!f) return e;
+    e.columnas = f->columnasArchivo;
+    e.filas = f->filasTraspuestas;
     for (const registro::Campo& c : f->campos) {
         const QWidget* w = ventana->findChild<QWidget*>(c.nombre);
         if (!w || !w->isVisibleTo(ventana)) continue;
@@ -107,7 +138,7 @@ void instalar(QDialog* ventana) {
     contenido.rejilla = rejillaDe(ventana);
     if (const registro::Practica* f = registro::porVentana(ventana->objectName())) {
         for (const registro::Campo& c : f->campos) {
-            if (QWidget* w = ventana->findChild<QWidget*>(c.nombre)) w->setToolTip(campos_limitados::conLimite(w, c.ayuda));
+            if (QWidget* w = ventana->findChild<QWidget*>(c.nombre)) w->setToolTip(enLineas(campos_limitados::conLimite(w, c.ayuda)));
             contenido.campos << c.nombre;
         }
         for (const registro::Resultado& r : f->resultados) contenido.salidas << r.nombre;

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 BotonIdaVuelta::BotonIdaVuelta(QDialog* ventana, QWidget* anterior, QWidget* salida, QWidget* vecino)
-    : QPushButton(QStringLiteral("Usar la salida como entrada"), ventana), salida_(salida), ventana_(ventana) {
+    : QPushButton(QStringLiteral("&Usar la salida como entrada"), ventana), salida_(salida), ventana_(ventana) {
     setObjectName(QStringLiteral("UsarSalida"));
     setAutoDefault(false);
     setDefault(false);

@@ -3,10 +3,14 @@
 
 #include "shell/Ayudas.h"
 #include "shell/TablaArchivo.h"
+#include "shell/TrabajoGrande.h"
 #include "widgets/Mensajes.h"
 #include "widgets/StringGrid.h"
 
 #include <QFileDialog>
+#include <QLocale>
+
+#include <cmath>
 
 namespace guardado {
 
@@ -21,7 +25,7 @@ ElegirArchivo& elegirArchivo() {
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         dialogo.setNameFilters({csv, html});
         dialogo.setDefaultSuffix(QStringLiteral("csv"));
-        dialogo.selectFile(padre->objectName() + QStringLiteral(".csv"));
+        dialogo.selectFile(ayudas::nombrePropuesto(padre) + QStringLiteral(".csv"));
         QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo, html](const QString& filtro) {
             dialogo.setDefaultSuffix(filtro == html ? QStringLiteral("html") : QStringLiteral("csv"));
         });
@@ -39,7 +43,23 @@ void guardarTabla(StringGrid* rejilla) {
     QWidget* ventana = rejilla->window();
     const QString ruta = elegirArchivo()(ventana);
     if (ruta.isEmpty()) return;
-    const QString error = tabla::guardar(*rejilla, ayudas::encabezadoDe(ventana), ruta);
+    const tabla::Encabezado encabezado = ayudas::encabezadoDe(ventana);
+    const int filas = tabla::filasConDatos(*rejilla);
+    tabla::Alcance alcance;
+    const double bytes = tabla::bytesEstimados(*rejilla, encabezado, tabla::formatoPara(ruta), filas);
+    const double umbral = static_cast<double>(trabajoGrande::umbrales().bytes);
+    const auto elegidas = trabajoGrande::filasATratar(
+        ventana, filas, bytes, umbral,
+        QStringLiteral("unos %1 MB").arg(QLocale(QLocale::Spanish).toString(std::ceil(bytes / 1e6), 'f', 0)),
+        QStringLiteral("guardar"));
+    if (!elegidas) return;
+    alcance.filas = *elegidas;
+    QString error;
+    {
+        trabajoGrande::Progreso progreso(ventana, QStringLiteral("Guardando la tabla…"), alcance.filas < 0 ? filas : alcance.filas);
+        alcance.avance = [&progreso](int hechas) { return progreso.avanzar(hechas); };
+        error = tabla::guardar(*rejilla, encabezado, ruta, alcance);
+    }
     if (!error.isEmpty()) mensajes::mostrar(error, ventana);
 }
 

@@ -3,9 +3,11 @@
 
 #include "shell/Ayudas.h"
 #include "shell/TablaImpresion.h"
+#include "shell/TrabajoGrande.h"
 #include "widgets/Mensajes.h"
 #include "widgets/StringGrid.h"
 
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -31,10 +33,28 @@ bool elegirImpresora(QPrinter& impresora, QWidget* padre) { return prepararImpre
 void imprimirTabla(StringGrid* rejilla) {
     QWidget* ventana = rejilla->window();
     QPrinter impresora(QPrinter::HighResolution);
-    impresora.setDocName(ventana->windowTitle());
+    impresora.setDocName(ayudas::nombrePropuesto(ventana));
     if (!prepararImpresora()(impresora, ventana)) return;
-    if (!tabla::imprimir(*rejilla, ayudas::encabezadoDe(ventana), impresora))
-        mensajes::mostrar(mensajes::error(QStringLiteral("No se ha podido imprimir la tabla.")), ventana);
+    const tabla::Encabezado encabezado = ayudas::encabezadoDe(ventana);
+    const int filas = tabla::filasConDatos(*rejilla);
+    tabla::AlcanceImpresion alcance;
+    const int paginas = tabla::paginasEstimadas(*rejilla, encabezado, impresora, filas);
+    const int umbral = trabajoGrande::umbrales().paginas;
+    const auto elegidas = trabajoGrande::filasATratar(ventana, filas, paginas, umbral,
+                                                      QStringLiteral("unas %1 páginas").arg(QLocale(QLocale::Spanish).toString(paginas)),
+                                                      QStringLiteral("imprimir"));
+    if (!elegidas) return;
+    alcance.filas = *elegidas;
+    bool hecho = false;
+    {
+        trabajoGrande::Progreso progreso(ventana, QStringLiteral("Imprimiendo la tabla…"), 1);
+        alcance.avance = [&progreso](qint64 hechos, qint64 total) {
+            progreso.fijarTotal(total);
+            return progreso.avanzar(hechos);
+        };
+        hecho = tabla::imprimir(*rejilla, encabezado, impresora, alcance);
+    }
+    if (!hecho) mensajes::mostrar(mensajes::error(QStringLiteral("No se ha podido imprimir la tabla.")), ventana);
 }
 
 } // namespace impresion

@@ -63,20 +63,40 @@ QPixmap llave() {
 
 } // namespace
 
-const QStringList& TMenuPrincipal::entradasDePractica() {
-    // Read from the form, so that the menu's own entries and order are the
-    // ones its .ui states.
-    static const QStringList entradas = [] {
+namespace {
+
+// The exercise entries as the form states them: objectName and text, in the
+// menus' order.
+struct EntradasDelFormulario {
+    QStringList nombres;
+    QStringList textos;
+};
+
+const EntradasDelFormulario& entradasDelFormulario() {
+    static const EntradasDelFormulario entradas = [] {
         QMainWindow ventana;
         Ui::TMenuPrincipal formulario;
         formulario.setupUi(&ventana);
-        QStringList e;
+        EntradasDelFormulario e;
         for (const QMenu* menu : {formulario.Funciones, formulario.AlgoritCifrado})
             for (const QAction* a : menu->actions())
-                if (!a->isSeparator()) e << a->objectName();
+                if (!a->isSeparator()) {
+                    e.nombres << a->objectName();
+                    e.textos << a->text();
+                }
         return e;
     }();
     return entradas;
+}
+
+} // namespace
+
+const QStringList& TMenuPrincipal::entradasDePractica() { return entradasDelFormulario().nombres; }
+
+QString TMenuPrincipal::textoDeEntrada(const QString& entrada) {
+    const EntradasDelFormulario& e = entradasDelFormulario();
+    const qsizetype i = e.nombres.indexOf(entrada);
+    return i < 0 ? QString() : e.textos[i];
 }
 
 TMenuPrincipal::TMenuPrincipal(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMenuPrincipal>()) {

@@ -18,6 +18,9 @@ public:
 
     // The menu entries that open an exercise window, in the menus' order.
     static const QStringList& entradasDePractica();
+    // The text of an exercise entry ("&Algoritmo de exponenciación rápida
+    // (Pract 01)"), empty for a name that is not one.
+    static QString textoDeEntrada(const QString& entrada);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -18,6 +18,7 @@
 #include "platform/Pasos.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,12 @@ struct Practica {
     std::vector<Resultado> resultados{};  // in the order the printout lists them
     QString ayuda{};                      // resource path of the help page
     QString rejilla{};                    // objectName of the step grid; empty when there is none
+    // Names of the grid's columns for a saved file, when the grid itself has
+    // no header row.
+    QStringList columnasArchivo{};
+    // Captions of the rows of a transposed grid (one long text per row, read
+    // letter by letter down the rows), which prints in blocks of columns.
+    QStringList filasTraspuestas{};
 
     // Optional parts.
     // The sentence for grid row `fila` (the header row is 0 when the grid has

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QIODevice;
 class StringGrid;
 
@@ -22,6 +24,8 @@ struct Encabezado {
     QString titulo;
     QStringList datos;
     QStringList resultado;
+    QStringList columnas{};  // names of the columns, written in the file for a grid without a header row
+    QStringList filas{};     // captions of the rows of a transposed table (one long text per row)
 };
 
 enum class Formato { csv, html };
@@ -39,17 +43,32 @@ int filasConDatos(const StringGrid& rejilla);
 
 // One CSV field: quoted (with its quotes doubled) when it holds a comma, a
 // quote, a line break or a leading or trailing blank; a text a spreadsheet
-// would take for a formula ("=...", "+...", "@...", "-A1", "-SUM(...)")
-// starts with an apostrophe.
+// would take for a formula ("=...", "+...", "@...", "-" and anything but a
+// plain number: "-A1", "-1+2") starts with an apostrophe.
 QString campoCsv(const QString& celda);
 
+// How much of the table a save writes, and what it tells on the way.
+struct Alcance {
+    int filas = -1;  // rows written, from row 0; -1: every row with data
+    // Called after each row with the rows written so far; returning false
+    // stops the save.
+    std::function<bool(int hechas)> avance{};
+};
+
 // Writes the table to an open device, one row per write. False when a write
-// failed (what was written so far stays on the device).
-bool escribir(QIODevice& destino, const StringGrid& rejilla, const Encabezado& encabezado, Formato formato);
+// failed or the save was stopped (what was written so far stays on the device).
+bool escribir(QIODevice& destino, const StringGrid& rejilla, const Encabezado& encabezado, Formato formato,
+              const Alcance& alcance = {});
+
+// The bytes a save of the first `filas` rows would write, estimated from a
+// sample of the rows (exact for a small table).
+double bytesEstimados(const StringGrid& rejilla, const Encabezado& encabezado, Formato formato, int filas);
 
 // Writes the grid (row 0, the header where the grid has one, first) to `ruta`.
-// Returns an empty text on success, otherwise the message for the student; in
-// that case no file has been created or changed.
-QString guardar(const StringGrid& rejilla, const Encabezado& encabezado, const QString& ruta);
+// Returns an empty text on success or when stopped by `alcance.avance`,
+// otherwise the message for the student. Unless it succeeded, no file has been
+// created or changed: a file of that name is replaced only once the whole
+// table has been written.
+QString guardar(const StringGrid& rejilla, const Encabezado& encabezado, const QString& ruta, const Alcance& alcance = {});
 
 } // namespace tabla

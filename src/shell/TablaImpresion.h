@@ -2,18 +2,45 @@
 #pragma once
 // Printing a step table (to a printer or to a PDF file): the window's caption,
 // the inputs and the result lines at the top of the first page, then the
-// table with its header row repeated at the top of every page.
+// table with its header row repeated at the top of every page, and
+// "Página N de M" at the foot of each.
+//
+// The table reads like the screen: cells wrap only after a blank, a "+" or a
+// comma, so a number, a byte group or an exponent is never split (only a
+// word wider than its whole column is). A table too wide for the page turns
+// the page to landscape, then takes a smaller type (never below 6 points). A
+// transposed table (the Vigenere trace: one long text per row, aligned letter
+// by letter) prints in blocks of columns, each with the rows' captions, all
+// of its text.
 #include "shell/TablaArchivo.h"
+
+#include <functional>
 
 class QPrinter;
 class StringGrid;
 
 namespace tabla {
 
+struct AlcanceImpresion {
+    int filas = -1;  // rows printed, from row 0; -1: every row with data
+    // Called as the job goes (laying out, then painting) with the steps done
+    // and their total; returning false stops it and discards what was printed.
+    std::function<bool(qint64 hechos, qint64 total)> avance{};
+};
+
+// The pages the first `filas` rows take, estimated from a sample of the rows
+// (exact for a small table and for a transposed one). Sets up the printer's
+// orientation as printing would.
+int paginasEstimadas(const StringGrid& rejilla, const Encabezado& encabezado, QPrinter& impresora, int filas);
+
 // Paints the pages on `impresora` (already set up: printer or PDF file).
-// Columns share the page width in proportion to their widths in the grid;
-// a cell too long for its column wraps. Returns false when the printer could
-// not be started.
-bool imprimir(const StringGrid& rejilla, const Encabezado& encabezado, QPrinter& impresora);
+// Returns false when the printer could not be started; a job stopped through
+// `alcance.avance` is aborted and returns true.
+bool imprimir(const StringGrid& rejilla, const Encabezado& encabezado, QPrinter& impresora,
+              const AlcanceImpresion& alcance = {});
+
+// A cell's text cut into lines of at most `columnas` characters, after
+// blanks, "+" and commas; a word longer than a line is cut where it must.
+QStringList lineasDeCelda(const QString& texto, int columnas);
 
 } // namespace tabla

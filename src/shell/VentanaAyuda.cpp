@@ -7,8 +7,11 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 VentanaAyuda::VentanaAyuda(QWidget* ventana, const QString& pagina) : QDialog(ventana) {
     setObjectName(QStringLiteral("Ayuda"));
@@ -29,7 +32,10 @@ VentanaAyuda::VentanaAyuda(QWidget* ventana, const QString& pagina) : QDialog(ve
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(texto);
     capa->addWidget(botones);
-    resize(620, 560);
+    // As tall as its page needs, within the screen (mostrar fits it there).
+    texto->document()->setTextWidth(560);
+    const int alto = static_cast<int>(texto->document()->size().height()) + botones->sizeHint().height() + 60;
+    resize(620, std::clamp(alto, 300, 900));
 }
 
 QString VentanaAyuda::conLimites(QString html, const QString& ventana) {
@@ -47,6 +53,22 @@ QString VentanaAyuda::pagina(const QString& ventana) {
     return p ? p->ayuda : QString();
 }
 
+QRect VentanaAyuda::sitioJunto(const QRect& ejercicio, const QRect& pantalla, const QSize& deseado, const QSize& minimo) {
+    // The side with the most room; the help takes what it wants of it, and
+    // only when that room is too narrow does it cover the exercise, from the
+    // screen's edge inwards.
+    const int derecha = pantalla.right() - ejercicio.right();
+    const int izquierda = ejercicio.left() - pantalla.left();
+    const bool aLaDerecha = derecha >= izquierda;
+    const int sitio = std::max(derecha, izquierda);
+    const int ancho = std::min(pantalla.width(), std::max(minimo.width(), std::min(deseado.width(), sitio)));
+    const int alto = std::min(pantalla.height(), std::max(minimo.height(), deseado.height()));
+    int x = aLaDerecha ? ejercicio.right() + 1 : ejercicio.left() - ancho;
+    x = std::clamp(x, pantalla.left(), pantalla.right() + 1 - ancho);
+    const int y = std::clamp(ejercicio.top(), pantalla.top(), pantalla.bottom() + 1 - alto);
+    return {x, y, ancho, alto};
+}
+
 void VentanaAyuda::mostrar(QWidget* ventana) {
     if (auto* abierta = ventana->findChild<VentanaAyuda*>(QStringLiteral("Ayuda"), Qt::FindDirectChildrenOnly)) {
         abierta->raise();
@@ -54,5 +76,12 @@ void VentanaAyuda::mostrar(QWidget* ventana) {
         return;
     }
     auto* ayuda = new VentanaAyuda(ventana, pagina(ventana->objectName()));
+    // The frame the window manager adds, taken to be the exercise's own.
+    const QRect marco = ventana->frameGeometry();
+    const QSize bordes = marco.size() - ventana->geometry().size();
+    const QRect pantalla = ventana->screen()->availableGeometry();
+    const QRect sitio = sitioJunto(marco, pantalla, ayuda->size() + bordes, QSize(420, 300) + bordes);
+    ayuda->resize(sitio.size() - bordes);
+    ayuda->move(sitio.topLeft());
     ayuda->show();
 }

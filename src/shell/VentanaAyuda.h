@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The help page of an exercise (F1), in a window of its own beside it.
+// The help page of an exercise (F1), in a window of its own beside it: it
+// opens next to the exercise, not over it, so the worked example and the
+// exercise can be read side by side; the exercise stays usable.
 #include <QDialog>
+#include <QRect>
 #include <QString>
 
 class VentanaAyuda : public QDialog {
@@ -11,6 +14,11 @@ public:
 
     // Opens (or brings to the front) the help page of the window.
     static void mostrar(QWidget* ventana);
+
+    // Where the help goes beside an exercise window (frame rectangles): on the
+    // side of the screen with the most room, `deseado` wide when that room
+    // allows and never narrower than `minimo`, inside the screen.
+    static QRect sitioJunto(const QRect& ejercicio, const QRect& pantalla, const QSize& deseado, const QSize& minimo);
 
     // Resource path of the help page of a window (by objectName), empty if none.
     static QString pagina(const QString& ventana);

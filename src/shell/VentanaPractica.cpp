@@ -5,6 +5,7 @@
 #include "shell/Ayudas.h"
 #include "shell/CamposLimitados.h"
 #include "widgets/Mensajes.h"
+#include "widgets/StringGrid.h"
 #include "shell/Presentacion.h"
 #include "widgets/Texto.h"
 
@@ -107,14 +108,20 @@ void VentanaPractica::showEvent(QShowEvent* evento) {
     if (activada_) return;
     activada_ = true;
     ayudas::instalar(this);
+    // The window's first state (its grid's rows and column widths) is there
+    // before its size is taken.
+    proteger([this] { activar(); });
     QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
     // The window opens at its natural size (what was added to it at its first
-    // showing included), within the screen, and centred on it.
+    // showing included, and its grids' column widths), within the screen, and
+    // centred on it.
     if (layout()) {
+        for (StringGrid* rejilla : findChildren<StringGrid*>()) QCoreApplication::sendPostedEvents(rejilla, QEvent::MetaCall);
         layout()->activate();
         QSize natural = size().expandedTo(sizeHint());
         if (pantalla) natural = natural.boundedTo(pantalla->availableGeometry().size());
         resize(natural.expandedTo(minimumSize()));
+        anchoNatural_ = sizeHint().width();
     }
     if (pantalla) {
         QRect marco = frameGeometry();
@@ -130,13 +137,27 @@ void VentanaPractica::showEvent(QShowEvent* evento) {
         if (auto* memo = qobject_cast<QPlainTextEdit*>(campo)) memo->selectAll();
         if (auto* largo = qobject_cast<CampoLargo*>(campo)) largo->selectAll();
     }
-    proteger([this] { activar(); });
 }
 
 bool VentanaPractica::event(QEvent* evento) {
     const bool hecho = QDialog::event(evento);
     if (evento->type() == QEvent::LayoutRequest || evento->type() == QEvent::Resize) pedirAltoNecesario();
+    if (evento->type() == QEvent::LayoutRequest) seguirAnchoNatural();
     return hecho;
+}
+
+// A grid whose columns widen for the results it shows asks for more width;
+// the window grows to give it, within the screen. Only a grown width hint
+// moves the window: a window the student narrowed stays as narrow.
+void VentanaPractica::seguirAnchoNatural() {
+    if (!layout() || !isVisible() || anchoNatural_ <= 0) return;
+    const int natural = sizeHint().width();
+    if (natural <= anchoNatural_) return;
+    anchoNatural_ = natural;
+    QScreen* pantalla = screen();
+    const int tope = pantalla ? pantalla->availableGeometry().width() - (frameGeometry().width() - width()) : natural;
+    const int ancho = std::min(natural, tope);
+    if (ancho > width()) resize(ancho, height());
 }
 
 // A label that wraps its text (a result sentence) asks for more height when

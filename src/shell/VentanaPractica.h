@@ -125,6 +125,8 @@ private:
     QLabel* etiquetaSeleccionada_ = nullptr;
     void pedirAltoNecesario();
     bool altoPendiente_ = false;
+    void seguirAnchoNatural();
+    int anchoNatural_ = 0;  // the layout's width hint when the window last followed it
     bool abriendo_ = false;
     void informarError(const std::exception& error);
     void mostrarCampoNoNumerico();

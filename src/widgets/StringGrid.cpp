@@ -166,6 +166,10 @@ protected:
 constexpr int kMargenCelda = 10;
 // Widest column the grid gives itself from its texts, in average characters.
 constexpr int kTopeCaracteres = 60;
+// Longest text a column widens for on screen (numbers, a bit string with its
+// "(32)"-style note); a longer one (a polynomial, a long bit string) keeps the
+// column at its width and is read in its tooltip or in a wider window.
+constexpr qsizetype kCorto = 64;
 // The default font, at which given widths hold.
 constexpr double kPuntosPorDefecto = 9.0;
 
@@ -212,6 +216,9 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(new StringG
 
     copyAction_ = new QAction(QStringLiteral("&Copiar"), this);
     copyAction_->setObjectName(QStringLiteral("Copiar"));
+    // Shown beside the entry; the grid's own key handling is the one that acts.
+    copyAction_->setShortcut(QKeySequence::Copy);
+    copyAction_->setShortcutContext(Qt::WidgetShortcut);
     connect(copyAction_, &QAction::triggered, this, &StringGrid::copySelection);
     copyTableAction_ = new QAction(QStringLiteral("Copiar &tabla"), this);
     copyTableAction_->setObjectName(QStringLiteral("CopiarTabla"));
@@ -277,10 +284,7 @@ void StringGrid::setColumnWidthPx(int col, int pixels, bool followFont) {
     applyWidths();
 }
 
-int StringGrid::columnWidthPx(int col) const {
-    if (col >= 0 && col < model_->shownColumns) return columnWidth(col);
-    return targetWidth(col);
-}
+int StringGrid::columnWidthPx(int col) const { return targetWidth(col); }
 
 int StringGrid::scaledPx(int pixels) const { return static_cast<int>(std::lround(pixels * fontScale())); }
 
@@ -330,7 +334,7 @@ int StringGrid::sizeHintForColumn(int column) const {
 }
 
 int StringGrid::targetWidth(int c) const {
-    if (static_cast<std::size_t>(c) < userSized_.size() && userSized_[static_cast<std::size_t>(c)]) return columnWidth(c);
+    if (isUserSized(c)) return columnWidth(c);
     const double escala = fontScale();
     if (hasGivenColumnWidth(c))
         return fixedPx_[static_cast<std::size_t>(c)] ? widths_[static_cast<std::size_t>(c)]
@@ -340,13 +344,94 @@ int StringGrid::targetWidth(int c) const {
     return std::clamp(textWidth(c, 0, model_->rows - 1), suelo, tope);
 }
 
+bool StringGrid::isUserSized(int c) const {
+    return c >= 0 && static_cast<std::size_t>(c) < userSized_.size() && userSized_[static_cast<std::size_t>(c)];
+}
+
+// Per column: the width its header and its short texts need, and whether it
+// holds a long text. Measured from the texts' lengths, so a grid of 100,000
+// rows lays out one text per column.
+void StringGrid::measureContent() {
+    const auto n = static_cast<std::size_t>(std::max(0, model_->shownColumns));
+    contentWidth_.assign(n, 0);
+    longText_.assign(n, false);
+    const int primera = model_->bodyOffset();
+    const QFontMetrics fm(font());
+    const QFontMetrics fmCabecera(horizontalHeader()->font());
+    for (int c = 0; c < static_cast<int>(n); ++c) {
+        int ancho = 0;
+        if (hasFixedHeaderRow()) {
+            const QString cabecera = model_->cell(c, 0);
+            if (!cabecera.isEmpty()) ancho = fmCabecera.horizontalAdvance(cabecera) + kMargenCelda;
+        }
+        qsizetype mayor = 0;
+        int filaMayor = -1;
+        bool largo = false;
+        for (int r = primera; r < model_->rows; ++r) {
+            const qsizetype len = cellLength(c, r);
+            if (len > kCorto) {
+                largo = true;
+            } else if (len > mayor) {
+                mayor = len;
+                filaMayor = r;
+            }
+        }
+        if (filaMayor >= 0) ancho = std::max(ancho, fm.horizontalAdvance(model_->cell(c, filaMayor)) + kMargenCelda);
+        contentWidth_[static_cast<std::size_t>(c)] = ancho;
+        longText_[static_cast<std::size_t>(c)] = largo;
+    }
+}
+
+// The width a column opens with: its stated width, widened where that would
+// cut its header or a short text; the user's width when the user gave one.
+int StringGrid::naturalWidth(int c) const {
+    const int dada = targetWidth(c);
+    if (isUserSized(c) || c < 0 || static_cast<std::size_t>(c) >= contentWidth_.size()) return dada;
+    return std::max(dada, contentWidth_[static_cast<std::size_t>(c)]);
+}
+
+bool StringGrid::isLongTextColumn(int col) const {
+    return col >= 0 && static_cast<std::size_t>(col) < longText_.size() && longText_[static_cast<std::size_t>(col)];
+}
+
 void StringGrid::applyWidths() {
+    measureContent();
+    layOutWidths();
+}
+
+// Sets the shown widths: every column at its natural width, and the room the
+// view has beyond them shared by the long-text columns the user left alone,
+// in proportion to their widths.
+void StringGrid::layOutWidths() {
     applying_ = true;
+    const auto columnas = static_cast<std::size_t>(std::max(0, model_->shownColumns));
+    std::vector<int> anchos(columnas);
+    long long total = 0, largos = 0;
+    for (std::size_t c = 0; c < columnas; ++c) {
+        const int col = static_cast<int>(c);
+        anchos[c] = naturalWidth(col);
+        total += anchos[c];
+        if (isLongTextColumn(col) && !isUserSized(col)) largos += anchos[c];
+    }
+    const long long sobra = static_cast<long long>(viewport()->width()) - total;
+    if (sobra > 0 && largos > 0) {
+        long long repartido = 0;
+        std::size_t ultima = columnas;
+        for (std::size_t c = 0; c < columnas; ++c) {
+            const int col = static_cast<int>(c);
+            if (!isLongTextColumn(col) || isUserSized(col)) continue;
+            const long long parte = sobra * anchos[c] / largos;
+            anchos[c] += static_cast<int>(parte);
+            repartido += parte;
+            ultima = c;
+        }
+        if (ultima < columnas) anchos[ultima] += static_cast<int>(sobra - repartido);
+    }
     bool cambio = false;
-    for (int c = 0; c < model_->shownColumns; ++c) {
-        const int ancho = targetWidth(c);
-        if (columnWidth(c) != ancho) {
-            setColumnWidth(c, ancho);
+    for (std::size_t c = 0; c < columnas; ++c) {
+        const int col = static_cast<int>(c);
+        if (columnWidth(col) != anchos[c]) {
+            setColumnWidth(col, anchos[c]);
             cambio = true;
         }
     }
@@ -358,7 +443,11 @@ QSize StringGrid::sizeHint() const {
     // Every column, and the first dozen rows: a window opens showing the
     // whole width of its grid.
     int ancho = 2 * frameWidth();
-    for (int c = 0; c < model_->columns; ++c) ancho += c < model_->shownColumns ? columnWidth(c) : targetWidth(c);
+    // A long-text column asks only for the room of its header and short
+    // texts: a trace hundreds of thousands of pixels wide scrolls, it does not
+    // widen the window.
+    for (int c = 0; c < model_->columns; ++c)
+        ancho += isLongTextColumn(c) ? std::min(naturalWidth(c), contentWidth_[static_cast<std::size_t>(c)]) : naturalWidth(c);
     if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) ancho += verticalScrollBar()->sizeHint().width();
     // A growing grid (a header and few rows yet) asks for the room of the rows to come.
     int filas = std::min(std::max(model_->viewRows(), 1), 12);
@@ -573,6 +662,11 @@ bool StringGrid::showCutTip(const QPoint& globalPos, const QString& text, int ro
 }
 
 bool StringGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize && !applying_) {
+        const bool hecho = QTableView::viewportEvent(event);
+        layOutWidths();  // the long-text columns take the view's new room
+        return hecho;
+    }
     if (event->type() == QEvent::ToolTip) {
         auto* ayuda = static_cast<QHelpEvent*>(event);
         const QModelIndex i = indexAt(ayuda->pos());

@@ -61,12 +61,19 @@ public:
 
     // Width of one column, in pixels at the default font (followFont) or on
     // screen as given; kept across changes of the row count. columnWidthPx()
-    // is the width the column has on screen.
+    // is that width at the grid's font (or the width the user dragged the
+    // column to), and the least the column has on screen: a column widens on
+    // screen where that width would cut its header or a short text (a number,
+    // a bit, a "(32)"-style note), and the columns holding long texts share
+    // the room a wider view has beyond the columns' widths.
     void setColumnWidthPx(int col, int pixels, bool followFont = true);
     // A length in pixels at the default font, as this grid's font draws it.
     int scaledPx(int pixels) const;
     int columnWidthPx(int col) const;
     bool hasGivenColumnWidth(int col) const;
+    // A column holding a text too long to widen for (a polynomial, a long bit
+    // string, the trace).
+    bool isLongTextColumn(int col) const;
 
     // Least width of every column that was given no width of its own (it
     // widens to its header and its texts).
@@ -161,7 +168,11 @@ private:
     void scheduleRefresh();
     void refresh();
     void applyWidths();
+    void measureContent();
+    void layOutWidths();
     int targetWidth(int col) const;
+    int naturalWidth(int col) const;
+    bool isUserSized(int col) const;
     double fontScale() const;
     qsizetype cellLength(int col, int row) const;
     int lastFilledRow(int firstCol, int lastCol) const;
@@ -174,6 +185,8 @@ private:
     std::vector<int> widths_;       // given widths at the default font, -1 where none
     std::vector<bool> userSized_;   // columns the user resized
     std::vector<bool> fixedPx_;     // given widths that do not follow the font
+    std::vector<int> contentWidth_; // what the header and the short texts need, per shown column
+    std::vector<bool> longText_;    // shown columns holding a long text
     int floorWidth_ = 64;
     bool refreshPending_ = false;
     bool monospaced_ = false;

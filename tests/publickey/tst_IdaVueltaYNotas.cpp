@@ -13,7 +13,9 @@
 #include "widgets/Texto.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,11 +36,16 @@ QPushButton* usar(QWidget* w) { return w->findChild<QPushButton*>("UsarSalida");
 NotaClave* nota(QWidget* w) { return w->findChild<NotaClave*>("NotaClave"); }
 bool notaVisible(QWidget* w) { return nota(w)->isVisibleTo(w); }
 
-// The button is no default button and follows `ultimo` in the tab order.
+// The button is no default button and follows `ultimo` in the tab order; its
+// accelerator letter is its own in the window.
 void botonBienColocado(QWidget* w, const char* ultimo) {
     QPushButton* b = usar(w);
     QVERIFY(b);
-    QCOMPARE(b->text(), QStringLiteral("Usar la salida como entrada"));
+    QCOMPARE(b->text(), QStringLiteral("&Usar la salida como entrada"));
+    for (QAbstractButton* otro : w->findChildren<QAbstractButton*>())
+        if (otro != b)
+            QVERIFY2(QKeySequence::mnemonic(otro->text()) != QKeySequence::mnemonic(b->text()),
+                     qPrintable(otro->text()));
     QVERIFY(!b->autoDefault());
     QVERIFY(!b->isDefault());
     QWidget* siguiente = w->findChild<QWidget*>(ultimo)->nextInFocusChain();

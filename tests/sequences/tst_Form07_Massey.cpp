@@ -3,6 +3,7 @@
 #include "MessageCatcher.h"
 #include "Teclado.h"
 #include "sequences/Form07_Massey.h"
+#include "widgets/CampoLargo.h"
 #include "widgets/EtiquetaSecuencia.h"
 #include "widgets/Mensajes.h"
 #include "widgets/StringGrid.h"
@@ -20,7 +21,8 @@ class TestForm07Massey : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm07_Massey> w;
-    QLineEdit *sec{}, *num{};
+    CampoLargo* sec{};
+    QLineEdit* num{};
     QLabel* valN{};
     EtiquetaSecuencia* lfsr{};
     EtiquetaSecuencia* secCD{};
@@ -48,7 +50,7 @@ private slots:
     void init() {
         w = std::make_unique<TForm07_Massey>();
         w->show();
-        sec = w->findChild<QLineEdit*>("Sec");
+        sec = w->findChild<CampoLargo*>("Sec");
         num = w->findChild<QLineEdit*>("Num");
         valN = w->findChild<QLabel*>("Val_N");
         lfsr = w->findChild<EtiquetaSecuencia*>("LFSR");

@@ -145,7 +145,7 @@ private slots:
         Abierta a = abrir(l);
         QVERIFY2(a.campo && a.boton, "campo o botón");
         QCOMPARE(a.w->objectName(), ventana);
-        QVERIFY2(a.campo->toolTip().endsWith(QLatin1Char(' ') + qs(limites::frase(l))), qPrintable(a.campo->toolTip()));
+        QVERIFY2(QString(a.campo->toolTip()).replace(QLatin1Char('\n'), QLatin1Char(' ')).endsWith(QLatin1Char(' ') + qs(limites::frase(l))), qPrintable(a.campo->toolTip()));
         const QString actual = textoDe(a.campo);
 
         // At the limit the click does its work, with no message.

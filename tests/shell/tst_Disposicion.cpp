@@ -22,9 +22,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QtTest>
 
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -198,6 +202,68 @@ private slots:
         QTest::qWait(20);
         capturar(d.get(), entrada + "-minima");
         VERIFICAR_SIN_FALTAS(d.get());
+    }
+
+    // Every grid shows its content: at the window's natural size, under the
+    // default font and a large one, no header and no short text (a number, a
+    // bit, a bit string with its "(32)"-style note) is wider than its column,
+    // and the window is wide enough for the whole grid where the screen
+    // allows; enlarging the window widens the long-text columns.
+    void rejillasMuestranSuContenido_data() {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<qreal>("puntos");
+        for (const QString& e : TMenuPrincipal::entradasDePractica()) {
+            QTest::newRow(qPrintable(e + "-defecto")) << e << 0.0;
+            QTest::newRow(qPrintable(e + "-14pt")) << e << 14.0;
+        }
+    }
+    void rejillasMuestranSuContenido() {
+        QFETCH(QString, entrada);
+        QFETCH(qreal, puntos);
+        std::optional<Fuente> fuente;
+        if (puntos > 0) fuente.emplace(puntos);
+        std::unique_ptr<QDialog> d(registro::porEntrada(entrada)->crear(nullptr));
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        mostrarResultados(d.get());
+        QTest::qWait(20);
+        const QRect pantalla = d->screen()->availableGeometry();
+        QStringList f;
+        std::map<StringGrid*, std::vector<int>> largas;  // long-text columns and their widths
+        for (StringGrid* g : d->findChildren<StringGrid*>()) {
+            if (!g->isVisible()) continue;
+            const QString nombre = g->objectName();
+            const int margen = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+            const QFontMetrics fmCabecera(g->horizontalHeader()->font());
+            const int filas = std::min(g->rowCount(), 400);
+            int total = 0;
+            for (int c = 0; c < g->columnCount(); ++c) {
+                const int ancho = g->columnWidth(c);
+                total += ancho;
+                if (g->isLongTextColumn(c)) largas[g].push_back(ancho);
+                for (int r = 0; r < filas; ++r) {
+                    const QString t = g->cell(c, r);
+                    const bool cabecera = r == 0 && g->hasFixedHeaderRow();
+                    if (t.isEmpty() || (!cabecera && t.size() > 64)) continue;
+                    const int texto = (cabecera ? fmCabecera : g->fontMetrics()).horizontalAdvance(t) + margen;
+                    if (texto > ancho) f << QString("%1: \"%2\" (%3,%4) %5 en %6").arg(nombre, t).arg(c).arg(r).arg(texto).arg(ancho);
+                }
+            }
+            if (total > g->viewport()->width() && d->frameGeometry().width() < pantalla.width())
+                f << QString("%1: columnas %2 en %3").arg(nombre).arg(total).arg(g->viewport()->width());
+        }
+        QVERIFY2(f.isEmpty(), qPrintable(f.join("; ")));
+
+        d->resize(d->size() + QSize(300, 0));
+        QTest::qWait(20);
+        for (const auto& [g, antes] : largas) {
+            int i = 0;
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (g->isLongTextColumn(c)) {
+                    QVERIFY2(g->columnWidth(c) > antes[static_cast<std::size_t>(i)], qPrintable(g->objectName()));
+                    ++i;
+                }
+        }
     }
 
     // On opening, the first field of the tab order has the focus with its

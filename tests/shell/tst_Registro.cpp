@@ -107,7 +107,7 @@ private slots:
                 const QWidget* w = d->findChild<QWidget*>(c.nombre);
                 const limites::Limite* l = limites::de(p->ventana.toStdString(), c.nombre.toStdString());
                 const QString esperada = l ? c.ayuda + QLatin1Char(' ') + QString::fromStdString(limites::frase(*l)) : c.ayuda;
-                if (!w || c.ayuda.isEmpty() || w->toolTip() != esperada) faltan << "tooltip " + c.nombre;
+                if (!w || c.ayuda.isEmpty() || w->toolTip().replace(QLatin1Char('\n'), QLatin1Char(' ')) != esperada) faltan << "tooltip " + c.nombre;
             }
             for (const registro::Resultado& r : p->resultados)
                 if (!d->findChild<QWidget*>(r.nombre)) faltan << "result " + r.nombre;

@@ -4,6 +4,7 @@
 #include "MessageCatcher.h"
 #include "des/Form09_DES.h"
 #include "numtheory/Form01_Exp.h"
+#include "numtheory/Form03_TestPimalidad.h"
 #include "platform/Limites.h"
 #include "publickey/Form11_RSA.h"
 #include "sequences/Form07_Massey.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTimer>
@@ -178,8 +180,11 @@ private slots:
             {" 12", "\" 12\""},
             {"12 ", "\"12 \""},
             {"-2", "-2"},  // numbers stay numbers
+            {"-0.250", "-0.250"},
+            {"-1,5", "\"-1,5\""},
             {"-", "-"},
-            {"-----", "-----"},
+            {"-1+2", "'-1+2"},  // typed into the Vigenere text, a sum to a spreadsheet
+            {"-----", "-----"},  // the DES table's rule
             {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},  // a typed formula is written as text
             {"+A1", "'+A1"},
             {"@SUM(A1)", "'@SUM(A1)"},
@@ -190,6 +195,58 @@ private slots:
         QCOMPARE(tabla::formatoPara("t.Html"), tabla::Formato::html);
         QCOMPARE(tabla::formatoPara("t.csv"), tabla::Formato::csv);
         QCOMPARE(tabla::formatoPara("t"), tabla::Formato::csv);
+    }
+
+    void elNombrePropuestoEsElDeSuEntradaDelMenu() {
+        const std::pair<const char*, const char*> casos[] = {
+            {"Exp", "Algoritmo de exponenciación rápida"},
+            {"MCD", "Algoritmo de Euclides para calcular el Maximo Comun Divisor"},
+            {"TestPrimalidad", "Test de primalidad de Lehman-Peralta"},
+            {"RSA", "Cifrado RSA"},  // the two windows captioned "RSA" differ
+            {"CifradoRSAaleatorioPract11b1", "Cifrado RSA aleatorio"},
+        };
+        for (auto [entrada, nombre] : casos) {
+            std::unique_ptr<QDialog> w(registro::porEntrada(QLatin1String(entrada))->crear(nullptr));
+            QCOMPARE(ayudas::nombrePropuesto(w.get()), QString::fromUtf8(nombre));
+        }
+    }
+
+    void laTablaDeLehmanPeraltaSeGuardaConCabecera() {
+        TForm03_TestPimalidad w;
+        w.show();
+        escribir(&w, "n", "97");
+        escribir(&w, "fracc", "25");
+        pulsar(&w, "Calc_expresion");
+        StringGrid* g = ayudas::rejillaDe(&w);
+        QVERIFY(!g->hasFixedHeaderRow());
+        QVERIFY(g->cell(0, 0).contains(QStringLiteral("^48 = ")));  // the grid itself keeps no header
+        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(&w), ruta("lehman.csv")), QString());
+        const auto filas = leerCsv(leer(ruta("lehman.csv")));
+        QCOMPARE(filas.front(), QStringList{"Base a: a^((N-1)/2) (mod N)"});
+        QCOMPARE(filas.mid(1), celdas(*g));
+        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(&w), ruta("lehman.html")), QString());
+        QVERIFY(leer(ruta("lehman.html")).contains(QStringLiteral("<thead><tr><th>Base a: a^((N-1)/2) (mod N)</th>")));
+    }
+
+    void unaPaginaHtmlEscapaLoQueHaceFaltaYDejaPartirLasCeldas() {
+        StringGrid g;
+        g.setColumnCount(2);
+        g.setRowCount(2);
+        g.setFixedHeaderRow(true);
+        g.setCell(0, 0, QStringLiteral("C(D)"));
+        g.setCell(1, 0, QStringLiteral("Salida"));
+        g.setCell(0, 1, QStringLiteral("1+D1+D24"));
+        g.setCell(1, 1, QString(QChar(0x01)) + QStringLiteral("<b>") + QChar(0x9D) + QStringLiteral("&,x"));
+        QBuffer b;
+        b.open(QIODevice::WriteOnly);
+        QVERIFY(tabla::escribir(b, g, {"T", {}, {}, {}}, tabla::Formato::html));
+        const QString html = QString::fromUtf8(b.data());
+        QVERIFY(html.contains(QStringLiteral("<td>1+<wbr>D1+<wbr>D24</td>")));  // breaks after "+", never inside D24
+        QVERIFY(html.contains(QStringLiteral("<td>&#x1;&lt;b&gt;&#x9D;&amp;,<wbr>x</td>")));
+        QVERIFY(!html.contains(QChar(0x01)));
+        QVERIFY(!html.contains(QChar(0x9D)));
+        QVERIFY(html.contains(QStringLiteral("white-space: pre-wrap")));
+        QCOMPARE(leerHtml(html), celdas(g));
     }
 
     void lasTablasDeVariasVentanasSeGuardanYSeLeen() {
@@ -377,7 +434,7 @@ private slots:
         // The record's tooltip, then the field's limit where it has one.
         for (const registro::Campo& c : registro::porVentana("Form11_RSA")->campos) {
             const limites::Limite* l = limites::de("Form11_RSA", c.nombre.toStdString());
-            QCOMPARE(w.findChild<QWidget*>(c.nombre)->toolTip(),
+            QCOMPARE(w.findChild<QWidget*>(c.nombre)->toolTip().replace(QLatin1Char('\n'), QLatin1Char(' ')),
                      l ? c.ayuda + QLatin1Char(' ') + QString::fromStdString(limites::frase(*l)) : c.ayuda);
         }
     }

@@ -9,9 +9,12 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QMenu>
 #include <QToolTip>
 #include <QtTest>
+
+#include <cstdlib>
 
 namespace {
 
@@ -104,8 +107,11 @@ private slots:
     }
 
     // Widths: a given width holds at the default font and grows with a larger
-    // one; the other columns open to their header and their longest text; a
-    // double click on a divider fits the column, also in a 100,000-row grid.
+    // one; on screen a column widens where its given width would cut its
+    // header or a short text (a 17-pixel "Delta" column shows "Delta" whole),
+    // while the given width stays the column's recorded width. The other
+    // columns open to their header and their longest text; a double click on
+    // a divider fits the column, also in a 100,000-row grid.
     void anchosDeColumna() {
         StringGrid g;
         g.setColumnCount(3);
@@ -117,13 +123,15 @@ private slots:
         g.setCell(1, 0, "Una cabecera larga");
         g.setCell(2, 1, "un texto de celda bastante más largo");
         QCoreApplication::processEvents();
-        QCOMPARE(g.columnWidth(0), 17);
+        QCOMPARE(g.columnWidthPx(0), 17);
         const QFontMetrics fm(g.font());
+        QVERIFY(g.columnWidth(0) >= QFontMetrics(g.horizontalHeader()->font()).horizontalAdvance("Delta"));
         QVERIFY(g.columnWidth(1) >= fm.horizontalAdvance("Una cabecera larga"));
         QVERIFY(g.columnWidth(2) >= fm.horizontalAdvance("un texto de celda bastante más largo"));
-        g.setFontPointSize(18);  // a stated size: the given width stays as given
+        g.setFontPointSize(18);  // a stated size: the given width stays as given, the header still fits
         QCoreApplication::processEvents();
-        QCOMPARE(g.columnWidth(0), 17);
+        QCOMPARE(g.columnWidthPx(0), 17);
+        QVERIFY(g.columnWidth(0) >= QFontMetrics(g.horizontalHeader()->font()).horizontalAdvance("Delta"));
 
         StringGrid grande;
         QFont f = grande.font();
@@ -135,10 +143,71 @@ private slots:
         grande.setCellProvider([](int, int r) { return r == 77'777 ? QString(30, '1') : QString("1"); });
         grande.setCellLengthProvider([](int, int r) -> qsizetype { return r == 77'777 ? 30 : 1; });
         QCoreApplication::processEvents();
-        QCOMPARE(grande.columnWidth(0), 34);
+        QCOMPARE(grande.columnWidthPx(0), 34);
+        // The one 30-digit number among 100,000 rows widens the column on screen.
+        QVERIFY(grande.columnWidth(0) >= QFontMetrics(grande.font()).horizontalAdvance(QString(30, '1')));
         grande.resizeColumnToContents(0);  // what the divider's double click does
         QVERIFY(grande.columnWidth(0) >= QFontMetrics(grande.font()).horizontalAdvance(QString(30, '1')));
         QVERIFY(grande.hasGivenColumnWidth(0));
+    }
+
+    // Long texts (a polynomial, a long bit string) do not widen their column:
+    // it keeps its given width at the natural size and the long-text columns
+    // share the room of a wider view, in proportion to their widths, while
+    // the short columns and a column the user dragged keep theirs.
+    void columnasLargasRepartenElEspacio() {
+        StringGrid g;
+        g.setColumnCount(4);
+        g.setRowCount(3);
+        g.setFixedHeaderRow(true);
+        const int anchos[] = {17, 100, 50, 60};
+        for (int c = 0; c < 4; ++c) g.setColumnWidthPx(c, anchos[c]);
+        const QStringList cabecera{"n", "T(D)", "C(D)", "Sn"};
+        for (int c = 0; c < 4; ++c) g.setCell(c, 0, cabecera[c]);
+        const QString largo = QStringLiteral("1+D1+D2+D3+D5+D8+D13+D21+D34+D55+D89+D144+D233+D377+D610+D987+D1597");
+        g.setCell(0, 1, "12");
+        g.setCell(1, 1, largo);
+        g.setCell(2, 2, largo + largo);
+        g.setCell(3, 2, "0");
+        g.resize(300, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QCoreApplication::processEvents();
+        QVERIFY(g.isLongTextColumn(1) && g.isLongTextColumn(2));
+        QVERIFY(!g.isLongTextColumn(0) && !g.isLongTextColumn(3));
+        auto suma = [&g] {
+            int s = 0;
+            for (int c = 0; c < 4; ++c) s += g.columnWidth(c);
+            return s;
+        };
+        const int corta0 = g.columnWidth(0), corta3 = g.columnWidth(3);
+        // The grid asks for the short columns and the long ones' headers only:
+        // a long text scrolls, it does not widen the window.
+        const int pedido = g.sizeHint().width() - 2 * g.frameWidth() - g.verticalScrollBar()->sizeHint().width();
+        QVERIFY(pedido >= corta0 + corta3 + QFontMetrics(g.horizontalHeader()->font()).horizontalAdvance("T(D)C(D)"));
+        QVERIFY(pedido < corta0 + 100 + 50 + corta3);
+
+        g.resize(900, 200);
+        QCoreApplication::processEvents();
+        QCOMPARE(g.columnWidth(0), corta0);
+        QCOMPARE(g.columnWidth(3), corta3);
+        QCOMPARE(suma(), g.viewport()->width());
+        QVERIFY(g.columnWidth(1) > 100 && g.columnWidth(2) > 50);
+        QVERIFY(std::abs(g.columnWidth(1) - 2 * g.columnWidth(2)) <= 2);
+        for (int c = 0; c < 4; ++c) QCOMPARE(g.columnWidthPx(c), anchos[c]);
+
+        // The user's width wins: a dragged long column keeps it, the other takes the room.
+        g.horizontalHeader()->resizeSection(1, 80);
+        g.resize(1000, 200);
+        QCoreApplication::processEvents();
+        QCOMPARE(g.columnWidth(1), 80);
+        QCOMPARE(suma(), g.viewport()->width());
+
+        // Narrowed below the natural widths, every column is back at its own.
+        g.resize(120, 200);
+        QCoreApplication::processEvents();
+        QCOMPARE(g.columnWidth(2), 50);
+        QCOMPARE(g.columnWidth(1), 80);
     }
 
     void celdaCortadaMuestraSuTextoEnUnaAyuda() {
@@ -147,7 +216,9 @@ private slots:
         g.setRowCount(2);
         g.setColumnWidthPx(0, 30);
         g.setColumnWidthPx(1, 300);
-        g.setCell(0, 0, "1+D1+D2+D3+D5+D8");
+        // A long polynomial keeps its column at the given width, cut.
+        const QString polinomio = "1+D1+D2+D3+D5+D8+D13+D21+D34+D55+D89+D144+D233+D377+D610+D987+D1597";
+        g.setCell(0, 0, polinomio);
         g.setCell(1, 0, "corto");
         g.show();
         QVERIFY(QTest::qWaitForWindowExposed(&g));
@@ -159,7 +230,7 @@ private slots:
             QApplication::sendEvent(g.viewport(), &e);
             return QToolTip::isVisible() ? QToolTip::text() : QString();
         };
-        QCOMPARE(ayudaEn(0), QString("1+D1+D2+D3+D5+D8"));
+        QCOMPARE(ayudaEn(0), polinomio);
         QCOMPARE(ayudaEn(1), QString());
     }
 
