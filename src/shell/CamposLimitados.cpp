@@ -35,13 +35,13 @@ QString textoActual(const QWidget* campo) {
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QString mensaje(const limites::Limite& l, qint64 n) { return QString::fromStdString(limites::mensaje(l, n)); }
+QString textoAviso(const limites::Limite& l, qint64 n) { return QString::fromStdString(limites::mensaje(l, n)); }
 
 // The refusal of an edit, shown once the event that tried it is over (the
 // field's own handling of the event must finish first).
 void avisar(QWidget* campo, const limites::Limite& l, qint64 n) {
     QPointer<QWidget> ventana = campo->window();
-    const QString texto = mensaje(l, n);
+    const QString texto = textoAviso(l, n);
     QMetaObject::invokeMethod(
         campo, [ventana, texto] { mensajes::mostrar(texto, ventana); }, Qt::QueuedConnection);
 }
@@ -63,7 +63,7 @@ public:
                 const_cast<Validador*>(this),
                 [this, n] {
                     pendiente_ = false;
-                    if (medir(l_, campo_->text()) <= l_.maximo) mensajes::mostrar(mensaje(l_, n), campo_->window());
+                    if (medir(l_, campo_->text()) <= l_.maximo) mensajes::mostrar(textoAviso(l_, n), campo_->window());
                 },
                 Qt::QueuedConnection);
         }
