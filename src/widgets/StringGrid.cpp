@@ -170,6 +170,8 @@ constexpr int kTopeCaracteres = 60;
 // "(32)"-style note); a longer one (a polynomial, a long bit string) keeps the
 // column at its width and is read in its tooltip or in a wider window.
 constexpr qsizetype kCorto = 64;
+// A given width from which a column is meant for long texts, at the default font.
+constexpr int kAnchoLargo = 100;
 // The default font, at which given widths hold.
 constexpr double kPuntosPorDefecto = 9.0;
 
@@ -378,7 +380,9 @@ void StringGrid::measureContent() {
         }
         if (filaMayor >= 0) ancho = std::max(ancho, fm.horizontalAdvance(model_->cell(c, filaMayor)) + kMargenCelda);
         contentWidth_[static_cast<std::size_t>(c)] = ancho;
-        longText_[static_cast<std::size_t>(c)] = largo;
+        // A column given a width for long texts (polynomials, bit strings) is
+        // one of them even while its texts are short.
+        longText_[static_cast<std::size_t>(c)] = largo || (hasGivenColumnWidth(c) && widths_[static_cast<std::size_t>(c)] >= kAnchoLargo);
     }
 }
 
@@ -443,11 +447,15 @@ QSize StringGrid::sizeHint() const {
     // Every column, and the first dozen rows: a window opens showing the
     // whole width of its grid.
     int ancho = 2 * frameWidth();
-    // A long-text column asks only for the room of its header and short
-    // texts: a trace hundreds of thousands of pixels wide scrolls, it does not
-    // widen the window.
-    for (int c = 0; c < model_->columns; ++c)
-        ancho += isLongTextColumn(c) ? std::min(naturalWidth(c), contentWidth_[static_cast<std::size_t>(c)]) : naturalWidth(c);
+    // A long-text column given a width in screen pixels (a trace hundreds of
+    // thousands of pixels wide) asks only for the room of its header and
+    // short texts: it scrolls, it does not widen the window.
+    for (int c = 0; c < model_->columns; ++c) {
+        const bool pixeles = hasGivenColumnWidth(c) && fixedPx_[static_cast<std::size_t>(c)];
+        ancho += isLongTextColumn(c) && pixeles && !isUserSized(c)
+                     ? std::min(naturalWidth(c), contentWidth_[static_cast<std::size_t>(c)])
+                     : naturalWidth(c);
+    }
     if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) ancho += verticalScrollBar()->sizeHint().width();
     // A growing grid (a header and few rows yet) asks for the room of the rows to come.
     int filas = std::min(std::max(model_->viewRows(), 1), 12);
@@ -531,6 +539,7 @@ void StringGrid::setTextMarks(std::vector<TextMark> marks) {
     if (marks.empty() && marks_.empty()) return;
     marks_ = std::move(marks);
     viewport()->update();
+    emit textMarksChanged();
 }
 
 std::vector<std::pair<qsizetype, qsizetype>> StringGrid::marksAt(const QModelIndex& index) const {

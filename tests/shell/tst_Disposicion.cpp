@@ -227,6 +227,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(d.get()));
         mostrarResultados(d.get());
         QTest::qWait(20);
+        if (puntos == 0) capturar(d.get(), entrada + "-natural");
         const QRect pantalla = d->screen()->availableGeometry();
         QStringList f;
         std::map<StringGrid*, std::vector<int>> largas;  // long-text columns and their widths
@@ -256,6 +257,7 @@ private slots:
 
         d->resize(d->size() + QSize(300, 0));
         QTest::qWait(20);
+        if (puntos == 0) capturar(d.get(), entrada + "-ancha");
         for (const auto& [g, antes] : largas) {
             int i = 0;
             for (int c = 0; c < g->columnCount(); ++c)

@@ -153,8 +153,9 @@ private slots:
 
     // Long texts (a polynomial, a long bit string) do not widen their column:
     // it keeps its given width at the natural size and the long-text columns
-    // share the room of a wider view, in proportion to their widths, while
-    // the short columns and a column the user dragged keep theirs.
+    // (those holding a long text, and those given a width for one, 100
+    // pixels or more) share the room of a wider view, in proportion to their
+    // widths, while the short columns and a column the user dragged keep theirs.
     void columnasLargasRepartenElEspacio() {
         StringGrid g;
         g.setColumnCount(4);
@@ -166,8 +167,8 @@ private slots:
         for (int c = 0; c < 4; ++c) g.setCell(c, 0, cabecera[c]);
         const QString largo = QStringLiteral("1+D1+D2+D3+D5+D8+D13+D21+D34+D55+D89+D144+D233+D377+D610+D987+D1597");
         g.setCell(0, 1, "12");
-        g.setCell(1, 1, largo);
-        g.setCell(2, 2, largo + largo);
+        g.setCell(1, 1, "1+D1");  // short, in a column given a width for long texts
+        g.setCell(2, 2, largo);
         g.setCell(3, 2, "0");
         g.resize(300, 200);
         g.show();
@@ -181,11 +182,8 @@ private slots:
             return s;
         };
         const int corta0 = g.columnWidth(0), corta3 = g.columnWidth(3);
-        // The grid asks for the short columns and the long ones' headers only:
-        // a long text scrolls, it does not widen the window.
-        const int pedido = g.sizeHint().width() - 2 * g.frameWidth() - g.verticalScrollBar()->sizeHint().width();
-        QVERIFY(pedido >= corta0 + corta3 + QFontMetrics(g.horizontalHeader()->font()).horizontalAdvance("T(D)C(D)"));
-        QVERIFY(pedido < corta0 + 100 + 50 + corta3);
+        QCOMPARE(g.sizeHint().width() - 2 * g.frameWidth() - g.verticalScrollBar()->sizeHint().width(),
+                 corta0 + 100 + 50 + corta3);
 
         g.resize(900, 200);
         QCoreApplication::processEvents();
