@@ -9,6 +9,7 @@
 #include "ui_Form05_Vigenere.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -23,6 +24,14 @@ TForm05_Vigenere::TForm05_Vigenere(QWidget* parent)
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
     alCerrar(ui->Menu_principal);
+    // The step view's current column of a long trace is scrolled into view.
+    connect(ui->rejilla, &StringGrid::textMarksChanged, this, [this] {
+        auto* rejilla = ui->rejilla;
+        if (rejilla->textMarks().empty()) return;
+        rejilla->horizontalScrollBar()->setValue(DelegadoTraza::desplazamiento_hasta(
+            rejilla->font(), rejilla->textMarks().front().from, rejilla->cell(0, 0).size(), rejilla->columnWidth(0),
+            rejilla->viewport()->width()));
+    });
 }
 
 TForm05_Vigenere::~TForm05_Vigenere() = default;

@@ -32,6 +32,16 @@ double DelegadoTraza::inicio_texto(int izquierda_celda, int ancho_columna, int a
     return -desplazado * (static_cast<double>(ancho_texto) - ancho_vista) / recorrido;
 }
 
+int DelegadoTraza::desplazamiento_hasta(const QFont& fuente, qsizetype letra, qsizetype letras, int ancho_columna, int ancho_vista) {
+    const double paso = paso_letra(fuente);
+    const int ancho_texto = ancho_celda(fuente, letras);
+    const int recorrido = std::max(0, ancho_columna - ancho_vista);
+    double d = paso * (static_cast<double>(letra) + 0.5) + kMargen - ancho_vista / 2.0;
+    if (ancho_texto > ancho_columna && recorrido > 0)
+        d = d * recorrido / (static_cast<double>(ancho_texto) - ancho_vista);  // the spread scroll range
+    return static_cast<int>(std::lround(std::clamp(d, 0.0, static_cast<double>(recorrido))));
+}
+
 void DelegadoTraza::paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const {
     QStyleOptionViewItem o = opcion;
     initStyleOption(&o, indice);

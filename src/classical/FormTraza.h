@@ -20,5 +20,10 @@ public:
     // brings the text's end into view.
     static double inicio_texto(int izquierda_celda, int ancho_columna, int ancho_vista, int ancho_texto);
 
+    // The horizontal scroll that brings letter `letra` of a text of `letras`
+    // letters to the middle of the view (as far as the column scrolls): the
+    // inverse of inicio_texto.
+    static int desplazamiento_hasta(const QFont& fuente, qsizetype letra, qsizetype letras, int ancho_columna, int ancho_vista);
+
     void paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
 };

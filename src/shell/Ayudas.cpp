@@ -20,6 +20,9 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace ayudas {
 
@@ -149,6 +152,16 @@ void instalar(QDialog* ventana) {
     }
     vista_pasos::instalar(ventana, std::move(contenido));
     vista_practica::instalar(ventana);
+
+    // Every tooltip of the window in lines of about 60 characters, those the
+    // aids just added included (a rich-text one lays itself out).
+    for (QWidget* w : ventana->findChildren<QWidget*>()) {
+        const QString t = w->toolTip();
+        if (t.isEmpty() || Qt::mightBeRichText(t)) continue;
+        const QStringList lineas = t.split(QLatin1Char('\n'));
+        if (std::any_of(lineas.begin(), lineas.end(), [](const QString& l) { return l.size() > 60; }))
+            w->setToolTip(enLineas(t));
+    }
 }
 
 } // namespace ayudas

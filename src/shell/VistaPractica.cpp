@@ -207,6 +207,7 @@ private:
     QPushButton* solucion_ = nullptr;
     QLineEdit* numero_ = nullptr;
     bool practicando_ = false;
+    bool rejillaVisible_ = true;  // the grid was shown when practice started (some windows show it with the first result)
     pasos::Estado estado_;  // the window's inputs and the solution, for the hints' explanations
     std::optional<std::uint64_t> cargado_;
 };
@@ -316,6 +317,9 @@ void Practica::practicar() {
         estado_.rejilla.push_back(std::move(fila));
     }
     for (const auto& f : s->filas) estado_.rejilla.push_back(f);
+    tabla_->setSizePolicy(rejilla_->sizePolicy());
+    tabla_->setTamanoSugerido(rejilla_->isVisible() ? rejilla_->size() : rejilla_->sizeHint());
+    rejillaVisible_ = rejilla_->isVisible();
     rejilla_->hide();
     tabla_->show();
     // The focus leaves the field it was in before practice starts: the
@@ -334,7 +338,7 @@ void Practica::terminar() {
     practicando_ = false;
     const bool foco = tabla_->hasFocus();
     tabla_->hide();
-    rejilla_->show();
+    rejilla_->setVisible(rejillaVisible_);
     if (foco) rejilla_->setFocus(Qt::OtherFocusReason);
     nota_->clear();
     actualizarBotones();

@@ -539,6 +539,7 @@ void StringGrid::setTextMarks(std::vector<TextMark> marks) {
     if (marks.empty() && marks_.empty()) return;
     marks_ = std::move(marks);
     viewport()->update();
+    emit textMarksChanged();
 }
 
 std::vector<std::pair<qsizetype, qsizetype>> StringGrid::marksAt(const QModelIndex& index) const {

@@ -157,6 +157,9 @@ public:
 signals:
     // Emitted with the context menu built, before it is shown.
     void contextMenuAboutToShow(QMenu* menu);
+    // The step view's marks changed (a grid that draws its own cells may
+    // scroll them into view).
+    void textMarksChanged();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -79,6 +79,17 @@ void TablaPractica::preparar(const QStringList& cabecera, const pasos::Celdas& s
     if (const auto primera = siguienteVacia(0, -1)) setCurrentCell(primera->first, primera->second);
 }
 
+void TablaPractica::setTamanoSugerido(const QSize& tamano) {
+    sugerido_ = tamano;
+    updateGeometry();
+}
+
+QSize TablaPractica::sizeHint() const { return sugerido_.isValid() ? sugerido_ : QTableWidget::sizeHint(); }
+
+QSize TablaPractica::minimumSizeHint() const {
+    return sugerido_.isValid() ? sugerido_.boundedTo(QTableWidget::minimumSizeHint()) : QTableWidget::minimumSizeHint();
+}
+
 QTableWidgetItem* TablaPractica::celda(int fila, int columna) const { return item(fila, columna); }
 
 QString TablaPractica::respuesta(int fila, int columna) const {

@@ -46,6 +46,13 @@ public:
     // Fills every cell with the algorithm's values.
     void verSolucion();
 
+    // The size the table asks of the layout: that of the grid it stands in
+    // for, so the window keeps its size while practising (invalid: the
+    // table's own).
+    void setTamanoSugerido(const QSize& tamano);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // The text the student typed in a cell (without the mark's sign).
     QString respuesta(int fila, int columna) const;
     // True when the cell is one the student fills in.
@@ -67,4 +74,5 @@ private:
     int primeraFila_ = 0;
     bool marcando_ = false;
     QString notaDiferencia_;
+    QSize sugerido_;
 };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Practising on the real exercise windows: the practice table in the grid's
 // place, checking, hints and the solution; numbered exercises typed in; the
-// exercise sheet printed to a PDF file.
+// exercise sheet printed to a PDF file. With PRACTICAS_CAPTURAS=<folder> each
+// window is also saved as a PNG while practising.
 #include "MessageCatcher.h"
 #include "Teclado.h"
 #include "shell/EstadoVentana.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,7 +45,12 @@ void pulsar(QWidget* w, const char* boton) {
     QApplication::processEvents();
 }
 
-void teclear(QWidget* w, const pasos::Campos& campos) { estado_ventana::cargarEjemplo(w, pasos::Ejemplo{{}, campos}); }
+// Types the fields in, and lets the fields' change news through, as the
+// student's next click would.
+void teclear(QWidget* w, const pasos::Campos& campos) {
+    estado_ventana::cargarEjemplo(w, pasos::Ejemplo{{}, campos});
+    QApplication::processEvents();
+}
 
 QString nota(const QWidget* w) { return w->findChild<QLabel*>("NotaPractica")->text(); }
 
@@ -72,6 +79,14 @@ QStringList loQueMuestra(const QWidget* w) {
             t << l->objectName() + "=" + l->text();
     return t;
 }
+
+// The sheet is read back with poppler's pdftotext, a program of the host: a
+// build for another system (Windows, under Wine) cannot start it.
+#define siNoHayPdftotextSeSalta()                                                       \
+    do {                                                                                \
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())      \
+            QSKIP("pdftotext is not available to this build: the sheet is not read back"); \
+    } while (false)
 
 QString pdfATexto(const QString& pdf) {
     QProcess p;
@@ -106,9 +121,16 @@ private slots:
         QVERIFY(r.plantilla);
         QCOMPARE(bool(r.ejercicio), ventana != QLatin1String("Form11b_RSA_Aleat"));
         teclear(w.get(), (r.ejercicio ? r.ejercicio : registro::porVentana("Form11_RSA")->ejercicio)(4711));
+        QApplication::processEvents();
+        auto* g = w->findChild<StringGrid*>(r.rejilla);
+        const bool rejillaVisible = g->isVisible();
+        const QSize tamano = w->size();
         pulsar(w.get(), "Practicar");
         QVERIFY2(mensajes.texts.isEmpty(), qPrintable(mensajes.texts.join('\n')));
-        auto* g = w->findChild<StringGrid*>(r.rejilla);
+        // The practice table takes the grid's room: the window keeps its size
+        // (one whose grid shows only with a result grows as that would).
+        QApplication::processEvents();
+        if (rejillaVisible) QCOMPARE(w->size(), tamano);
         TablaPractica* t = tablaDe(w.get());
         QVERIFY(t && t->isVisible());
         QVERIFY(!g->isVisible());
@@ -121,15 +143,20 @@ private slots:
                     QVERIFY(t->respuesta(f, c).isEmpty());
                 }
         QVERIFY(aRellenar > 0);
+        if (const QString carpeta = qEnvironmentVariable("PRACTICAS_CAPTURAS"); !carpeta.isEmpty()) {
+            pulsar(w.get(), "Pista");
+            w->grab().save(carpeta + "/" + ventana + "-practica.png");
+        }
         pulsar(w.get(), "VerSolucion");
         pulsar(w.get(), "Corregir");
         QVERIFY2(nota(w.get()).startsWith(QStringLiteral("¡Enhorabuena!")), qPrintable(nota(w.get())));
-        // The window's own action puts its grid back.
-        for (QPushButton* b : w->findChildren<QPushButton*>())
-            if (b->isDefault()) b->click();
+        // Editing an input puts the window's grid back as it was.
+        QWidget* campo = w->findChild<QWidget*>(r.campos.front().nombre);
+        const std::string antes = estado_ventana::textoDe(campo);
+        estado_ventana::cargarEjemplo(w.get(), pasos::Ejemplo{{}, {{r.campos.front().nombre.toStdString(), antes + "1"}}});
         QApplication::processEvents();
-        QVERIFY(g->isVisible());
         QVERIFY(!t->isVisible());
+        QCOMPARE(g->isVisible(), rejillaVisible);
     }
 
     // Numbers: fast exponentiation, wrong and right values, a hint with its
@@ -259,10 +286,13 @@ private slots:
     void datosDelAzar() {
         MessageCatcher mensajes;
         auto w = abrir("Form11b_RSA_Aleat");
-        teclear(w.get(), registro::porVentana("Form11_RSA")->ejercicio(3));
+        pasos::Campos campos = registro::porVentana("Form11_RSA")->ejercicio(3);
+        for (auto& [nombre, texto] : campos)
+            if (nombre == "P" || nombre == "Q" || nombre == "E") texto.clear();
+        teclear(w.get(), campos);
         pulsar(w.get(), "Practicar");
         QVERIFY2(mensajes.texts.isEmpty(), qPrintable(mensajes.texts.join('\n')));
-        QVERIFY2(nota(w.get()).startsWith("Datos: P = "), qPrintable(nota(w.get())));
+        QVERIFY2(QRegularExpression("^Datos: P = \\d+, Q = \\d+, E = \\d+$").match(nota(w.get())).hasMatch(), qPrintable(nota(w.get())));
     }
 
     // Numbered exercises: "Nuevo ejercicio" types one in and shows its number;
@@ -315,6 +345,7 @@ private slots:
     // The sheet: the caption and the numbers, every exercise's inputs with
     // an empty table, and from a later page the solutions.
     void hoja() {
+        siNoHayPdftotextSeSalta();
         QTemporaryDir dir;
         MessageCatcher mensajes;
         auto w = abrir("Form01_Exp");
@@ -357,6 +388,7 @@ private slots:
 
     // The print button goes through the print dialog (replaced here).
     void hojaDesdeElBoton() {
+        siNoHayPdftotextSeSalta();
         QTemporaryDir dir;
         MessageCatcher mensajes;
         auto w = abrir("Form07_Massey");

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the help window goes beside its exercise, and the tooltips' lines.
 #include "shell/Ayudas.h"
+#include "shell/Registro.h"
 #include "shell/VentanaAyuda.h"
+
+#include <QDialog>
+#include <memory>
 
 #include <QtTest>
 
@@ -54,6 +58,18 @@ private slots:
         // Lines are filled: a line and the next word would not fit.
         for (int i = 0; i + 1 < lineas.size(); ++i)
             QVERIFY(lineas[i].size() + 1 + lineas[i + 1].section(QLatin1Char(' '), 0, 0).size() > 60);
+    }
+
+    // In every window, whoever set them: no tooltip line much past 60
+    // characters (a single long word aside).
+    void ningunaAyudaDeVentanaEsUnaLineaLarga() {
+        for (const registro::Practica* p : registro::todas()) {
+            std::unique_ptr<QDialog> w(p->crear(nullptr));
+            w->show();
+            for (const QWidget* c : w->findChildren<QWidget*>())
+                for (const QString& l : c->toolTip().split(QLatin1Char('\n')))
+                    QVERIFY2(l.size() <= 60 || !l.contains(QLatin1Char(' ')), qPrintable(p->ventana + "." + c->objectName() + ": " + l));
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 // worked examples, on real exercise windows and on small windows made here
 // with content of their own.
 #include "MessageCatcher.h"
+#include "classical/FormTraza.h"
 #include "Teclado.h"
 #include "shell/EstadoVentana.h"
 #include "shell/PanelPasos.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -551,6 +553,7 @@ private slots:
     // Playfair steps pair by pair: the pair's letters and substitutes marked
     // in the matrix, the pair in both memos; Vigenere column by column.
     void parejasDePlayfairYColumnasDeVigenere() {
+        MessageCatcher mensajes;
         {
             std::unique_ptr<QDialog> w(abrir("Playfair"));
             QVERIFY(w);
@@ -580,6 +583,25 @@ private slots:
                 QCOMPARE(g->marksAt(g->model()->index(fila, 0)), (std::vector<std::pair<qsizetype, qsizetype>>{{3, 4}}));
             g->viewport()->repaint();
         }
+        {
+            // A trace wider than any column: the current letter is scrolled into view.
+            std::unique_ptr<QDialog> w(abrir("Vigenere"));
+            QVERIFY(w);
+            w->findChild<QPlainTextEdit*>("text_ini")->setPlainText(QString("ABCDEFGHI ").repeated(10'000));
+            pulsar(w.get(), "Cifrar");
+            auto* g = w->findChild<StringGrid*>("rejilla");
+            pulsar(w.get(), "PasoAPaso");
+            QCOMPARE(g->horizontalScrollBar()->value(), 0);
+            for (int letra : {1'000, 75'000, 99'999}) {
+                g->setTextMarks({{0, 0, letra, letra + 1}});  // as the step view puts them
+                const int vista = g->viewport()->width(), columna = g->columnWidth(0);
+                const int texto = DelegadoTraza::ancho_celda(g->font(), 100'000);
+                const double x = DelegadoTraza::inicio_texto(g->columnViewportPosition(0), columna, vista, texto) +
+                                 double(texto - 8) * letra / 100'000;
+                QVERIFY2(x >= 0 && x < vista, qPrintable(QString::number(x)));
+            }
+        }
+        QCOMPARE(mensajes.texts, QStringList{});
     }
 
     // A window without a grid steps through the output lines it shows.
