@@ -310,6 +310,9 @@ void Practica::practicar() {
     if (!s) return;
     const QStringList cabecera = cabeceraDe(rejilla_);
     tabla_->preparar(cabecera, s->filas, registro_.plantilla(), primeraFila());
+    // Columns at least as wide as the grid's, so the table reads like it.
+    for (int c = 0; c < tabla_->columnCount() && c < rejilla_->columnCount(); ++c)
+        tabla_->setColumnWidth(c, std::max(tabla_->columnWidth(c), rejilla_->columnWidth(c)));
     estado_ = pasos::Estado{campos, {}, s->salidas};
     if (rejilla_->hasFixedHeaderRow()) {
         std::vector<std::string> fila;
