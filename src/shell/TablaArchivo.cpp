@@ -38,8 +38,8 @@ namespace {
 
 // A spreadsheet reads a field that starts with "=", "+", "@", a tab or a
 // carriage return, or with "-" when it is not a plain number ("-1+2"), as a
-// formula (a rule of dashes is text); a cell holding text the student typed (the Vigenere trace) must not
-// run one when the file is opened. Such a field is written with a leading
+// formula (a rule of dashes is text); a cell holding text the student typed
+// (a trace of a typed text) must not run one when the file is opened. Such a field is written with a leading
 // apostrophe, which the spreadsheet shows as text. Plain numbers, negative
 // ones included ("-0.250", "-1,5"), rules of dashes and the program's own
 // texts ("1+D1+D3") are written as they are.

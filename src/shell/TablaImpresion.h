@@ -9,7 +9,7 @@
 // comma, so a number, a byte group or an exponent is never split (only a
 // word wider than its whole column is). A table too wide for the page turns
 // the page to landscape, then takes a smaller type (never below 6 points). A
-// transposed table (the Vigenere trace: one long text per row, aligned letter
+// transposed table (a trace: one long text per row, aligned letter
 // by letter) prints in blocks of columns, each with the rows' captions, all
 // of its text.
 #include "shell/TablaArchivo.h"
