@@ -48,7 +48,10 @@ template <class Ventana>
 void Tecla(benchmark::State& estado) {
     Ventana w;
     QPlainTextEdit* m = memo(w);
-    m->setPlainText(cifrado());
+    // A few letters short of the memo's limit, so every timed keystroke is
+    // one the memo takes (past the limit it would be refused with a message).
+    static const QString casiLleno = letras(100'000 - 16);
+    m->setPlainText(casiLleno);
     m->moveCursor(QTextCursor::End);
     repintar(w);
     for (auto _ : estado) {
