@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
 
@@ -54,14 +56,19 @@ void Tecla(benchmark::State& estado) {
     m->setPlainText(casiLleno);
     m->moveCursor(QTextCursor::End);
     repintar(w);
+    double peor = 0;
     for (auto _ : estado) {
+        const auto inicio = std::chrono::steady_clock::now();
         QKeyEvent tecla(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("B"));
         QApplication::sendEvent(m, &tecla);
         repintar(w);
+        peor = std::max(peor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
     }
+    // The slowest keystroke in milliseconds, beside the mean the run reports.
+    estado.counters["peor_ms"] = peor;
 }
-BENCHMARK(Tecla<TForm04_Playfair>)->Name("Playfair_Tecla")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(Tecla<TForm05_Vigenere>)->Name("Vigenere_Tecla")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Tecla<TForm04_Playfair>)->Name("Playfair_Tecla")->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(Tecla<TForm05_Vigenere>)->Name("Vigenere_Tecla")->Unit(benchmark::kMillisecond)->Iterations(15);
 
 template <class Ventana>
 void Pegar(benchmark::State& estado) {

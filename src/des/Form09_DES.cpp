@@ -30,6 +30,23 @@ TForm09_DES::TForm09_DES(QWidget* parent) : VentanaPractica(parent), ui(std::mak
     alPulsar(ui->Descifrar, [this] { DescifrarClick(); });
     alCerrar(ui->Menu_principal);
     anadirAyudas();
+    reservarSitio();
+}
+
+// The results have fixed formats: the window opens as wide as they are at
+// their widest, so that it does not widen when they appear.
+void TForm09_DES::reservarSitio() {
+    const P09_DES::Muestra muestra = P09_DES::muestra_mas_ancha();
+    const auto p = P09_DES::presentar(muestra.traza);
+    colocacion::reservarAncho(ui->Label4, texto::aQt(p.texto_permutado));
+    colocacion::reservarAncho(ui->SalidaDecimal, texto::aQt(p.salida_decimal));
+    colocacion::reservarAncho(ui->SalidaBinario, texto::aQt(p.salida_binario));
+    const DES_Hex::Lineas hex = DES_Hex::lineas(muestra.texto, muestra.clave, muestra.traza);
+    colocacion::reservarAncho(TextoHexadecimal_, texto::aQt(hex.texto));
+    colocacion::reservarAncho(ClaveHexadecimal_, texto::aQt(hex.clave));
+    colocacion::reservarAncho(SalidaHexadecimal_, texto::aQt(hex.salida));
+    const P09_DES::Fila& ronda = p.filas.back();
+    ui->Rejilla->setSampleRow({texto::aQt(ronda[0]), texto::aQt(ronda[1]), texto::aQt(ronda[2]), texto::aQt(ronda[3])});
 }
 
 TForm09_DES::~TForm09_DES() = default;

@@ -36,6 +36,7 @@ private:
     // The hexadecimal lines, the round-trip button and the hexadecimal input
     // box, after the form's controls.
     void anadirAyudas();
+    void reservarSitio();
     QList<QLabel*> lineasHex() const;
     // A note beside a field, for a text that is no block in hexadecimal.
     NotaClave* notaJunto(const char* nombre, QWidget* campo);

@@ -42,4 +42,11 @@ Presentacion presentar(const DES_Motor::Traza& traza) {
     return p;
 }
 
+Muestra muestra_mas_ancha() {
+    Muestra m{std::string(8, '\xFF'), std::string(8, '\xFF'), {}};
+    m.traza = DES_Motor::des_bloque(m.texto, m.clave, DES_Motor::Sentido::cifrar);
+    m.traza.bytes_salida.fill(255);
+    return m;
+}
+
 } // namespace P09_DES

@@ -29,4 +29,12 @@ struct Presentacion {
 
 Presentacion presentar(const DES_Motor::Traza& traza);
 
+// A block whose texts are at their widest (every output code of three
+// digits), for the room the window keeps for its results before it shows any.
+struct Muestra {
+    std::string texto, clave;
+    DES_Motor::Traza traza;
+};
+Muestra muestra_mas_ancha();
+
 } // namespace P09_DES

@@ -59,6 +59,8 @@ void TForm12_Mochila::iniciar_rejilla() {
         g->setColumnWidthPx(col, anchos[col]);
         g->setCell(col, 0, QString::fromLatin1(cabecera[col]));
     }
+    // "Letra i" holds the letter's 8 bits.
+    g->setSampleRow({QString(), texto::aQt(P12_Mochila::byte_a_binario(0, 8))});
     for (QWidget* w : QWidgetList{ui->Label3, ui->Label6, ui->Label8, ui->SalidaDecimal, ui->Tit, ui->SalidaASCII,
                                   ui->Vect_Ai, ui->SalidaDecimalText})
         w->hide();

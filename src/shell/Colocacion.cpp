@@ -3,11 +3,51 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QEvent>
 #include <QGridLayout>
+#include <QLabel>
 
 #include <algorithm>
 
 namespace colocacion {
+
+namespace {
+
+// Measures the sample in a label like the one it serves, again whenever that
+// one's font or style changes.
+class ReservaAncho : public QObject {
+public:
+    ReservaAncho(QLabel* etiqueta, const QString& muestra) : QObject(etiqueta), etiqueta_(etiqueta), muestra_(muestra) {
+        etiqueta->installEventFilter(this);
+        medir();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange) medir();
+        return false;
+    }
+
+private:
+    void medir() {
+        QLabel sonda;
+        sonda.setFont(etiqueta_->font());
+        sonda.setFrameStyle(etiqueta_->frameStyle());
+        sonda.setMargin(etiqueta_->margin());
+        sonda.setIndent(etiqueta_->indent());
+        sonda.setContentsMargins(etiqueta_->contentsMargins());
+        sonda.setTextFormat(etiqueta_->textFormat());
+        sonda.setText(muestra_);
+        etiqueta_->setMinimumWidth(sonda.sizeHint().width());
+    }
+
+    QLabel* etiqueta_;
+    QString muestra_;
+};
+
+} // namespace
+
+void reservarAncho(QLabel* etiqueta, const QString& muestra) { new ReservaAncho(etiqueta, muestra); }
 
 QVBoxLayout* panel(QDialog* ventana) {
     if (auto* existente = ventana->findChild<QWidget*>(QStringLiteral("PanelAyudas")))

@@ -2,6 +2,8 @@
 #pragma once
 // Where the pieces a window adds to its form go.
 class QDialog;
+class QLabel;
+class QString;
 class QVBoxLayout;
 class QWidget;
 
@@ -14,5 +16,10 @@ QVBoxLayout* panel(QDialog* ventana);
 // Puts `nuevo` right after `ancla` in the box layout that holds `ancla`, or in
 // the panel when no box layout holds it.
 void colocarDespues(QDialog* ventana, QWidget* ancla, QWidget* nuevo);
+
+// Keeps a result line at least as wide as it is when it shows `muestra` (a
+// result at its widest), in whatever font it has, so that the window opens
+// with the room the result needs and does not widen when it appears.
+void reservarAncho(QLabel* etiqueta, const QString& muestra);
 
 } // namespace colocacion

@@ -160,9 +160,11 @@ void VentanaPractica::seguirAnchoNatural() {
     if (ancho > width()) resize(ancho, height());
 }
 
-// A label that wraps its text (a result sentence) asks for more height when
-// its text grows or the window narrows; the window grows to give it, so no
-// control is squeezed below the room its text needs.
+// A label that wraps its text (a result sentence, a note) asks for more
+// height when its text grows or the window narrows. The window grows only
+// where its controls would be squeezed below the least room they need (the
+// label its whole text, a grid a few rows): otherwise the grid gives up the
+// height, so the window does not jump when a result or a note appears.
 void VentanaPractica::pedirAltoNecesario() {
     if (altoPendiente_ || !layout() || !layout()->hasHeightForWidth()) return;
     altoPendiente_ = true;
@@ -170,7 +172,7 @@ void VentanaPractica::pedirAltoNecesario() {
         this,
         [this] {
             altoPendiente_ = false;
-            const int necesario = layout()->totalHeightForWidth(width());
+            const int necesario = layout()->totalMinimumHeightForWidth(width());
             if (necesario > height()) resize(width(), necesario);
         },
         Qt::QueuedConnection);

@@ -34,6 +34,19 @@ bool parrafo_con_cortes(QStringView parrafo) {
 MemoLargo::MemoLargo(QWidget* parent) : QPlainTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChange, this, &MemoLargo::revisar);
     elegirAjuste(tieneCortes(toPlainText()));
+    sinModelado();
+}
+
+void MemoLargo::sinModelado() {
+    if (font().styleStrategy() & QFont::PreferNoShaping) return;
+    QFont f = font();
+    f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
+    setFont(f);
+}
+
+void MemoLargo::changeEvent(QEvent* evento) {
+    QPlainTextEdit::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange) sinModelado();
 }
 
 bool MemoLargo::tieneCortes(const QString& texto) {

@@ -379,6 +379,11 @@ void StringGrid::measureContent() {
             }
         }
         if (filaMayor >= 0) ancho = std::max(ancho, fm.horizontalAdvance(model_->cell(c, filaMayor)) + kMargenCelda);
+        // Room for the results to come: the column's sample, and at least one
+        // digit (a count, a bit), the least any result cell holds.
+        ancho = std::max(ancho, fm.horizontalAdvance(QLatin1Char('0')) + kMargenCelda);
+        if (c < sample_.size() && sample_.at(c).size() <= kCorto)
+            ancho = std::max(ancho, fm.horizontalAdvance(sample_.at(c)) + kMargenCelda);
         contentWidth_[static_cast<std::size_t>(c)] = ancho;
         // A column given a width for long texts (polynomials, bit strings) is
         // one of them even while its texts are short.
@@ -396,6 +401,11 @@ int StringGrid::naturalWidth(int c) const {
 
 bool StringGrid::isLongTextColumn(int col) const {
     return col >= 0 && static_cast<std::size_t>(col) < longText_.size() && longText_[static_cast<std::size_t>(col)];
+}
+
+void StringGrid::setSampleRow(const QStringList& texts) {
+    sample_ = texts;
+    applyWidths();
 }
 
 void StringGrid::applyWidths() {

@@ -75,6 +75,12 @@ public:
     // string, the trace).
     bool isLongTextColumn(int col) const;
 
+    // Texts as wide as the short results each column will hold (empty where
+    // nothing is known), so that the grid, and its window, open as wide as
+    // those results need and do not widen when they appear. A column is never
+    // narrower on screen than its sample, nor than one digit.
+    void setSampleRow(const QStringList& texts);
+
     // Least width of every column that was given no width of its own (it
     // widens to its header and its texts).
     void setDefaultColumnWidth(int pixels);
@@ -190,6 +196,7 @@ private:
     std::vector<bool> fixedPx_;     // given widths that do not follow the font
     std::vector<int> contentWidth_; // what the header and the short texts need, per shown column
     std::vector<bool> longText_;    // shown columns holding a long text
+    QStringList sample_;            // see setSampleRow()
     int floorWidth_ = 64;
     bool refreshPending_ = false;
     bool monospaced_ = false;

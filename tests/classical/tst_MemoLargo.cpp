@@ -49,9 +49,29 @@ class TestMemoLargo : public QObject {
 
 private slots:
     void initTestCase() {
+        // The toolkit's memo gets the font the long memo keeps (unshaped
+        // Latin letters), so that only the way of wrapping can differ.
+        normal->setFont(largo->font());
         ventana.resize(600, 240);
         ventana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    }
+
+    // The memo's font keeps skipping shaping whatever font it is given, and
+    // still follows the window's font in what the memo does not set itself.
+    void fuenteSinModelado() {
+        QWidget padre;
+        auto* m = new MemoLargo(&padre);
+        QFont grande = padre.font();
+        grande.setPointSize(21);
+        padre.setFont(grande);
+        QCOMPARE(m->font().pointSize(), 21);
+        QFont propia;
+        propia.setFamily(QStringLiteral("DejaVu Serif"));
+        m->setFont(propia);
+        QCOMPARE(m->font().family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(m->font().pointSize(), 21);
+        QVERIFY(m->font().styleStrategy() & QFont::PreferNoShaping);
     }
 
     void mismasLineasQueElMemoDelToolkit_data() {

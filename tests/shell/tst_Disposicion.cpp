@@ -268,6 +268,51 @@ private slots:
         }
     }
 
+    // A window opens at the size its results need: computing (the default
+    // button, after the row's box is ticked and its field changed, as a key
+    // that brings up a note) never makes it grow or shrink.
+    void nadaSaltaAlCalcular_data() {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<qreal>("puntos");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("casilla");
+        for (const qreal puntos : {0.0, 14.0}) {
+            const QByteArray p = puntos > 0 ? "-14pt" : "-defecto";
+            for (const QString& e : TMenuPrincipal::entradasDePractica())
+                QTest::newRow(qPrintable(e + p)) << e << puntos << QString() << QString() << QString();
+            // P not prime: the key's note appears under the results.
+            QTest::newRow("RSA-nota" + p) << "RSA" << puntos << "P" << "15" << QString();
+            QTest::newRow("DES-hexadecimal" + p) << "DES" << puntos << "Txt_cifr_descifr" << "0123456789ABCDEF"
+                                                 << "EntradaHexadecimal";
+        }
+    }
+    void nadaSaltaAlCalcular() {
+        QFETCH(QString, entrada);
+        QFETCH(qreal, puntos);
+        QFETCH(QString, campo);
+        QFETCH(QString, valor);
+        QFETCH(QString, casilla);
+        std::optional<Fuente> fuente;
+        if (puntos > 0) fuente.emplace(puntos);
+        std::unique_ptr<QDialog> d(registro::porEntrada(entrada)->crear(nullptr));
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        QTest::qWait(20);
+        const QSize natural = d->size();
+        if (!casilla.isEmpty()) d->findChild<QCheckBox*>(casilla)->setChecked(true);
+        if (!campo.isEmpty()) {
+            auto* l = d->findChild<QLineEdit*>(campo);
+            auto* c = d->findChild<CampoLargo*>(campo);
+            QVERIFY(l || c);
+            if (l) l->setText(valor);
+            else c->setText(valor);
+        }
+        mostrarResultados(d.get());
+        QTest::qWait(20);
+        QCOMPARE(d->size(), natural);
+    }
+
     // On opening, the first field of the tab order has the focus with its
     // sample text selected; Tab and Shift+Tab leave the step grid.
     void focoInicialYTabulador_data() {
