@@ -38,13 +38,13 @@ TForm09_DES::TForm09_DES(QWidget* parent) : VentanaPractica(parent), ui(std::mak
 void TForm09_DES::reservarSitio() {
     const P09_DES::Muestra muestra = P09_DES::muestra_mas_ancha();
     const auto p = P09_DES::presentar(muestra.traza);
-    colocacion::reservarAncho(ui->Label4, texto::aQt(p.texto_permutado));
-    colocacion::reservarAncho(ui->SalidaDecimal, texto::aQt(p.salida_decimal));
-    colocacion::reservarAncho(ui->SalidaBinario, texto::aQt(p.salida_binario));
+    colocacion::reservarSitio(ui->Label4, texto::aQt(p.texto_permutado));
+    colocacion::reservarSitio(ui->SalidaDecimal, texto::aQt(p.salida_decimal));
+    colocacion::reservarSitio(ui->SalidaBinario, texto::aQt(p.salida_binario));
     const DES_Hex::Lineas hex = DES_Hex::lineas(muestra.texto, muestra.clave, muestra.traza);
-    colocacion::reservarAncho(TextoHexadecimal_, texto::aQt(hex.texto));
-    colocacion::reservarAncho(ClaveHexadecimal_, texto::aQt(hex.clave));
-    colocacion::reservarAncho(SalidaHexadecimal_, texto::aQt(hex.salida));
+    colocacion::reservarSitio(TextoHexadecimal_, texto::aQt(hex.texto));
+    colocacion::reservarSitio(ClaveHexadecimal_, texto::aQt(hex.clave));
+    colocacion::reservarSitio(SalidaHexadecimal_, texto::aQt(hex.salida));
     const P09_DES::Fila& ronda = p.filas.back();
     ui->Rejilla->setSampleRow({texto::aQt(ronda[0]), texto::aQt(ronda[1]), texto::aQt(ronda[2]), texto::aQt(ronda[3])});
 }
@@ -56,6 +56,10 @@ void TForm09_DES::anadirAyudas() {
         auto* l = new QLabel(this);
         l->setObjectName(QLatin1String(nombre));
         l->setFont(fuente);
+        // Like the form's result lines, it keeps its room while hidden.
+        QSizePolicy politica = l->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(politica);
         l->hide();
         colocacion::colocarDespues(this, despuesDe, l);
         return l;

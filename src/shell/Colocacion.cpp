@@ -15,9 +15,9 @@ namespace {
 
 // Measures the sample in a label like the one it serves, again whenever that
 // one's font or style changes.
-class ReservaAncho : public QObject {
+class ReservaSitio : public QObject {
 public:
-    ReservaAncho(QLabel* etiqueta, const QString& muestra) : QObject(etiqueta), etiqueta_(etiqueta), muestra_(muestra) {
+    ReservaSitio(QLabel* etiqueta, const QString& muestra) : QObject(etiqueta), etiqueta_(etiqueta), muestra_(muestra) {
         etiqueta->installEventFilter(this);
         medir();
     }
@@ -38,7 +38,7 @@ private:
         sonda.setContentsMargins(etiqueta_->contentsMargins());
         sonda.setTextFormat(etiqueta_->textFormat());
         sonda.setText(muestra_);
-        etiqueta_->setMinimumWidth(sonda.sizeHint().width());
+        etiqueta_->setMinimumSize(sonda.sizeHint());
     }
 
     QLabel* etiqueta_;
@@ -47,7 +47,7 @@ private:
 
 } // namespace
 
-void reservarAncho(QLabel* etiqueta, const QString& muestra) { new ReservaAncho(etiqueta, muestra); }
+void reservarSitio(QLabel* etiqueta, const QString& muestra) { new ReservaSitio(etiqueta, muestra); }
 
 QVBoxLayout* panel(QDialog* ventana) {
     if (auto* existente = ventana->findChild<QWidget*>(QStringLiteral("PanelAyudas")))

@@ -17,9 +17,9 @@ QVBoxLayout* panel(QDialog* ventana);
 // the panel when no box layout holds it.
 void colocarDespues(QDialog* ventana, QWidget* ancla, QWidget* nuevo);
 
-// Keeps a result line at least as wide as it is when it shows `muestra` (a
+// Keeps a result line at least as large as it is when it shows `muestra` (a
 // result at its widest), in whatever font it has, so that the window opens
-// with the room the result needs and does not widen when it appears.
-void reservarAncho(QLabel* etiqueta, const QString& muestra);
+// with the room the result needs and does not grow when it appears.
+void reservarSitio(QLabel* etiqueta, const QString& muestra);
 
 } // namespace colocacion
