@@ -5,6 +5,7 @@
 #include "widgets/CampoLargo.h"
 #include "widgets/MemoLargo.h"
 #include "widgets/Mensajes.h"
+#include "widgets/Texto.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +18,9 @@
 namespace campos_limitados {
 
 namespace {
+
+// Longest limit of a line field whose text is shaped as it is typed.
+constexpr qint64 kLineaLarga = 10'000;
 
 std::string_view nombreDe(const QObject* o, QByteArray& almacen) {
     almacen = o->objectName().toLatin1();
@@ -104,7 +108,11 @@ void instalar(QWidget* ventana) {
     for (QWidget* campo : ventana->findChildren<QWidget*>()) {
         const limites::Limite* l = limiteDe(campo);
         if (!l) continue;
-        if (auto* linea = qobject_cast<QLineEdit*>(campo)) linea->setValidator(new Validador(linea, *l));
+        if (auto* linea = qobject_cast<QLineEdit*>(campo)) {
+            linea->setValidator(new Validador(linea, *l));
+            // A long key (100,000 letters) is laid out again on every keystroke.
+            if (l->maximo > kLineaLarga) texto::sinModelado(linea);
+        }
         if (auto* largo = qobject_cast<CampoLargo*>(campo)) vigilar(largo, *l);
         if (auto* memo = qobject_cast<MemoLargo*>(campo)) vigilar(memo, *l);
     }

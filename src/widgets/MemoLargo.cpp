@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/MemoLargo.h"
 
+#include "widgets/Texto.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -34,19 +36,12 @@ bool parrafo_con_cortes(QStringView parrafo) {
 MemoLargo::MemoLargo(QWidget* parent) : QPlainTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChange, this, &MemoLargo::revisar);
     elegirAjuste(tieneCortes(toPlainText()));
-    sinModelado();
-}
-
-void MemoLargo::sinModelado() {
-    if (font().styleStrategy() & QFont::PreferNoShaping) return;
-    QFont f = font();
-    f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
-    setFont(f);
+    texto::sinModelado(this);
 }
 
 void MemoLargo::changeEvent(QEvent* evento) {
     QPlainTextEdit::changeEvent(evento);
-    if (evento->type() == QEvent::FontChange) sinModelado();
+    if (evento->type() == QEvent::FontChange) texto::sinModelado(this);
 }
 
 bool MemoLargo::tieneCortes(const QString& texto) {

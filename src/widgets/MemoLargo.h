@@ -14,12 +14,9 @@
 // arrives through this class (set, pasted, typed), right after the change
 // otherwise. What the student sees, and every count of lines, stays the same.
 //
-// Every edit lays the whole paragraph out again, and at 100,000 letters most
-// of that time went into OpenType shaping, which Latin letters do not need:
-// the memo's font asks the toolkit to skip it for scripts that can do without
-// (QFont::PreferNoShaping; scripts that need shaping are still shaped). The
-// letters then stand at their plain advances, without kerning pairs, which
-// suits a text read letter by letter, and a keystroke costs half as much.
+// Every edit lays the whole paragraph out again: the memo's font, whatever
+// font it is given, skips OpenType shaping where the script does without it
+// (texto::sinModelado), which halves a keystroke at 100,000 letters.
 #include <QPlainTextEdit>
 
 #include <functional>
@@ -52,8 +49,6 @@ private:
     // The text the memo will hold once the selection is replaced by `nuevo`.
     QString conSeleccionCambiada(const QString& nuevo) const;
     void elegirAjuste(bool hayCortes);
-    // Keeps PreferNoShaping in the memo's font, whatever font it is given.
-    void sinModelado();
     void revisar(int posicion, int quitados, int anadidos);
     // Whether replacing the selection by `nuevo` is allowed (see setAdmite).
     bool admite(const QString& nuevo) const;

@@ -3,6 +3,7 @@
 
 #include "platform/CodePage1252.h"
 
+#include <QFont>
 #include <QList>
 #include <QPlainTextEdit>
 #include <QStringView>
@@ -79,6 +80,13 @@ std::string aAnsi(const QPlainTextEdit* memo) {
     for (QChar& c : crudo)
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
     return aAnsi(crudo);
+}
+
+void sinModelado(QWidget* campo) {
+    if (campo->font().styleStrategy() & QFont::PreferNoShaping) return;
+    QFont f = campo->font();
+    f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
+    campo->setFont(f);
 }
 
 } // namespace texto

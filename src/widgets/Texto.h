@@ -6,6 +6,7 @@
 #include <string>
 
 class QPlainTextEdit;
+class QWidget;
 
 namespace texto {
 
@@ -18,5 +19,12 @@ std::string aAnsi(const QString& texto);
 // A memo's text as Windows-1252 bytes, every character kept (the plain-text
 // form would turn a no-break space into a blank), line breaks as '\n'.
 std::string aAnsi(const QPlainTextEdit* memo);
+
+// A field that lays a long text out again on every keystroke: its font asks
+// the toolkit to skip OpenType shaping where the script does without it
+// (Latin letters and digits; scripts that need shaping are still shaped), the
+// bulk of that time. Letters then stand at their plain advances, without
+// kerning pairs, which suits a text read letter by letter.
+void sinModelado(QWidget* campo);
 
 } // namespace texto
