@@ -8,6 +8,7 @@
 #include "shell/CamposLimitados.h"
 #include "shell/Colocacion.h"
 #include "shell/NotaClave.h"
+#include "shell/Presentacion.h"
 #include "des/Ejercicios09_DES.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
@@ -57,9 +58,7 @@ void TForm09_DES::anadirAyudas() {
         l->setObjectName(QLatin1String(nombre));
         l->setFont(fuente);
         // Like the form's result lines, it keeps its room while hidden.
-        QSizePolicy politica = l->sizePolicy();
-        politica.setRetainSizeWhenHidden(true);
-        l->setSizePolicy(politica);
+        presentacion::conservarSitio(l);
         l->hide();
         colocacion::colocarDespues(this, despuesDe, l);
         return l;

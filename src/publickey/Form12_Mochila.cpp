@@ -18,6 +18,8 @@
 TForm12_Mochila::TForm12_Mochila(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm12_Mochila>()) {
     montar(*ui);
     filas_.mostrarEn(ui->Rejilla);
+    // "Letra i" holds the letter's 8 bits: the grid opens with their room.
+    ui->Rejilla->setSampleRow({QString(), texto::aQt(P12_Mochila::byte_a_binario(0, 8))});
     alCambiar(ui->Txt_cifr_descifr, [this] { ActualizarRejilla(); });
     for (QLineEdit* campo : {ui->Mochila, ui->N, ui->W}) alCambiar(campo, [this] { ActualizarRejilla(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
@@ -59,8 +61,6 @@ void TForm12_Mochila::iniciar_rejilla() {
         g->setColumnWidthPx(col, anchos[col]);
         g->setCell(col, 0, QString::fromLatin1(cabecera[col]));
     }
-    // "Letra i" holds the letter's 8 bits.
-    g->setSampleRow({QString(), texto::aQt(P12_Mochila::byte_a_binario(0, 8))});
     for (QWidget* w : QWidgetList{ui->Label3, ui->Label6, ui->Label8, ui->SalidaDecimal, ui->Tit, ui->SalidaASCII,
                                   ui->Vect_Ai, ui->SalidaDecimalText})
         w->hide();

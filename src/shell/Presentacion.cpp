@@ -58,12 +58,16 @@ void sugerirEstilos(QWidget* ventana) {
     }
 }
 
+void conservarSitio(QWidget* control) {
+    QSizePolicy politica = control->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(politica);
+}
+
 void prepararSalidas(QWidget* ventana) {
     for (QWidget* w : ventana->findChildren<QWidget*>()) {
         if (!w->isHidden() || w->isWindow()) continue;
-        QSizePolicy politica = w->sizePolicy();
-        politica.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(politica);
+        conservarSitio(w);
         if (auto* etiqueta = qobject_cast<QLabel*>(w)) {
             etiqueta->setTextInteractionFlags(Qt::TextSelectableByMouse);
             etiqueta->setFocusPolicy(Qt::NoFocus);

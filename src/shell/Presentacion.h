@@ -18,6 +18,9 @@ void escalarFuentes(QWidget* ventana);
 // own monospaced or serif one instead of its default sans serif.
 void sugerirEstilos(QWidget* ventana);
 
+// The control keeps its room in the layout while hidden.
+void conservarSitio(QWidget* control);
+
 // Controls hidden in the form (the results) keep their room in the layout
 // while hidden, so the window does not jump when they appear; hidden labels
 // are the window's outputs and can be selected with the mouse without
