@@ -3,18 +3,46 @@
 # Installs what is missing, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer (benchmarks included, so they keep building) and
 # runs the whole test suite under CTest; then the computation's tests again,
-# cross-built for aarch64 and Windows. Window tests use Qt's offscreen
-# platform and need no display.
+# cross-built for aarch64 and run under qemu-user; then the Windows program:
+# Qt for Windows built into the user's cache folder when it is not there yet
+# or is of another version (tools/windows/qt.sh), the program and every test
+# built for Windows and the whole suite run under wine64, the installer built
+# and tried under Wine on a virtual display: silent install, the Start-menu
+# entry, Pract 01 computed in the installed program, silent uninstall
+# (tools/windows/programa.sh). Window tests use Qt's offscreen platform.
+# Every compilation but Qt's goes through ccache, whose cache sits beside
+# Qt's, so a later run, from this clone or another, compiles only what
+# changed. A failure anywhere fails the command.
 set -euo pipefail
 cd "$(dirname "$0")"
+PRACTICAS_PAQUETES_EXTRA=ccache
 source tools/dependencias.sh
+source tools/windows/carpetas.sh
 # The package's maintainer as Debian's tools take it; the test run uses an
 # address on the domain reserved for examples (a lab sets its own to package).
 export DEBFULLNAME="Laboratorio de pruebas" DEBEMAIL="laboratorio@example.org"
+# Paths below the clone are hashed relative to it, so another clone's
+# objects are found too.
+export CCACHE_DIR="$PRACTICAS_CACHE/ccache" CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=8G
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+etapa() { echo "== $(date -u +%T) test.sh: $*"; }
+
+etapa "nativo, con ASan y UBSan"
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPRACTICAS_SANITIZE=ON -DPRACTICAS_BENCH=ON
 cmake --build build-tests -j "$(nproc)"
 ctest --test-dir build-tests --output-on-failure -j "$(nproc)"
-# The computation and its tests built for 64-bit ARM and for Windows, run
-# under qemu-user and wine64 (tools/cruzado.sh installs the cross tools).
+
+# The computation and its tests built for 64-bit ARM, run under qemu-user
+# (tools/cruzado.sh installs the cross tools).
+etapa "aarch64"
 tools/cruzado.sh aarch64
-tools/cruzado.sh windows
+
+# Windows: the whole suite under wine64 (the computation's tests with the
+# rest), and the installer. Qt's own build is not cached by ccache: its
+# install is the cache.
+etapa "Qt para Windows"
+env -u CMAKE_C_COMPILER_LAUNCHER -u CMAKE_CXX_COMPILER_LAUNCHER tools/windows/qt.sh
+etapa "Windows: programa, pruebas bajo wine64, instalador"
+PRACTICAS_INSTALADOR_COMPRESION=ninguna tools/windows/programa.sh
+ccache --show-stats 2> /dev/null | grep -iE 'hits|misses' | head -4 || true
+etapa "hecho"

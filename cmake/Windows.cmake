@@ -169,6 +169,16 @@ set(CPACK_NSIS_MODIFY_PATH OFF)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # A 64-bit Unicode installer: it runs where the program runs (a 64-bit
 # Windows, or a Wine without 32-bit support), and the accented names survive
-# whatever the system's ANSI code page.
-set(CPACK_NSIS_COMPRESSOR "/SOLID lzma\n  Target amd64-unicode")
+# whatever the system's ANSI code page. A release's is compressed with LZMA
+# (a few minutes of one core); the test command's, which only Wine runs,
+# is not compressed at all.
+set(PRACTICAS_INSTALADOR_COMPRESION lzma CACHE STRING "The installer's compression: lzma or ninguna")
+set_property(CACHE PRACTICAS_INSTALADOR_COMPRESION PROPERTY STRINGS lzma ninguna)
+if(PRACTICAS_INSTALADOR_COMPRESION STREQUAL "lzma")
+  set(CPACK_NSIS_COMPRESSOR "/SOLID lzma\n  Target amd64-unicode")
+elseif(PRACTICAS_INSTALADOR_COMPRESION STREQUAL "ninguna")
+  set(CPACK_NSIS_COMPRESSOR "zlib\n  SetCompress off\n  Target amd64-unicode")
+else()
+  message(FATAL_ERROR "PRACTICAS_INSTALADOR_COMPRESION is lzma or ninguna, not '${PRACTICAS_INSTALADOR_COMPRESION}'")
+endif()
 include(CPack)

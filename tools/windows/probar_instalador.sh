@@ -2,11 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The installer as a student runs it, under Wine on the X display given
-# (programa.sh runs it on Xvfb): a silent install into Program Files, the
-# Start-menu entry, the program started from that entry showing its main menu
-# (and, from it, the exercise Pract 01 after 7^13 (mod 11); both are
-# captured into <captures folder>), then a silent uninstall that leaves
-# neither the folder nor the entry.
+# (programa.sh runs it on Xvfb): a silent install into Program Files, with
+# its entry among the installed applications and its two Start-menu entries
+# (the program and its uninstaller); the program started from its entry,
+# showing its main menu; from it the exercise Pract 01, which computes
+# 3^5 (mod 7), its result line read back from the window (selected with the
+# mouse and copied, as a student would, into Wine's clipboard); both windows
+# captured into <captures folder>; then a silent uninstall that leaves
+# neither the folder, the entries nor the application's record. Any step
+# that fails fails the script.
 #
 #   probar_instalador.sh <installer.exe> <captures folder>
 set -euo pipefail
@@ -14,7 +18,8 @@ set -euo pipefail
 instalador=$1
 capturas=$2
 wine="$(cd "$(dirname "$0")" && pwd)/wine.sh"
-prefijo=${PRACTICAS_WINEPREFIX:-/var/tmp/practicas-wine64}
+source "$(dirname "$0")/carpetas.sh"
+prefijo=$PRACTICAS_WINEPREFIX
 nombre="Prácticas de Criptografía"
 carpeta="$prefijo/drive_c/Program Files/$nombre"
 menu_inicio="$prefijo/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$nombre"
@@ -26,6 +31,16 @@ capturar() {
   import -window "$1" "$2"
   convert "$2" -background '#fff8dc' -gravity South -splice 0x24 -fill black \
           -font DejaVu-Sans -pointsize 14 -annotate +0+4 "under Wine ($(wine --version))" "$2"
+}
+# Whether Windows lists the program among its installed applications (the
+# record the installer writes for "Apps", machine-wide or the user's).
+registrado() {
+  local raiz
+  for raiz in HKLM HKCU; do
+    "$wine" reg query "$raiz\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\practicas-criptografia" \
+      > /dev/null 2>&1 && return 0
+  done
+  return 1
 }
 # Waits up to $2 seconds for a window whose title is $1.
 esperar_ventana() {
@@ -46,6 +61,9 @@ WINEPREFIX=$prefijo wineserver -w
 [ -f "$carpeta/Uninstall.exe" ] || falla "no hay desinstalador en $carpeta"
 acceso="$menu_inicio/$nombre.lnk"
 [ -f "$acceso" ] || falla "no hay acceso en el menú Inicio: $acceso ($(find "$prefijo/drive_c" -name '*.lnk' | grep -v -i 'wine' | tr '\n' ' '))"
+acceso_desinstalar="$menu_inicio/Uninstall.lnk"
+[ -f "$acceso_desinstalar" ] || falla "no hay acceso al desinstalador en el menú Inicio: $acceso_desinstalar"
+registrado || falla "Windows no lista el programa entre las aplicaciones instaladas"
 echo "   $carpeta"
 echo "   $acceso"
 
@@ -59,16 +77,29 @@ xdotool windowactivate --sync "$menu" 2>/dev/null || xdotool windowfocus --sync 
 xdotool key --window "$menu" alt+f
 sleep 1
 xdotool key a
-if practica=$(esperar_ventana "EXPONENCIACIÓN RÁPIDA" 20); then
-  sleep 1
-  # A, M and N (the first field has the focus), then the main action.
-  for tecla in 7 Tab 1 3 Tab 1 1 Return; do xdotool key "$tecla"; done
-  sleep 2
-  capturar "$practica" "$capturas/practica01-wine.png"
-  echo "   capturas en $capturas"
-else
-  echo "   (la ventana de Pract 01 no se abrió: solo se captura el menú)"
-fi
+practica=$(esperar_ventana "EXPONENCIACIÓN RÁPIDA" 20) || falla "la ventana de Pract 01 no se abrió"
+sleep 1
+# A, M and N (the first field has the focus, its text selected), then the
+# main action (Enter).
+for tecla in 3 Tab 5 Tab 7 Return; do xdotool key "$tecla"; done
+sleep 2
+capturar "$practica" "$capturas/practica01-wine.png"
+# The result line is the window's last row: dragged over from side to side,
+# row by row up from the bottom edge until the copy is a result line.
+esperado="3^5 (mod 7)  =  5"
+eval "$(xdotool getwindowgeometry --shell "$practica")"
+leido=
+for y in $(seq $((HEIGHT - 6)) -3 $((HEIGHT - 90))); do
+  printf 'nada' | xclip -selection clipboard
+  xdotool mousemove --window "$practica" 4 "$y" mousedown 1 mousemove --window "$practica" $((WIDTH - 4)) "$y" mouseup 1
+  xdotool key ctrl+c
+  sleep 0.3
+  leido=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+  [[ $leido == *"(mod "* ]] && break
+done
+[ "$leido" = "$esperado" ] || falla "Pract 01 mostró «$leido» en lugar de «$esperado»"
+echo "   Pract 01: $leido"
+echo "   capturas en $capturas"
 "$wine" wineboot --end-session >/dev/null 2>&1 || true
 WINEPREFIX=$prefijo wineserver -k || true
 
@@ -79,4 +110,6 @@ WINEPREFIX=$prefijo wineserver -w
 for _ in $(seq 30); do [ -e "$carpeta" ] || [ -e "$acceso" ] || break; sleep 1; done
 [ ! -e "$carpeta/practicas.exe" ] || falla "la desinstalación dejó $carpeta/practicas.exe"
 [ ! -e "$acceso" ] || falla "la desinstalación dejó el acceso $acceso"
+[ ! -e "$acceso_desinstalar" ] || falla "la desinstalación dejó el acceso $acceso_desinstalar"
+! registrado || falla "la desinstalación dejó el programa en la lista de aplicaciones instaladas"
 echo "-- instalador correcto"

@@ -13,18 +13,20 @@
 #      Start-menu entry, the program started from it, silent uninstall.
 # The zip and the installer are left in the build folder's "paquetes".
 #
-#   PRACTICAS_QT_WIN64     Qt for Windows          (default /opt/practicas-qt-win64)
+#   PRACTICAS_QT_WIN64     Qt for Windows          (default: tools/windows/carpetas.sh)
 #   PRACTICAS_WIN64_BUILD  the build folder        (default build-win64 in the repository)
-#   PRACTICAS_WIN64_JOBS   parallel jobs           (default 8)
-#   PRACTICAS_WINEPREFIX   Wine's prefix           (default <build folder>/wine)
+#   PRACTICAS_WIN64_JOBS   parallel jobs           (default: every core, nproc)
+#   PRACTICAS_WINEPREFIX   Wine's prefix           (default: tools/windows/carpetas.sh)
+#   PRACTICAS_INSTALADOR_COMPRESION  the installer's compression: lzma (the
+#                          release's, the default) or ninguna (none, the
+#                          fastest: the test command's)
 set -euo pipefail
 
 RAIZ=$(cd "$(dirname "$0")/../.." && pwd)
-QT=${PRACTICAS_QT_WIN64:-/opt/practicas-qt-win64}
+source "$RAIZ/tools/windows/carpetas.sh"
+QT=$PRACTICAS_QT_WIN64
 OBRA=${PRACTICAS_WIN64_BUILD:-$RAIZ/build-win64}
-TRABAJOS=${PRACTICAS_WIN64_JOBS:-8}
-export PRACTICAS_QT_WIN64=$QT
-export PRACTICAS_WINEPREFIX=${PRACTICAS_WINEPREFIX:-$OBRA/wine}
+TRABAJOS=${PRACTICAS_WIN64_JOBS:-$(nproc)}
 HERRAMIENTAS="$RAIZ/tools/windows"
 TOOLCHAIN="$HERRAMIENTAS/mingw64.cmake"
 etapa() { echo "== $(date -u +%T) $*"; }
@@ -36,7 +38,7 @@ fi
 
 source "$RAIZ/tools/paquetes.sh"
 instalar_paquetes g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
-                  googletest fonts-dejavu-core imagemagick nsis wine64 wine xvfb xauth x11-utils xdotool
+                  googletest fonts-dejavu-core imagemagick nsis wine64 wine xvfb xauth x11-utils xdotool xclip
 inicio=$(date +%s)
 
 # 1. The program and the tests; CTest runs every test program through Wine.
@@ -45,7 +47,8 @@ etapa "programa y pruebas"
 cmake -S "$RAIZ" -B "$PROGRAMA" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
       -DCMAKE_BUILD_TYPE=Release -DPRACTICAS_SANITIZE=OFF -DPRACTICAS_TESTS=ON -DPRACTICAS_BENCH=OFF \
       -DCMAKE_PREFIX_PATH="$QT" -DPRACTICAS_GTEST_FUENTES=/usr/src/googletest \
-      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+      -DPRACTICAS_INSTALADOR_COMPRESION="${PRACTICAS_INSTALADOR_COMPRESION:-lzma}"
 cmake --build "$PROGRAMA" --parallel "$TRABAJOS"
 
 # 2. The suite under Wine.

@@ -3,24 +3,29 @@
 #
 # Builds Qt for 64-bit Windows (x86_64-w64-mingw32, posix threads) from
 # Debian's own qt6-base source package, the same version as the host's Qt, and
-# installs it outside the repository for tools/windows/programa.sh.
+# installs it outside the repository, in the user's cache folder
+# (tools/windows/carpetas.sh), for tools/windows/programa.sh.
 #
-#   PRACTICAS_QT_WIN64   where Qt is installed   (default /opt/practicas-qt-win64)
-#   PRACTICAS_QT_OBRA    where it is built       (default /var/tmp/practicas-qt-win64-obra)
-#   PRACTICAS_QT_JOBS    parallel jobs           (default 8; the machine is shared)
+#   PRACTICAS_QT_WIN64   where Qt is installed   (default <cache>/qt-win64)
+#   PRACTICAS_QT_OBRA    where it is built       (default <cache>/qt-win64-obra)
+#   PRACTICAS_QT_JOBS    parallel jobs           (default: every core, nproc)
 #
 # Every stage leaves a marker in the build folder, so a run that was cut off
 # (or a second run) starts where the last one stopped; ninja resumes the
-# compilation itself. Only the modules the program and its tests use are
-# built: Core, Gui, Widgets, PrintSupport and Test, with the windows and
+# compilation itself. Once Qt is installed the build folder goes, and a later
+# run finds Qt of the host's version, built with the same options, and ends
+# at once; a Qt of another version (the host's Qt was upgraded) or other
+# options is built again. Only the modules the program and its tests use
+# are built: Core, Gui, Widgets, PrintSupport and Test, with the windows and
 # offscreen platform plugins and the Windows style.
 set -euo pipefail
 
-PREFIJO=${PRACTICAS_QT_WIN64:-/opt/practicas-qt-win64}
-OBRA=${PRACTICAS_QT_OBRA:-/var/tmp/practicas-qt-win64-obra}
-TRABAJOS=${PRACTICAS_QT_JOBS:-8}
-HOST_QT_CMAKE=/usr/lib/x86_64-linux-gnu/cmake
 AQUI=$(cd "$(dirname "$0")" && pwd)
+source "$AQUI/carpetas.sh"
+PREFIJO=$PRACTICAS_QT_WIN64
+OBRA=$PRACTICAS_QT_OBRA
+TRABAJOS=${PRACTICAS_QT_JOBS:-$(nproc)}
+HOST_QT_CMAKE=/usr/lib/x86_64-linux-gnu/cmake
 
 source "$AQUI/../paquetes.sh"
 
@@ -29,8 +34,8 @@ hecho() { date -u +%FT%TZ > "$OBRA/$1.hecho"; }
 etapa() { echo "== $(date -u +%T) $*"; }
 
 mkdir -p "$OBRA"
-[ -w "$(dirname "$PREFIJO")" ] || "${sudo_cmd[@]}" mkdir -p "$PREFIJO"
-[ -d "$PREFIJO" ] && [ ! -w "$PREFIJO" ] && "${sudo_cmd[@]}" chown "$(id -u):$(id -g)" "$PREFIJO"
+mkdir -p "$PREFIJO" 2> /dev/null || "${sudo_cmd[@]}" mkdir -p "$PREFIJO"
+[ -w "$PREFIJO" ] || "${sudo_cmd[@]}" chown "$(id -u):$(id -g)" "$PREFIJO"
 inicio=$(date +%s)
 
 # 1. The tools: the cross compilers, the host Qt whose moc/rcc/uic the cross
@@ -48,6 +53,60 @@ VERSION_SIN_EPOCA=${VERSION#*:}
 VERSION_QT=${VERSION_SIN_EPOCA%%+*}
 VERSION_QT=${VERSION_QT%%-*}
 FUENTE="$OBRA/qt6-base-$VERSION_QT"
+
+# The configuration: shared libraries, release, only what is needed. Debian's
+#    source leaves out the tablet-input headers (their licence forbids
+#    changes), so tablet input is off; the program has no use for it.
+#    Direct2D stays: Qt Gui holds the DirectWrite engine only along with it,
+#    and print support needs that engine; its platform plugin (Direct2D 1.1)
+#    does not, nor do the image-format plugins (the program's images are
+#    PNG, which Qt Gui reads itself): none of them is shipped. The build reads its
+#    toolchain from a copy in the build folder, so that a build cut off in
+#    one clone resumes from another. The markers hold the options and the
+#    toolchain's checksum: other ones configure again, in the same folder,
+#    keeping what is built already.
+CONSTRUCCION="$OBRA/build"
+CADENA="$OBRA/cadena"
+cadena_fuente=("$AQUI/mingw64.cmake" "$AQUI/../../cmake/cruzado/x86_64-w64-mingw32.cmake")
+OPCIONES=(
+  -DCMAKE_TOOLCHAIN_FILE="$CADENA/tools/windows/mingw64.cmake"
+  -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_INSTALL_PREFIX="$PREFIJO"
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR="$HOST_QT_CMAKE"
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF
+  -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_testlib=ON -DFEATURE_printsupport=ON -DFEATURE_widgets=ON
+  -DFEATURE_style_windows=ON -DFEATURE_style_windowsvista=ON
+  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
+  -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_md4c=OFF
+  -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON -DFEATURE_directwrite3=ON
+  -DFEATURE_glib=OFF -DFEATURE_icu=OFF -DFEATURE_openssl=OFF -DFEATURE_pkg_config=OFF
+)
+FIRMA="$VERSION ${OPCIONES[*]} $(cat "${cadena_fuente[@]}" | sha256sum | cut -d' ' -f1)"
+
+# Qt of this version and these options installed already: nothing to do.
+if [ -f "$PREFIJO/lib/cmake/Qt6/Qt6Config.cmake" ] && [ -f "$PREFIJO/licencias/copyright" ] &&
+   [ "$(cat "$PREFIJO/FIRMA" 2>/dev/null)" = "$FIRMA" ]; then
+  etapa "Qt $VERSION para x86_64-w64-mingw32 ya está en $PREFIJO"
+  rm -rf "$OBRA"
+  exit 0
+fi
+# Another version's build or install goes: nothing of it is reused.
+if [ "$(cat "$OBRA/version" 2>/dev/null || echo "$VERSION")" != "$VERSION" ] ||
+   { [ -f "$PREFIJO/VERSION-DEBIAN" ] && [ "$(cat "$PREFIJO/VERSION-DEBIAN")" != "$VERSION" ]; }; then
+  etapa "Qt de otra versión en $OBRA o $PREFIJO: se construye de nuevo"
+  rm -rf "$OBRA" "${PREFIJO:?}"/*
+  mkdir -p "$OBRA"
+fi
+echo "$VERSION" > "$OBRA/version"
 
 # 2. The source, through a source list of our own made from the archives the
 #    machine's apt configuration already uses (fuentes_apt.sh: the host's
@@ -72,40 +131,16 @@ if ! marca fuente; then
   hecho fuente
 fi
 
-# 3. Configure: shared libraries, release, only what is needed. Debian's
-#    source leaves out the tablet-input headers (their licence forbids
-#    changes), so tablet input is off; the program has no use for it. The
-#    Direct2D plugin stays: Qt Gui holds the DirectWrite engine only along
-#    with it, and print support needs that engine. The marker holds the
-#    options, so a run with other options configures again (in the same
-#    folder: what is built already stays).
-CONSTRUCCION="$OBRA/build"
-OPCIONES=(
-  -DCMAKE_TOOLCHAIN_FILE="$AQUI/mingw64.cmake"
-  -DCMAKE_BUILD_TYPE=Release
-  -DCMAKE_INSTALL_PREFIX="$PREFIJO"
-  -DQT_HOST_PATH=/usr
-  -DQT_HOST_PATH_CMAKE_DIR="$HOST_QT_CMAKE"
-  -DBUILD_SHARED_LIBS=ON
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-  -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF
-  -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
-  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
-  -DFEATURE_testlib=ON -DFEATURE_printsupport=ON -DFEATURE_widgets=ON
-  -DFEATURE_style_windows=ON -DFEATURE_style_windowsvista=ON
-  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON
-  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
-  -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
-  -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_md4c=OFF
-  -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON -DFEATURE_directwrite3=ON
-  -DFEATURE_glib=OFF -DFEATURE_icu=OFF -DFEATURE_openssl=OFF -DFEATURE_pkg_config=OFF
-)
-if ! marca configurado || [ "$(cat "$OBRA/configurado.opciones" 2>/dev/null)" != "${OPCIONES[*]}" ]; then
+# 3. Configure.
+# The toolchain's copy, touched only when it changed (ninja reconfigures then).
+copiar_si_cambia() { mkdir -p "$(dirname "$2")"; cmp -s "$1" "$2" || cp "$1" "$2"; }
+copiar_si_cambia "${cadena_fuente[0]}" "$CADENA/tools/windows/mingw64.cmake"
+copiar_si_cambia "${cadena_fuente[1]}" "$CADENA/cmake/cruzado/x86_64-w64-mingw32.cmake"
+if ! marca configurado || [ "$(cat "$OBRA/configurado.opciones" 2>/dev/null)" != "$FIRMA" ]; then
   etapa "configuración"
   rm -f "$OBRA/compilado.hecho" "$OBRA/instalado.hecho"
   cmake -S "$FUENTE" -B "$CONSTRUCCION" -G Ninja "${OPCIONES[@]}"
-  echo "${OPCIONES[*]}" > "$OBRA/configurado.opciones"
+  echo "$FIRMA" > "$OBRA/configurado.opciones"
   hecho configurado
 fi
 
@@ -119,6 +154,7 @@ if ! marca instalado || [ ! -f "$PREFIJO/lib/cmake/Qt6/Qt6Config.cmake" ]; then
   etapa "instalación en $PREFIJO"
   cmake --install "$CONSTRUCCION"
   echo "$VERSION" > "$PREFIJO/VERSION-DEBIAN"
+  rm -f "$PREFIJO/FIRMA"
   hecho instalado
 fi
 # The licence texts the Windows folder ships with Qt: Debian's copyright file
@@ -131,4 +167,7 @@ if [ ! -f "$PREFIJO/licencias/copyright" ]; then
   find "$FUENTE/LICENSES" -name '*.txt' ! -name 'LicenseRef-*' -exec cp {} "$PREFIJO/licencias/" \;
 fi
 
+# Done: what marks the install as complete, and the build folder goes.
+echo "$FIRMA" > "$PREFIJO/FIRMA"
+rm -rf "$OBRA"
 etapa "Qt $VERSION para x86_64-w64-mingw32 en $PREFIJO ($(( ($(date +%s) - inicio) / 60 )) min en esta ejecución)"

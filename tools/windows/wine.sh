@@ -6,15 +6,16 @@
 # on the prefix's first start (no Mono, no Gecko), and the Qt and MinGW
 # runtime libraries are found where they were built, without installing them.
 #
-#   PRACTICAS_WINEPREFIX   the prefix   (default /var/tmp/practicas-wine64)
-#   PRACTICAS_QT_WIN64     Qt for Windows (default /opt/practicas-qt-win64)
+#   PRACTICAS_WINEPREFIX   the prefix       (default: tools/windows/carpetas.sh)
+#   PRACTICAS_QT_WIN64     Qt for Windows   (default: tools/windows/carpetas.sh)
 set -euo pipefail
 
-export WINEPREFIX=${PRACTICAS_WINEPREFIX:-/var/tmp/practicas-wine64}
+source "$(dirname "$0")/carpetas.sh"
+export WINEPREFIX=$PRACTICAS_WINEPREFIX
 export WINEARCH=win64
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEDEBUG=${WINEDEBUG:--all}
-qt=${PRACTICAS_QT_WIN64:-/opt/practicas-qt-win64}
+qt=$PRACTICAS_QT_WIN64
 gcc_dll=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 rutas=()
 for d in "$qt/bin" "$gcc_dll" /usr/x86_64-w64-mingw32/lib; do rutas+=("Z:${d//\//\\}"); done
