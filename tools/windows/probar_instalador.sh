@@ -84,14 +84,20 @@ sleep 1
 for tecla in 3 Tab 5 Tab 7 Return; do xdotool key "$tecla"; done
 sleep 2
 capturar "$practica" "$capturas/practica01-wine.png"
-# The result line is the window's last row: dragged over from side to side,
-# row by row up from the bottom edge until the copy is a result line.
+# The result line is the window's last row: dragged over (slowly enough for
+# Wine to pass on every move) from one side to the other, row by row up from
+# the bottom edge, until the copy is a result line.
 esperado="3^5 (mod 7)  =  5"
 eval "$(xdotool getwindowgeometry --shell "$practica")"
 leido=
-for y in $(seq $((HEIGHT - 6)) -3 $((HEIGHT - 90))); do
+for y in $(seq $((HEIGHT - 8)) -5 $((HEIGHT - 80))); do
   printf 'nada' | xclip -selection clipboard
-  xdotool mousemove --window "$practica" 4 "$y" mousedown 1 mousemove --window "$practica" $((WIDTH - 4)) "$y" mouseup 1
+  xdotool mousemove --window "$practica" $((WIDTH / 6)) "$y"; sleep 0.2
+  xdotool mousedown 1; sleep 0.2
+  for x in $(seq $((WIDTH / 6)) $((WIDTH / 9)) $((WIDTH * 5 / 6))); do
+    xdotool mousemove --window "$practica" "$x" "$y"; sleep 0.05
+  done
+  xdotool mouseup 1; sleep 0.2
   xdotool key ctrl+c
   sleep 0.3
   leido=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
