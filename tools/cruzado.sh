@@ -5,7 +5,10 @@
 # target, and runs every program there through an emulator:
 #   tools/cruzado.sh aarch64    64-bit ARM Linux (Debian's cross compiler), under qemu-user-static
 #   tools/cruzado.sh windows    64-bit Windows (MinGW-w64), under wine64
-# Installs what it needs. test.sh runs both after the native tests.
+# Installs what it needs. test.sh runs the aarch64 one after the native
+# tests; for Windows it runs the whole suite, Qt's included
+# (tools/windows/programa.sh), so the Windows one here is only a quick check
+# of the computation alone, with no Qt to build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -30,7 +30,7 @@ falla() { echo "FALLO: $*" >&2; "$wine" wineboot --end-session >/dev/null 2>&1 |
 capturar() {
   import -window "$1" "$2"
   convert "$2" -background '#fff8dc' -gravity South -splice 0x24 -fill black \
-          -font DejaVu-Sans -pointsize 14 -annotate +0+4 "under Wine ($(wine --version))" "$2"
+          -font DejaVu-Sans -pointsize 14 -annotate +0+4 "under Wine ($("$wine" --version))" "$2"
 }
 # Whether Windows lists the program among its installed applications (the
 # record the installer writes for "Apps", machine-wide or the user's).

@@ -12,12 +12,12 @@
 #
 # Every stage leaves a marker in the build folder, so a run that was cut off
 # (or a second run) starts where the last one stopped; ninja resumes the
-# compilation itself. Once Qt is installed the build folder goes, and a later
-# run finds Qt of the host's version, built with the same options, and ends
-# at once; a Qt of another version (the host's Qt was upgraded) or other
-# options is built again. Only the modules the program and its tests use
-# are built: Core, Gui, Widgets, PrintSupport and Test, with the windows and
-# offscreen platform plugins and the Windows style.
+# compilation itself. A later run finds Qt of the host's version, built
+# with the same options, and ends at once; a Qt of another version (the
+# host's Qt was upgraded) or other options is built again. Only the modules
+# the program and its tests use are built: Core, Gui, Widgets, PrintSupport
+# and Test, with the windows and offscreen platform plugins and the Windows
+# style.
 set -euo pipefail
 
 AQUI=$(cd "$(dirname "$0")" && pwd)
@@ -96,7 +96,6 @@ FIRMA="$VERSION ${OPCIONES[*]} $(cat "${cadena_fuente[@]}" | sha256sum | cut -d'
 if [ -f "$PREFIJO/lib/cmake/Qt6/Qt6Config.cmake" ] && [ -f "$PREFIJO/licencias/copyright" ] &&
    [ "$(cat "$PREFIJO/FIRMA" 2>/dev/null)" = "$FIRMA" ]; then
   etapa "Qt $VERSION para x86_64-w64-mingw32 ya está en $PREFIJO"
-  rm -rf "$OBRA"
   exit 0
 fi
 # Another version's build or install goes: nothing of it is reused.
@@ -167,7 +166,7 @@ if [ ! -f "$PREFIJO/licencias/copyright" ]; then
   find "$FUENTE/LICENSES" -name '*.txt' ! -name 'LicenseRef-*' -exec cp {} "$PREFIJO/licencias/" \;
 fi
 
-# Done: what marks the install as complete, and the build folder goes.
+# Done: what marks the install as complete. The build folder stays, so that
+# other options rebuild only what they touch.
 echo "$FIRMA" > "$PREFIJO/FIRMA"
-rm -rf "$OBRA"
 etapa "Qt $VERSION para x86_64-w64-mingw32 en $PREFIJO ($(( ($(date +%s) - inicio) / 60 )) min en esta ejecución)"
