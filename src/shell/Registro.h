@@ -16,6 +16,7 @@
 // not offer them; a reader checks them before calling.
 #include "platform/Correccion.h"
 #include "platform/Pasos.h"
+#include "platform/Traza.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 class QDialog;
@@ -47,6 +49,43 @@ struct Resultado {
 };
 
 using Fabrica = std::function<QDialog*(QWidget* padre)>;
+
+// Stepping through the rows of the window's step table: the sentence for
+// table row `fila` (0: the first row under the header), "" for none.
+struct PasosPorFilas {
+    std::function<std::string(const traza::Traza&, std::size_t fila)> explicar;
+};
+// Stepping through steps that are not the table's rows (the pairs of a
+// cipher, the bits of a generator): what step `paso` (from 0) marks on screen,
+// an empty list past the last one, and its sentence.
+struct PasosPorMarcas {
+    std::function<pasos::Marcas(const traza::Traza&, int paso)> marcas;
+    std::function<std::string(const traza::Traza&, int paso)> explicar;
+};
+// How a window is stepped through its trace: not at all, by rows or by marks.
+using Pasos = std::variant<std::monostate, PasosPorFilas, PasosPorMarcas>;
+
+// The sub-computations offered for table row `fila` (-1: those of the window
+// as a whole).
+using Calculos = std::function<std::vector<pasos::CalculoOfrecido>(const traza::Traza&, int fila)>;
+
+// Practice on the window's step table.
+struct Ejercitar {
+    // How the practice table is laid out and marked.
+    std::function<correccion::Plantilla()> plantilla;
+    // The main action's checks, exactly as the window makes them: throws a
+    // std::exception whose what() is the message the window shows (UTF-8)
+    // when the window would refuse these inputs.
+    std::function<void(const pasos::Campos&)> comprobar;
+    // The trace the main action gives for these inputs (after `comprobar`).
+    // With `numero`, the values the computation draws itself (bases, primes)
+    // come from the numbered exercise and are listed in the trace's
+    // `sorteados`; without, they are drawn as the window draws them.
+    std::function<traza::Traza(const pasos::Campos&, std::optional<std::uint64_t> numero)> resolver;
+    // The inputs of numbered exercise `numero`, as the student would type
+    // them (empty: no numbered exercises).
+    std::function<pasos::Campos(std::uint64_t numero)> ejercicio{};
+};
 
 struct Practica {
     QString entrada;  // objectName of the main-menu entry that opens the window
@@ -86,6 +125,12 @@ struct Practica {
     // rows of numbered exercise `numero` when `campos` are its inputs, so the
     // whole class practises the same table; nothing otherwise.
     std::function<std::optional<pasos::Celdas>(std::uint64_t numero, const pasos::Campos& campos)> solucionNumerada{};
+
+    // The typed parts, read from the window's trace (VentanaPractica::traza()).
+    // An exercise that gives them leaves the text-reading parts above empty.
+    Pasos pasosTraza{};
+    Calculos calculosTraza{};
+    std::optional<Ejercitar> practica{};
 };
 
 // Adds a record (a second one for the same menu entry replaces the first).
