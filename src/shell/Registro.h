@@ -15,6 +15,7 @@
 // examples, and whatever comes next) are left empty by an exercise that does
 // not offer them; a reader checks them before calling.
 #include "platform/Correccion.h"
+#include "platform/Limites.h"
 #include "platform/Pasos.h"
 #include "platform/Traza.h"
 
@@ -33,12 +34,14 @@ class QWidget;
 
 namespace registro {
 
-// An input field: its objectName, the name the printout gives it and its
-// tooltip.
+// An input field: its objectName, the name the printout gives it, its
+// tooltip and the longest input it takes (0: no limit of its own).
 struct Campo {
     QString nombre;
     QString etiqueta;
     QString ayuda;
+    std::int64_t limite = 0;
+    limites::Unidad unidad = limites::Unidad::caracteres;
 };
 
 // A control whose text is a result (a label or an output field), with what
@@ -91,6 +94,12 @@ struct Practica {
     QString entrada;  // objectName of the main-menu entry that opens the window
     QString ventana;  // objectName of the window
     Fabrica crear{};
+    // objectNames of the main action's button (the window's default button),
+    // of the button that closes the window, and of the field that has the
+    // focus when the window opens.
+    QString principal{};
+    QString cerrar{};
+    QString primero{};
     std::vector<Campo> campos{};          // in the order the printout lists them
     std::vector<Resultado> resultados{};  // in the order the printout lists them
     QString ayuda{};                      // resource path of the help page
