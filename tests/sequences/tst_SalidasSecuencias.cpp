@@ -55,7 +55,7 @@ QString bitsAlAzar(std::size_t n, unsigned semilla) {
 const std::vector<Caso>& casos() {
     static std::vector<Caso> v;
     if (!v.empty()) return v;
-    auto ejemplos = [&v](const QString& ventana, const std::vector<pasos::Ejemplo>& lista) {
+    auto ejemplos = [](const QString& ventana, const std::vector<pasos::Ejemplo>& lista) {
         for (const pasos::Ejemplo& e : lista) v.push_back({texto::aQt(e.nombre), ventana, e.campos});
     };
     ejemplos("Form06_Golom", Pasos06_Golom::ejemplos());
