@@ -154,6 +154,8 @@ void equipar(QDialog* ventana, const registro::Practica& f) {
     contenido.calculos = f.calculos;
     contenido.ejemplos = f.ejemplos;
     contenido.marcas = f.marcas;
+    contenido.pasosTraza = f.pasosTraza;
+    contenido.calculosTraza = f.calculosTraza;
     vista_pasos::instalar(ventana, std::move(contenido));
     vista_practica::instalar(ventana, f);
 
