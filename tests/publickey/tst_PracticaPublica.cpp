@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Practice on the RSA windows without a window of its own: the record's
-// checks give the window's own messages, its solution is the trace the window
-// shows, and the random-key window's practice is solved for the key the window
-// drew and shows in its fields.
+// Practice on the RSA and knapsack windows without a window of its own: the
+// record's checks give the window's own messages, its solution is the trace
+// the window shows, and the random-key window's practice is solved for the key
+// the window drew and shows in its fields.
 #include "MessageCatcher.h"
 #include "publickey/Form11_RSA.h"
 #include "publickey/Form11b_RSA_Aleat.h"
+#include "publickey/Form12_Mochila.h"
 #include "shell/Registro.h"
 #include "widgets/StringGrid.h"
 #include "widgets/Texto.h"
@@ -21,9 +22,9 @@ namespace {
 // The fields as practice reads them from the window.
 pasos::Campos campos(const QDialog* w) {
     pasos::Campos c;
-    for (const char* n : {"Txt_cifr_descifr", "P", "Q", "E"})
-        c.push_back({n, texto::aAnsi(w->findChild<QWidget*>(n)->property("text").toString())});
-    c.push_back({"JMenos1", w->findChild<QCheckBox*>("JMenos1")->isChecked() ? "1" : "0"});
+    for (const char* n : {"Txt_cifr_descifr", "P", "Q", "E", "Mochila", "N", "W"})
+        if (const QWidget* campo = w->findChild<QWidget*>(n)) c.push_back({n, texto::aAnsi(campo->property("text").toString())});
+    if (const auto* caja = w->findChild<QCheckBox*>("JMenos1")) c.push_back({"JMenos1", caja->isChecked() ? "1" : "0"});
     return c;
 }
 
@@ -35,45 +36,56 @@ void escribir(QDialog* w, const pasos::Campos& c) {
     }
 }
 
-// The solution's table is the window's grid, row for row, and its key line
+// The solution's table is the window's grid, row for row, and its results
 // the window's.
 void comoLaVentana(const traza::Traza& t, const QDialog* w) {
     const auto* g = w->findChild<StringGrid*>("Rejilla");
     QCOMPARE(static_cast<int>(t.filas()) + 1, g->rowCount());
     for (std::size_t f = 0; f < t.filas(); ++f)
-        for (int c = 0; c < 3; ++c) QCOMPARE(texto::aQt(t.celda(f, c).texto), g->cell(c, static_cast<int>(f) + 1));
-    QCOMPARE(texto::aQt(t.resultado("Label3")->texto), w->findChild<QWidget*>("Label3")->property("text").toString());
-    QCOMPARE(texto::aQt(t.resultado("SalidaDecimal")->texto), w->findChild<QWidget*>("SalidaDecimal")->property("text").toString());
+        for (int c = 0; c < g->columnCount(); ++c) QCOMPARE(texto::aQt(t.celda(f, c).texto), g->cell(c, static_cast<int>(f) + 1));
+    for (const traza::Valor& v : t.resultados)
+        if (v.nombre != "NotaClave")
+            QCOMPARE(texto::aQt(v.celda.texto), w->findChild<QWidget*>(QString::fromStdString(v.nombre))->property("text").toString());
 }
 
 } // namespace
 
-class TestPracticaRSA : public QObject {
+class TestPracticaPublica : public QObject {
     Q_OBJECT
 private slots:
     void comprobarDaLosMensajesDeLaVentana_data() {
         QTest::addColumn<QString>("ventana");
-        QTest::addColumn<QString>("P");
-        QTest::addColumn<QString>("E");
+        QTest::addColumn<QString>("como");  // the window whose "&Cifrar" practice must match
+        QTest::addColumn<QStringList>("datos");
         for (const char* v : {"Form11_RSA", "Form11b_RSA_Aleat"}) {
-            QTest::addRow("%s acepta", v) << v << "17" << "23";
-            QTest::addRow("%s conversión", v) << v << "1 7" << "23";
-            QTest::addRow("%s N = 0", v) << v << "0" << "23";
+            QTest::addRow("%s acepta", v) << v << "Form11_RSA" << QStringList{"Txt_cifr_descifr", "hola", "P", "17", "Q", "43", "E", "23"};
+            QTest::addRow("%s conversión", v) << v << "Form11_RSA" << QStringList{"P", "1 7"};
+            QTest::addRow("%s N = 0", v) << v << "Form11_RSA" << QStringList{"P", "0"};
         }
-        QTest::addRow("sin inverso") << "Form11_RSA" << "17" << "22";
-        QTest::addRow("E negativo") << "Form11_RSA" << "17" << "-1";
+        QTest::addRow("RSA sin inverso") << "Form11_RSA" << "Form11_RSA" << QStringList{"E", "22"};
+        QTest::addRow("RSA E negativo") << "Form11_RSA" << "Form11_RSA" << QStringList{"E", "-1"};
+        const char* m = "Form12_Mochila";
+        QTest::addRow("mochila acepta") << m << m << QStringList{"Txt_cifr_descifr", "luna"};
+        QTest::addRow("mochila N") << m << m << QStringList{"N", "4 91"};
+        QTest::addRow("mochila W") << m << m << QStringList{"W", ""};
+        QTest::addRow("mochila N = 0") << m << m << QStringList{"N", "0"};
+        QTest::addRow("mochila vacía") << m << m << QStringList{"Mochila", ""};
+        QTest::addRow("mochila con dos espacios") << m << m << QStringList{"Mochila", "2  3"};
     }
-    // Deciphering reads the fields in both windows: practice, which enciphers,
-    // refuses what the RSA window's "&Cifrar" refuses, with its message.
+    // Practice enciphers (deciphering reads the random key from the fields
+    // too): it refuses what "&Cifrar" refuses, with its message, and solves
+    // what it accepts as the window does.
     void comprobarDaLosMensajesDeLaVentana() {
         QFETCH(QString, ventana);
-        QFETCH(QString, P);
-        QFETCH(QString, E);
+        QFETCH(QString, como);
+        QFETCH(QStringList, datos);
         const registro::Practica* r = registro::porVentana(ventana);
         QVERIFY(r && r->practica);
-        std::unique_ptr<QDialog> w(registro::porVentana("Form11_RSA")->crear(nullptr));
+        std::unique_ptr<QDialog> w(registro::porVentana(como)->crear(nullptr));
         w->show();
-        escribir(w.get(), {{"Txt_cifr_descifr", "HOLA"}, {"P", texto::aAnsi(P)}, {"Q", "43"}, {"E", texto::aAnsi(E)}});
+        pasos::Campos dados;
+        for (qsizetype i = 0; i + 1 < datos.size(); i += 2) dados.push_back({texto::aAnsi(datos[i]), texto::aAnsi(datos[i + 1])});
+        escribir(w.get(), dados);
         MessageCatcher mensajes;
         w->findChild<QPushButton*>("Cifrar")->click();
         QString dice;
@@ -83,6 +95,7 @@ private slots:
             dice = QString::fromUtf8(e.what());
         }
         QCOMPARE(dice, mensajes.last());
+        if (dice.isEmpty()) comoLaVentana(r->practica->resolver(campos(w.get()), std::nullopt), w.get());
     }
 
     // The RSA window publishes the trace it shows, the one practice solves,
@@ -142,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPracticaRSA)
-#include "tst_PracticaRSA.moc"
+QTEST_MAIN(TestPracticaPublica)
+#include "tst_PracticaPublica.moc"
