@@ -26,11 +26,18 @@ P11_RSA::Clave clave_numerada(std::uint64_t numero, bool jMenos1) {
     return P11_RSA::derivar_clave(E, P, Q, jMenos1, P11b_RSA_Aleat::inverso_modular);
 }
 
-void comprobar(const pasos::Campos& campos) { resolver(campos, std::nullopt); }
+void comprobar(const pasos::Campos&) {}
 
 traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> numero) {
-    if (!numero) return Ejercicios11_RSA::cifrar(campos, Ejercicios11_RSA::clave_de(campos, P11b_RSA_Aleat::inverso_modular));
-    const P11_RSA::Clave clave = clave_numerada(*numero, pasos::campo(campos, "JMenos1") == "1");
+    const bool jMenos1 = pasos::campo(campos, "JMenos1") == "1";
+    if (!numero) {
+        try {
+            return Ejercicios11_RSA::cifrar(campos, Ejercicios11_RSA::clave_de(campos, P11b_RSA_Aleat::inverso_modular));
+        } catch (const std::exception&) {
+            // No key in the fields: drawn, as the window's button does.
+        }
+    }
+    const P11_RSA::Clave clave = numero ? clave_numerada(*numero, jMenos1) : P11b_RSA_Aleat::clave_aleatoria(jMenos1);
     pasos::Campos dados = campos;
     for (auto& [nombre, texto] : dados) {
         if (nombre == "P") texto = std::to_string(clave.P);

@@ -3,7 +3,9 @@
 // Practice for the random-key RSA window, without a window: "&Cifrar" draws
 // its key, so practice solves for the key the window shows in its fields P, Q
 // and E (the one its last "&Cifrar" drew and wrote there), with this window's
-// inverse; a numbered exercise draws its key from its number instead.
+// inverse. When the fields hold no key that enciphers (they were emptied or
+// edited), practice draws one as "&Cifrar" would, which never fails on them;
+// a numbered exercise draws its key from its number.
 #include "platform/Pasos.h"
 #include "platform/Traza.h"
 #include "publickey/P11_RSA.h"
@@ -21,8 +23,9 @@ inline constexpr const char* kVentana = "Form11b_RSA_Aleat";
 P11_RSA::Clave clave_numerada(std::uint64_t numero, bool jMenos1);
 
 // The trace of "&Cifrar" on the fields' text: with the key of the fields E, P
-// and Q, or with `numero`, with that exercise's key, listed in `sorteados`
-// (P, Q, E). comprobar throws what that computation throws.
+// and Q; or with a key drawn (from the clock, or from `numero` when given),
+// listed in `sorteados` (P, Q, E). Like the window's "&Cifrar", comprobar
+// refuses nothing.
 void comprobar(const pasos::Campos& campos);
 traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> numero);
 

@@ -58,9 +58,9 @@ private slots:
         QTest::addColumn<QString>("como");  // the window whose "&Cifrar" practice must match
         QTest::addColumn<QStringList>("datos");
         for (const char* v : {"Form11_RSA", "Form11b_RSA_Aleat"}) {
-            QTest::addRow("%s acepta", v) << v << "Form11_RSA" << QStringList{"Txt_cifr_descifr", "hola", "P", "17", "Q", "43", "E", "23"};
-            QTest::addRow("%s conversión", v) << v << "Form11_RSA" << QStringList{"P", "1 7"};
-            QTest::addRow("%s N = 0", v) << v << "Form11_RSA" << QStringList{"P", "0"};
+            QTest::addRow("%s acepta", v) << v << v << QStringList{"Txt_cifr_descifr", "hola", "P", "17", "Q", "43", "E", "23"};
+            QTest::addRow("%s conversión", v) << v << v << QStringList{"P", "1 7"};
+            QTest::addRow("%s N = 0", v) << v << v << QStringList{"P", "0"};
         }
         QTest::addRow("RSA sin inverso") << "Form11_RSA" << "Form11_RSA" << QStringList{"E", "22"};
         QTest::addRow("RSA E negativo") << "Form11_RSA" << "Form11_RSA" << QStringList{"E", "-1"};
@@ -72,9 +72,9 @@ private slots:
         QTest::addRow("mochila vacía") << m << m << QStringList{"Mochila", ""};
         QTest::addRow("mochila con dos espacios") << m << m << QStringList{"Mochila", "2  3"};
     }
-    // Practice enciphers (deciphering reads the random key from the fields
-    // too): it refuses what "&Cifrar" refuses, with its message, and solves
-    // what it accepts as the window does.
+    // Practice refuses what "&Cifrar" refuses, with its message (the
+    // random-key window's refuses nothing: it draws its key), and solves what
+    // it accepts as the window does (the random key: see below).
     void comprobarDaLosMensajesDeLaVentana() {
         QFETCH(QString, ventana);
         QFETCH(QString, como);
@@ -95,7 +95,8 @@ private slots:
             dice = QString::fromUtf8(e.what());
         }
         QCOMPARE(dice, mensajes.last());
-        if (dice.isEmpty()) comoLaVentana(r->practica->resolver(campos(w.get()), std::nullopt), w.get());
+        if (dice.isEmpty() && ventana != QLatin1String("Form11b_RSA_Aleat"))
+            comoLaVentana(r->practica->resolver(campos(w.get()), std::nullopt), w.get());
     }
 
     // The RSA window publishes the trace it shows, the one practice solves,
@@ -134,6 +135,18 @@ private slots:
             comoLaVentana(t, &w);
             QVERIFY(t.sorteados.empty());  // the key was read, not drawn
         }
+    }
+
+    // Fields that hold no key: practice draws one, as the button would, and
+    // gives it as drawn values.
+    void rsaAlAzarSinClaveEnLosCampos() {
+        const registro::Practica* r = registro::porVentana("Form11b_RSA_Aleat");
+        const pasos::Campos c{{"Txt_cifr_descifr", "HOLA"}, {"P", ""}, {"Q", "4"}, {"E", "x"}, {"JMenos1", "0"}};
+        r->practica->comprobar(c);
+        const traza::Traza t = r->practica->resolver(c, std::nullopt);
+        QCOMPARE(t.sorteados.size(), std::size_t{3});
+        QVERIFY(t.filas() > 0);
+        QCOMPARE(t.entrada("P"), std::to_string(t.sorteado("P")->entero));
     }
 
     // A numbered exercise draws its key from its number, the same every time,
