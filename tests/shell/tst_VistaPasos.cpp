@@ -277,22 +277,9 @@ private slots:
     void ordenDeTabulacionYBotonPorDefecto_data() {
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QString>("porDefecto");
-        const char* tabla[][2] = {{"Exp", "Calc_expresion"},
-                                  {"MCD", "Calc_expresion"},
-                                  {"ExpInversa", "Calc_expresion"},
-                                  {"TestPrimalidad", "Calc_expresion"},
-                                  {"Playfair", "Cifrar"},
-                                  {"Vigenere", "Cifrar"},
-                                  {"PostuladosGolom", "Comprobar"},
-                                  {"RegistrosRealimentacindeMasseyBerlekamp", "Calcular"},
-                                  {"GeneradorGeffe", "Calcular"},
-                                  {"DES", "Cifrar"},
-                                  {"DistribucionClavesDiffieHellman", "Calcular"},
-                                  {"CifradodeElgamalPract10b1", "Descifrar"},
-                                  {"RSA", "Cifrar"},
-                                  {"CifradoRSAaleatorioPract11b1", "Cifrar"},
-                                  {"MochilaMerkleHellman", "Cifrar"}};
-        for (const auto& fila : tabla) QTest::newRow(fila[0]) << fila[0] << fila[1];
+        // Every record, the test's own window aside.
+        for (const registro::Practica* r : registro::todas())
+            if (r->ventana != QLatin1String("PruebaTrazada")) QTest::newRow(qPrintable(r->ventana)) << r->entrada << r->principal;
     }
     void ordenDeTabulacionYBotonPorDefecto() {
         QFETCH(QString, entrada);
