@@ -2,6 +2,7 @@
 #include "numtheory/Pasos01_Exp.h"
 
 #include "numtheory/TablasCalculo.h"
+#include "numtheory/TrazaTeoria.h"
 
 namespace Pasos01_Exp {
 namespace {
@@ -17,7 +18,46 @@ std::optional<std::int64_t> anterior(const pasos::Celdas& rejilla, int fila, std
     return std::nullopt;
 }
 
+// The latest value in column `col` of the trace's table above row `fila`.
+std::optional<std::int64_t> anterior(const traza::Traza& t, std::size_t fila, int col) {
+    for (std::size_t f = fila; f-- > 0;)
+        if (const auto v = traza_teoria::entero_de(t, f, col)) return v;
+    return std::nullopt;
+}
+
 } // namespace
+
+std::string explicar(const traza::Traza& t, std::size_t fila) {
+    const auto X = traza_teoria::entero_de(t, fila, 0);
+    const auto Atemp = traza_teoria::entero_de(t, fila, 1);
+    const auto Mtemp = traza_teoria::entero_de(t, fila, 2);
+    if (!Mtemp) return {};
+    const auto N = traza_teoria::entrada_entera(t, "n");
+    const std::string modN = " mod N = ";
+    const std::string n = N ? num(*N) : "N";
+
+    if (fila == 0) {
+        if (!Atemp) return {};
+        std::string frase = "Fila inicial: X = 1, Atemp = A = " + num(*Atemp) + " y Mtemp = M = " + num(*Mtemp) + ".";
+        if (*Mtemp == 0) frase += " Como M = 0, no hay ningún paso: el resultado es 1, sin reducir módulo N.";
+        return a_1252(frase);
+    }
+    const auto M_ant = traza_teoria::entero_de(t, fila - 1, 2);
+    const auto A_ant = anterior(t, fila, 1);
+    if (!M_ant || !A_ant) return {};
+    if (X) {
+        const auto X_ant = anterior(t, fila, 0);
+        if (!X_ant) return {};
+        std::string frase = "Mtemp = " + num(*M_ant) + " es impar: X = X·Atemp" + modN + factor(*X_ant) + "·" +
+                            factor(*A_ant) + " mod " + n + " = " + num(*X) + ", y Mtemp pasa a " + num(*Mtemp) + ".";
+        if (*Mtemp == 0) frase += " Con Mtemp = 0 termina: A^M (mod N) = " + num(*X) + ".";
+        return a_1252(frase);
+    }
+    if (!Atemp) return {};
+    return a_1252("Mtemp = " + num(*M_ant) + " es par: se eleva Atemp al cuadrado, Atemp = Atemp·Atemp" + modN +
+                  factor(*A_ant) + "·" + factor(*A_ant) + " mod " + n + " = " + num(*Atemp) + ", y Mtemp pasa a " +
+                  num(*M_ant) + "/2 = " + num(*Mtemp) + ".");
+}
 
 std::string explicar(const pasos::Estado& estado, int fila) {
     if (fila < 1) return {};

@@ -3,6 +3,7 @@
 // Fast exponentiation step by step: what rule produced each row of the step
 // grid (X, Atemp, Mtemp, header in row 0), and the worked examples.
 #include "platform/Pasos.h"
+#include "platform/Traza.h"
 
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@ namespace Pasos01_Exp {
 // a factor Atemp) or an even one (Atemp is squared), with the row's numbers
 // and N from field `n`. "" for the header and for empty rows.
 std::string explicar(const pasos::Estado& estado, int fila);
+
+// The same for row `fila` of the trace's table (0: the starting row), from
+// its typed cells and the modulus the computation read.
+std::string explicar(const traza::Traza& t, std::size_t fila);
 
 // The grid is itself the whole computation: nothing more to open.
 std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);

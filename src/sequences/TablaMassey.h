@@ -67,6 +67,11 @@ private:
         std::int32_t L;
         std::int32_t x;
         std::int32_t cambio;  // the last row up to this one whose step changed C(D); 0 for none
+        // The lengths of the texts of C(D) and C*(D) after this row, counted
+        // from their terms as the step made them, so that a grid learns any
+        // polynomial cell's length without working the polynomial out.
+        std::uint32_t largoC;
+        std::uint32_t largoCs;
         char sn;
         char delta;
         Paso paso;

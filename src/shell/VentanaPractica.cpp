@@ -102,6 +102,11 @@ void VentanaPractica::setVisible(bool visible) {
     abriendo_ = false;
 }
 
+void VentanaPractica::publicar(std::shared_ptr<const traza::Traza> t) {
+    traza_ = std::move(t);
+    emit trazaCambiada();
+}
+
 void VentanaPractica::activarSinMostrar() {
     if (activada_) return;
     activada_ = true;

@@ -6,6 +6,7 @@
 #include "classical/FormTraza.h"
 #include "widgets/Mensajes.h"
 #include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 class TestForm05Vigenere : public QObject {
@@ -74,6 +76,29 @@ private slots:
         QCOMPARE(traza(), (QStringList{"NZSXMGVOÑ", "CLAVECLAV", "LOSCIELOS"}));
         QCOMPARE(label6->text(), QString("1 lineas"));
         QCOMPARE(label7->text(), QString("2 lineas"));
+    }
+
+    // The trace the window publishes is the one it shows: its rows are the
+    // grid's, its result the memo it wrote; a refused operation keeps it.
+    void publicaLaTrazaQueMuestra() {
+        QVERIFY(!w->traza());
+        QSignalSpy cambios(w.get(), &VentanaPractica::trazaCambiada);
+        for (const char* boton : {"Cifrar", "Descifrar"}) {
+            pulsar(boton);
+            const auto t = w->traza();
+            QVERIFY(t);
+            for (int r = 0; r < 3; ++r) QCOMPARE(texto::aQt(t->celda(static_cast<std::size_t>(r), 0).texto), grid->cell(0, r));
+            QCOMPARE(texto::aQt(t->entrada("clave")), clave->text());
+        }
+        QCOMPARE(texto::aQt(w->traza()->resultado("text_ini")->texto), ini->toPlainText());
+        QCOMPARE(cambios.count(), 2);
+        clave->clear();
+        {
+            MessageCatcher mensajes;
+            pulsar("Cifrar");
+        }
+        QCOMPARE(cambios.count(), 2);
+        QVERIFY(w->traza());
     }
 
     void cadaOperacionEmpiezaDeCero() {

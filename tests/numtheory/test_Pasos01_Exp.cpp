@@ -19,6 +19,11 @@ pasos::Estado estado(std::int32_t A, std::int32_t M, std::int32_t N) {
             {{"Label3", ""}}};
 }
 
+// The same run as the window's trace.
+traza::Traza traza(std::int32_t A, std::int32_t M, std::int32_t N) {
+    return P01_Exp::resolver({{"a", std::to_string(A)}, {"m", std::to_string(M)}, {"n", std::to_string(N)}});
+}
+
 struct Caso {
     std::int32_t A, M, N;
     int fila;
@@ -32,6 +37,9 @@ class ExplicarExp : public ::testing::TestWithParam<Caso> {};
 TEST_P(ExplicarExp, FraseDeLaFila) {
     const auto& c = GetParam();
     EXPECT_EQ(utf8(Pasos01_Exp::explicar(estado(c.A, c.M, c.N), c.fila)), c.frase);
+    // The trace's table starts at the grid's row 1.
+    if (c.fila >= 1)
+        EXPECT_EQ(utf8(Pasos01_Exp::explicar(traza(c.A, c.M, c.N), static_cast<std::size_t>(c.fila - 1))), c.frase);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,6 +76,7 @@ TEST(ExplicarExpAlAzar, CadaFilaDeUnaPasadaDiceSuValor) {
         const auto M = static_cast<std::int32_t>(aleatorio::uniforme(5000));
         const auto N = static_cast<std::int32_t>(aleatorio::uniforme(1000000)) + 1;
         const auto e = estado(A, M, N);
+        const auto t = traza(A, M, N);
         for (int fila = 2; fila < 30 && !e.rejilla[fila][2].empty(); ++fila) {
             const auto& f = e.rejilla[fila];
             const std::string valor = f[0].empty() ? f[1] : f[0];
@@ -75,6 +84,7 @@ TEST(ExplicarExpAlAzar, CadaFilaDeUnaPasadaDiceSuValor) {
             const auto pasa = frase.find(" = " + valor + ", y Mtemp pasa a ");
             ASSERT_NE(pasa, std::string::npos) << A << "^" << M << " mod " << N << ", fila " << fila << ": " << frase;
             EXPECT_NE(frase.find(" " + f[2] + ".", pasa), std::string::npos) << frase;
+            EXPECT_EQ(utf8(Pasos01_Exp::explicar(t, static_cast<std::size_t>(fila - 1))), frase);
         }
     }
 }

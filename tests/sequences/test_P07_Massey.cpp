@@ -211,6 +211,10 @@ TEST(AlgoritmoMassey, LargoDeCadaCelda) {
             for (std::int32_t f = 0; f <= t.filas() + 1; ++f)
                 for (int c = 0; c < 8; ++c) ASSERT_EQ(t.largo_celda(c, f, final), t.celda(c, f, final).size()) << s << " " << f << " " << c;
     }
+    // Past a thousand terms the exponents take four digits: rows from all over a longer table.
+    const Tabla t = algoritmo_massey(aleatoria(g, 2100));
+    for (std::int32_t f = 1; f <= t.filas(); f += f < 1900 ? 97 : 1)
+        for (int c = 0; c < 8; ++c) ASSERT_EQ(t.largo_celda(c, f, true), t.celda(c, f, true).size()) << f << " " << c;
 }
 
 TEST(AlgoritmoMassey, ComplejidadLinealYRegistroQueGeneraLaSecuencia) {

@@ -49,20 +49,19 @@ VERSION_QT=${VERSION_SIN_EPOCA%%+*}
 VERSION_QT=${VERSION_QT%%-*}
 FUENTE="$OBRA/qt6-base-$VERSION_QT"
 
-# 2. The source, through a source list of our own: the machine's apt
-#    configuration is neither read for sources nor changed.
+# 2. The source, through a source list of our own made from the archives the
+#    machine's apt configuration already uses (fuentes_apt.sh: the host's
+#    Debian suites only), which stays as it is.
 if ! marca fuente; then
   etapa "fuente qt6-base $VERSION"
   apt_dir="$OBRA/apt"
-  mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts"
-  cat > "$apt_dir/sources.list" <<LISTA
-deb-src http://deb.debian.org/debian bookworm main
-deb-src http://deb.debian.org/debian bookworm-updates main
-deb-src http://deb.debian.org/debian-security bookworm-security main
-LISTA
+  mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts" "$apt_dir/cache"
+  : > "$apt_dir/sources.list"
+  "$AQUI/fuentes_apt.sh" > "$apt_dir/parts/debian-fuentes.sources.nuevo"
+  mv "$apt_dir/parts/debian-fuentes.sources.nuevo" "$apt_dir/parts/debian-fuentes.sources"
   opciones=(-o "Dir::Etc::SourceList=$apt_dir/sources.list"
             -o "Dir::Etc::SourceParts=$apt_dir/parts"
-            -o "Dir::State::Lists=$apt_dir/lists")
+            -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
   apt-get "${opciones[@]}" update -q
   rm -rf "$OBRA/descarga" && mkdir -p "$OBRA/descarga"
   (cd "$OBRA/descarga" && apt-get "${opciones[@]}" source -q "qt6-base=$VERSION")
