@@ -6,6 +6,7 @@
 #include "shell/PanelPasos.h"
 #include "shell/VentanaCalculo.h"
 #include "shell/VentanaPractica.h"
+#include "widgets/BuclesAnidados.h"
 #include "widgets/StringGrid.h"
 #include "widgets/Texto.h"
 
@@ -234,9 +235,9 @@ void instalar(QDialog* ventana, Contenido contenido) {
                 abrir(ventana, lista.front());
                 return;
             }
-            QMenu menu(ver);
-            llenarMenu(&menu, ventana, lista);
-            menu.exec(ver->mapToGlobal(QPoint(0, ver->height())));
+            bucles_anidados::Vigilado<QMenu> menu(ver);
+            llenarMenu(menu.get(), ventana, lista);
+            menu->exec(ver->mapToGlobal(QPoint(0, ver->height())));
         });
         if (porFilas)
             QObject::connect(rejilla, &StringGrid::contextMenuAboutToShow, panel, [ventana, c, panel, rejilla](QMenu* menu) {
@@ -255,14 +256,14 @@ void instalar(QDialog* ventana, Contenido contenido) {
         QPushButton* boton = panel->nuevoBoton(QStringLiteral("Ejemplos"), QStringLiteral("Ejemplos"));
         boton->setToolTip(QStringLiteral("Escribe en los campos uno de los ejemplos resueltos, como si se tecleara."));
         QObject::connect(boton, &QPushButton::clicked, ventana, [ventana, c, boton] {
-            QMenu menu(boton);
+            bucles_anidados::Vigilado<QMenu> menu(boton);
             const auto ejemplos = c->ejemplos();
-            if (ejemplos.empty()) menu.addAction(QStringLiteral("No hay ejemplos"))->setEnabled(false);
+            if (ejemplos.empty()) menu->addAction(QStringLiteral("No hay ejemplos"))->setEnabled(false);
             for (const pasos::Ejemplo& e : ejemplos) {
-                QAction* a = menu.addAction(texto::aQt(e.nombre));
+                QAction* a = menu->addAction(texto::aQt(e.nombre));
                 QObject::connect(a, &QAction::triggered, ventana, [ventana, e] { estado_ventana::cargarEjemplo(ventana, e); });
             }
-            menu.exec(boton->mapToGlobal(QPoint(0, boton->height())));
+            menu->exec(boton->mapToGlobal(QPoint(0, boton->height())));
         });
     }
 
