@@ -119,9 +119,8 @@ inline Abierta abrir(const char* entrada) {
 inline Abierta paso_a_paso(const char* entrada, const char* ejemplo, const char* boton) {
     Abierta a = abrir(entrada);
     a.listo = a.practica &&
-              ((a.practica->explicar && a.practica->calculos) ||
-               (!std::holds_alternative<std::monostate>(a.practica->pasosTraza) && a.practica->calculosTraza)) &&
-              a.practica->ejemplos &&
+              (a.practica->explicar || !std::holds_alternative<std::monostate>(a.practica->pasosTraza)) &&
+              (a.practica->calculos || a.practica->calculosTraza) && a.practica->ejemplos &&
               a.cargar(QString::fromUtf8(ejemplo));
     if (!a.listo) return a;
     a.pulsar(boton);
