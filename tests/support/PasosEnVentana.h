@@ -5,6 +5,7 @@
 // and read the window as the step view reads it (its trace, where the
 // record reads traces).
 #include "shell/EstadoVentana.h"
+#include "shell/Ayudas.h"
 #include "shell/Registro.h"
 #include "shell/VentanaPractica.h"
 #include "widgets/StringGrid.h"
@@ -105,7 +106,7 @@ inline Abierta abrir(const char* entrada) {
     Abierta a;
     a.practica = registro::porEntrada(QString::fromLatin1(entrada));
     if (!a.practica) return a;
-    a.ventana.reset(a.practica->crear(nullptr));
+    a.ventana.reset(ayudas::abrir(*a.practica));
     a.ventana->show();
     QApplication::setActiveWindow(a.ventana.get());
     (void)QTest::qWaitForWindowActive(a.ventana.get());
