@@ -45,9 +45,9 @@ Matriz matriz_de(const Estado& e) {
     return completa ? m : P04_Playfair::construir_matriz(mayusculas::ascii(pasos::campo(e.campos, "clave")));
 }
 
-// Runs one operation pair by pair; nothing when it refuses the text or does
-// not give the output on screen.
-std::optional<Pares> recorrer(const Matriz& m, const std::string& entrada, const std::string& salida, bool descifrar) {
+// Runs one operation pair by pair; nothing when it refuses the text. `hecha`
+// gets the output it writes.
+std::optional<Pares> recorrer(const Matriz& m, const std::string& entrada, bool descifrar, std::string& hecha) {
     Pares r;
     r.descifrar = descifrar;
     std::string simbolos = entrada;  // the symbols pair i took are 2i and 2i + 1
@@ -71,13 +71,21 @@ std::optional<Pares> recorrer(const Matriz& m, const std::string& entrada, const
         r.pasos.push_back(p);
     };
     try {
-        const std::string hecha = descifrar ? P04_Playfair::descifrar_observado(m, entrada, anotar)
-                                            : P04_Playfair::cifrar_observado(m, entrada, anotar);
-        if (hecha != salida) return std::nullopt;
+        hecha = descifrar ? P04_Playfair::descifrar_observado(m, entrada, anotar)
+                          : P04_Playfair::cifrar_observado(m, entrada, anotar);
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    if (descifrar && !r.pasos.empty() && r.pasos.back().despues.letra2 == 'Q') r.pasos.back().q_quitada = true;
+    return r;
+}
+
+// The same, when it gives the output on screen; a last deciphered pair ending
+// in "Q" has it dropped.
+std::optional<Pares> recorrer(const Matriz& m, const std::string& entrada, const std::string& salida, bool descifrar) {
+    std::string hecha;
+    auto r = recorrer(m, entrada, descifrar, hecha);
+    if (!r || hecha != salida) return std::nullopt;
+    if (descifrar && !r->pasos.empty() && r->pasos.back().despues.letra2 == 'Q') r->pasos.back().q_quitada = true;
     return r;
 }
 
@@ -234,8 +242,10 @@ Pares pares(const Estado& e) {
     return {};
 }
 
-pasos::Marcas marcas(const Estado& e, int paso) {
-    const Pares p = pares(e);
+namespace {
+
+// What pair `paso` of `p` marks; `texto` is the input memo's text.
+pasos::Marcas marcas_de(const Pares& p, int paso, const std::string& texto) {
     if (paso < 0 || static_cast<std::size_t>(paso) >= p.pasos.size()) return {};
     const auto i = static_cast<std::size_t>(paso);
     const PasoPar& par = p.pasos[i];
@@ -247,7 +257,6 @@ pasos::Marcas marcas(const Estado& e, int paso) {
     // The pair's symbols in the input memo: the 2i-th and the next of those
     // that are neither spaces nor line breaks (a lone last one has no partner).
     const char* entrada = p.descifrar ? "text_cifrad" : "text_ini";
-    const std::string texto = pasos::campo(e.campos, entrada);
     std::size_t simbolo = 0;
     for (std::size_t c = 0; c < texto.size(); ++c) {
         if (texto[c] == ' ' || texto[c] == '\n' || texto[c] == '\r') continue;
@@ -259,8 +268,7 @@ pasos::Marcas marcas(const Estado& e, int paso) {
     return m;
 }
 
-std::string explicar(const Estado& e, int fila) {
-    const Pares p = pares(e);
+std::string explicar_de(const Pares& p, int fila) {
     if (fila < 0 || static_cast<std::size_t>(fila) >= p.pasos.size()) return {};
     const PasoPar& paso = p.pasos[static_cast<std::size_t>(fila)];
     std::string s = "Pareja " + n(fila + 1) + ", " + letra(paso.antes.letra1) + letra(paso.antes.letra2) +
@@ -272,16 +280,73 @@ std::string explicar(const Estado& e, int fila) {
     return s;
 }
 
-std::vector<pasos::CalculoOfrecido> calculos(const Estado& e, int fila) {
-    if (fila == -1) {
-        const std::string clave = mayusculas::ascii(pasos::campo(e.campos, "clave"));
-        return {{"Matriz de la clave", [m = matriz_de(e), clave] { return calculo_matriz(m, clave); }}};
-    }
-    const Pares p = pares(e);
+std::vector<pasos::CalculoOfrecido> calculos_de(const Pares& p, int fila) {
     if (fila < 0 || static_cast<std::size_t>(fila) >= p.pasos.size()) return {};
     const PasoPar paso = p.pasos[static_cast<std::size_t>(fila)];
     return {{"Pareja " + n(fila + 1) + ": " + letra(paso.antes.letra1) + letra(paso.antes.letra2),
              [paso, fila, d = p.descifrar] { return calculo_par(paso, fila, d); }}};
+}
+
+std::vector<pasos::CalculoOfrecido> calculo_de_matriz(const Matriz& m, const std::string& clave) {
+    return {{"Matriz de la clave", [m, clave] { return calculo_matriz(m, clave); }}};
+}
+
+} // namespace
+
+Pares pares(const traza::Traza& tr, std::size_t hasta) {
+    const auto m = P04_Playfair::matriz_de(tr);
+    if (!m || !P04_Playfair::operada(tr)) return {};
+    const bool descifrar = P04_Playfair::descifrada(tr);
+    const std::string entrada = unidas(tr.entrada(P04_Playfair::memo_leido(tr)));
+    // Pair `hasta` needs the text up to its second symbol only; whether a
+    // symbol follows it tells whether it is the last pair.
+    std::size_t fin = entrada.size();
+    if (hasta != std::string::npos) {
+        std::size_t simbolos = 0;
+        for (std::size_t c = 0; c < entrada.size(); ++c)
+            if (entrada[c] != ' ' && simbolos++ == 2 * hasta + 1) {
+                fin = c + 1;
+                break;
+            }
+    }
+    const bool ultimo = entrada.find_first_not_of(' ', fin) == std::string::npos;
+    std::string hecha;
+    auto r = recorrer(*m, entrada.substr(0, fin), descifrar, hecha);
+    if (!r) return {};
+    if (descifrar && ultimo && !r->pasos.empty() && r->pasos.back().despues.letra2 == 'Q') r->pasos.back().q_quitada = true;
+    return *r;
+}
+
+pasos::Marcas marcas(const traza::Traza& t, int paso) {
+    if (paso < 0) return {};
+    return marcas_de(pares(t, static_cast<std::size_t>(paso)), paso, t.entrada(P04_Playfair::memo_leido(t)));
+}
+
+std::string explicar(const traza::Traza& t, int fila) {
+    if (fila < 0) return {};
+    return explicar_de(pares(t, static_cast<std::size_t>(fila)), fila);
+}
+
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& t, int fila) {
+    if (fila == -1) {
+        const auto m = P04_Playfair::matriz_de(t);
+        if (!m) return {};
+        return calculo_de_matriz(*m, t.entrada(P04_Playfair::kClave));
+    }
+    if (fila < 0) return {};
+    return calculos_de(pares(t, static_cast<std::size_t>(fila)), fila);
+}
+
+pasos::Marcas marcas(const Estado& e, int paso) {
+    const Pares p = pares(e);
+    return marcas_de(p, paso, pasos::campo(e.campos, p.descifrar ? "text_cifrad" : "text_ini"));
+}
+
+std::string explicar(const Estado& e, int fila) { return explicar_de(pares(e), fila); }
+
+std::vector<pasos::CalculoOfrecido> calculos(const Estado& e, int fila) {
+    if (fila == -1) return calculo_de_matriz(matriz_de(e), mayusculas::ascii(pasos::campo(e.campos, "clave")));
+    return calculos_de(pares(e), fila);
 }
 
 std::vector<pasos::Ejemplo> ejemplos() {

@@ -23,7 +23,7 @@ std::int32_t exp_rapida(std::int32_t A, std::int32_t M, std::int32_t N, const st
 }
 
 std::int32_t exp_rapida(std::int32_t A, std::int32_t M, std::int32_t N, const std::function<void(const Fila&)>& paso) {
-    return exp_rapida(A, M, N, [&paso](const Celdas& c) { paso({c[0].texto, c[1].texto, c[2].texto}); });
+    return exp_rapida(A, M, N, [&paso](const Celdas& c) { paso(traza_teoria::textos(c)); });
 }
 
 Resultado exp_rapida(std::int32_t A, std::int32_t M, std::int32_t N) {

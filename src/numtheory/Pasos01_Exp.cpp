@@ -4,35 +4,28 @@
 #include "numtheory/TablasCalculo.h"
 #include "numtheory/TrazaTeoria.h"
 
+#include <functional>
+
 namespace Pasos01_Exp {
 namespace {
 
 using namespace tablas_calculo;
 
-// The latest value written in column `col` above row `fila` (rows from 1).
-std::optional<std::int64_t> anterior(const pasos::Celdas& rejilla, int fila, std::size_t col) {
-    for (int f = fila - 1; f >= 1; --f) {
-        const std::string t = celda(fila_de(rejilla, f), col);
-        if (!t.empty()) return leer(t);
-    }
-    return std::nullopt;
-}
+// The integer in column `col` of table row `fila` (0: the starting row), none
+// for an empty cell.
+using Valor = std::function<std::optional<std::int64_t>(std::size_t fila, int col)>;
 
-// The latest value in column `col` of the trace's table above row `fila`.
-std::optional<std::int64_t> anterior(const traza::Traza& t, std::size_t fila, int col) {
+// The latest value in column `col` above table row `fila`.
+std::optional<std::int64_t> anterior(const Valor& valor, std::size_t fila, int col) {
     for (std::size_t f = fila; f-- > 0;)
-        if (const auto v = traza_teoria::entero_de(t, f, col)) return v;
+        if (const auto v = valor(f, col)) return v;
     return std::nullopt;
 }
 
-} // namespace
-
-std::string explicar(const traza::Traza& t, std::size_t fila) {
-    const auto X = traza_teoria::entero_de(t, fila, 0);
-    const auto Atemp = traza_teoria::entero_de(t, fila, 1);
-    const auto Mtemp = traza_teoria::entero_de(t, fila, 2);
+// The sentence for table row `fila`, N the modulus the computation read.
+std::string frase(const Valor& valor, std::size_t fila, std::optional<std::int64_t> N) {
+    const auto X = valor(fila, 0), Atemp = valor(fila, 1), Mtemp = valor(fila, 2);
     if (!Mtemp) return {};
-    const auto N = traza_teoria::entrada_entera(t, "n");
     const std::string modN = " mod N = ";
     const std::string n = N ? num(*N) : "N";
 
@@ -42,11 +35,11 @@ std::string explicar(const traza::Traza& t, std::size_t fila) {
         if (*Mtemp == 0) frase += " Como M = 0, no hay ningún paso: el resultado es 1, sin reducir módulo N.";
         return a_1252(frase);
     }
-    const auto M_ant = traza_teoria::entero_de(t, fila - 1, 2);
-    const auto A_ant = anterior(t, fila, 1);
+    const auto M_ant = valor(fila - 1, 2);
+    const auto A_ant = anterior(valor, fila, 1);
     if (!M_ant || !A_ant) return {};
     if (X) {
-        const auto X_ant = anterior(t, fila, 0);
+        const auto X_ant = anterior(valor, fila, 0);
         if (!X_ant) return {};
         std::string frase = "Mtemp = " + num(*M_ant) + " es impar: X = X·Atemp" + modN + factor(*X_ant) + "·" +
                             factor(*A_ant) + " mod " + n + " = " + num(*X) + ", y Mtemp pasa a " + num(*Mtemp) + ".";
@@ -59,35 +52,19 @@ std::string explicar(const traza::Traza& t, std::size_t fila) {
                   num(*M_ant) + "/2 = " + num(*Mtemp) + ".");
 }
 
+} // namespace
+
+std::string explicar(const traza::Traza& t, std::size_t fila) {
+    return frase([&t](std::size_t f, int col) { return traza_teoria::entero_de(t, f, col); }, fila,
+                 traza_teoria::entrada_entera(t, "n"));
+}
+
 std::string explicar(const pasos::Estado& estado, int fila) {
     if (fila < 1) return {};
-    const auto& f = fila_de(estado.rejilla, fila);
-    const std::string X = celda(f, 0), Atemp = celda(f, 1), Mtemp = celda(f, 2);
-    if (Mtemp.empty()) return {};
-    const auto N = campo_entero(estado.campos, "n");
-    const std::string modN = " mod N = ";
-    const std::string n = N ? num(*N) : "N";
-
-    if (fila == 1) {
-        std::string frase = "Fila inicial: X = 1, Atemp = A = " + Atemp + " y Mtemp = M = " + Mtemp + ".";
-        if (Mtemp == "0") frase += " Como M = 0, no hay ningún paso: el resultado es 1, sin reducir módulo N.";
-        return a_1252(frase);
-    }
-    const auto M_ant = leer(celda(fila_de(estado.rejilla, fila - 1), 2));
-    const auto A_ant = anterior(estado.rejilla, fila, 1);
-    if (!M_ant || !A_ant) return {};
-    if (!X.empty()) {
-        const auto X_ant = anterior(estado.rejilla, fila, 0);
-        if (!X_ant) return {};
-        std::string frase = "Mtemp = " + num(*M_ant) + " es impar: X = X·Atemp" + modN + factor(*X_ant) + "·" +
-                            factor(*A_ant) + " mod " + n + " = " + X + ", y Mtemp pasa a " + Mtemp + ".";
-        if (Mtemp == "0") frase += " Con Mtemp = 0 termina: A^M (mod N) = " + X + ".";
-        return a_1252(frase);
-    }
-    if (Atemp.empty()) return {};
-    return a_1252("Mtemp = " + num(*M_ant) + " es par: se eleva Atemp al cuadrado, Atemp = Atemp·Atemp" + modN +
-                  factor(*A_ant) + "·" + factor(*A_ant) + " mod " + n + " = " + Atemp + ", y Mtemp pasa a " +
-                  num(*M_ant) + "/2 = " + Mtemp + ".");
+    const auto valor = [&estado](std::size_t f, int col) {
+        return leer(celda(fila_de(estado.rejilla, static_cast<int>(f) + 1), static_cast<std::size_t>(col)));
+    };
+    return frase(valor, static_cast<std::size_t>(fila - 1), campo_entero(estado.campos, "n"));
 }
 
 std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado&, int) { return {}; }

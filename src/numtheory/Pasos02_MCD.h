@@ -3,6 +3,7 @@
 // Euclid's algorithm step by step: what each division row of the grid
 // (i, Gi-1, Gi, Gi+1, header in row 0) does, and the worked examples.
 #include "platform/Pasos.h"
+#include "platform/Traza.h"
 
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ namespace Pasos02_MCD {
 // dividend is the smaller, and the remainder 0 that ends the run) or the
 // final row that gives the result. "" for the header and for empty rows.
 std::string explicar(const pasos::Estado& estado, int fila);
+
+// The same for row `fila` of the trace's table (0: the first division).
+std::string explicar(const traza::Traza& t, std::size_t fila);
 
 // The grid is itself the whole computation: nothing more to open.
 std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);

@@ -4,6 +4,7 @@
 // algorithm (i, Gi-1, Gi, Gi+1, Ci, Xi, Xi-1, Xi-2, header in row 0) does,
 // and the worked examples.
 #include "platform/Pasos.h"
+#include "platform/Traza.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ namespace Pasos02b_ExpInverso {
 std::string explicar(const pasos::Estado& estado, int fila);
 
 // The grid is itself the whole computation: nothing more to open.
+// The same for row `fila` of the trace's table (0: the first division), with
+// A and B as the computation read them.
+std::string explicar(const traza::Traza& t, std::size_t fila);
+
 std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);
 
 // The help page's example and a few others (fields a, b).

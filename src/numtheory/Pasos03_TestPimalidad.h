@@ -4,6 +4,7 @@
 // ("a^e = v (mod N)", from row 0, no header) says, each base's power as the
 // test computed it, and the worked examples.
 #include "platform/Pasos.h"
+#include "platform/Traza.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ std::string explicar(const pasos::Estado& estado, int fila);
 // routine the test ran, ending in the value the line shows (-1 for N - 1).
 // Nothing for the window as a whole (fila -1).
 std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);
+
+// The same for row `fila` of the trace's table (a base's typed sentence).
+std::string explicar(const traza::Traza& t, std::size_t fila);
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& t, int fila);
 
 // The help page's examples and a few others (fields n, fracc).
 std::vector<pasos::Ejemplo> ejemplos();

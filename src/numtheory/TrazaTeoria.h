@@ -6,7 +6,11 @@
 #include "platform/Pasos.h"
 #include "platform/Traza.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 #include <exception>
 #include <initializer_list>
 #include <memory>
@@ -30,6 +34,34 @@ std::optional<std::int64_t> entrada_entera(const traza::Traza& t, std::string_vi
 
 // An integer cell, or an empty one for none (a cell the step leaves unwritten).
 traza::Celda celda(std::optional<std::int64_t> v);
+
+// The texts of a typed step row (an empty cell, an empty text).
+template <std::size_t N>
+std::array<std::string, N> textos(const std::array<traza::Celda, N>& fila) {
+    std::array<std::string, N> t;
+    for (std::size_t k = 0; k < N; ++k) t[k] = fila[k].texto;
+    return t;
+}
+
+// A table holding typed step rows.
+template <std::size_t N>
+std::shared_ptr<traza::TablaCeldas> tabla(const std::vector<std::array<traza::Celda, N>>& filas) {
+    auto t = std::make_shared<traza::TablaCeldas>(static_cast<int>(N));
+    for (const auto& f : filas) t->anadir({f.begin(), f.end()});
+    return t;
+}
+
+// A trace of the fields `campos` with a header and typed step rows (results
+// to be added).
+template <std::size_t N>
+std::shared_ptr<traza::Traza> traza_de(const pasos::Campos& campos, std::vector<std::string> cabecera,
+                                       const std::vector<std::array<traza::Celda, N>>& filas) {
+    auto t = std::make_shared<traza::Traza>();
+    t->entradas = campos;
+    t->cabecera = std::move(cabecera);
+    t->tabla = tabla(filas);
+    return t;
+}
 
 // The integer of a trace's cell, none when the cell holds no integer.
 std::optional<std::int64_t> entero_de(const traza::Traza& t, std::size_t fila, int col);

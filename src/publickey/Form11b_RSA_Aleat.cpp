@@ -4,6 +4,7 @@
 #include "publickey/P11b_RSA_Aleat.h"
 #include "publickey/Pasos11b_RSA_Aleat.h"
 #include "publickey/Ejercicios11_RSA.h"
+#include "publickey/Ejercicios11b_RSA_Aleat.h"
 #include "shell/Registro.h"
 #include "ui_Form11_RSA.h"
 
@@ -17,6 +18,8 @@ P11_RSA::Clave TForm11b_RSA_Aleat::claveParaCifrar() {
     ui->P->setText(QString::number(clave.P));
     ui->Q->setText(QString::number(clave.Q));
     ui->E->setText(QString::number(clave.E));
+    sorteados_ = {{"P", traza::Celda::de_entero(clave.P)}, {"Q", traza::Celda::de_entero(clave.Q)},
+                  {"E", traza::Celda::de_entero(clave.E)}};
     return clave;
 }
 
@@ -35,9 +38,12 @@ const bool registrada = registro::registrar({
     .resultados = TForm11_RSA::resultadosDelRegistro(),
     .ayuda = ":/ayuda/Form11b_RSA_Aleat.html",
     .rejilla = "Rejilla",
-    .explicar = Pasos11b_RSA_Aleat::explicar,
-    .calculos = Pasos11b_RSA_Aleat::calculos,
+    .explicar = [](const pasos::Estado& e, int fila) { return Pasos11b_RSA_Aleat::explicar(e, fila); },
+    .calculos = [](const pasos::Estado& e, int fila) { return Pasos11b_RSA_Aleat::calculos(e, fila); },
     .ejemplos = Pasos11b_RSA_Aleat::ejemplos,
     .plantilla = Ejercicios11_RSA::plantilla,
+    .pasosTraza = registro::PasosPorFilas{[](const traza::Traza& t, std::size_t fila) { return Pasos11b_RSA_Aleat::explicar(t, fila); }},
+    .calculosTraza = [](const traza::Traza& t, int fila) { return Pasos11b_RSA_Aleat::calculos(t, fila); },
+    .practica = registro::Ejercitar{Ejercicios11_RSA::plantilla, Ejercicios11b_RSA_Aleat::comprobar, Ejercicios11b_RSA_Aleat::resolver},
 });
 } // namespace

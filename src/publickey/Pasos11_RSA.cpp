@@ -46,11 +46,29 @@ std::optional<Clave> clave(const pasos::Estado& estado) {
     return clave_de_la_linea(linea);
 }
 
+const P11_RSA::TablaBloques* tabla(const traza::Traza& t) { return dynamic_cast<const P11_RSA::TablaBloques*>(t.tabla.get()); }
+
+// The key of a trace: none before the computation had one.
+std::optional<Clave> clave(const traza::Traza& t) {
+    const auto* b = tabla(t);
+    if (!b) return std::nullopt;
+    const P11_RSA::Clave& c = b->clave();
+    return Clave{c.N, c.D, c.phi, c.E, c.J, c.k};
+}
+
 // One block's row: i, the block B, "B^x (mod N) = R".
 struct Bloque {
     std::int64_t i, B, x, N;
     std::string texto, R;
 };
+
+std::optional<Bloque> bloque(const traza::Traza& t, std::size_t fila) {
+    const auto* b = tabla(t);
+    if (!b || fila >= b->filas()) return std::nullopt;
+    return Bloque{static_cast<std::int64_t>(fila) + 1, b->valor(fila),   b->exponente(),
+                  b->clave().N,                       std::string(b->bloque(fila)),
+                  P11_RSA::rellenar_ceros(b->resultado(fila), b->clave().J)};
+}
 
 std::optional<Bloque> bloque(const pasos::Estado& estado, int fila) {
     if (fila < 1) return std::nullopt;
@@ -80,14 +98,10 @@ std::string letra(const std::string& grupo) {
                                         : std::string("«@»");
 }
 
-} // namespace
-
-std::string explicar(const pasos::Estado& estado, int fila) {
-    const auto b = bloque(estado, fila);
-    const auto k = clave(estado);
+// The sentence of a block enciphered (or deciphered) with the key.
+std::string frase_de(const std::optional<Bloque>& b, const std::optional<Clave>& k, bool cifra) {
     if (!b || !k || b->N != k->N) return {};
     const std::string kJ = k->k == k->J ? "k = J = " + num(k->k) : "k = J - 1 = " + num(k->k);
-    const bool cifra = b->x == k->E;
     const std::string potencia = b->texto + "^" + num(b->x) + " mod " + num(k->N) + " = " + b->R;
     const int leidas = static_cast<int>(b->texto.size());
 
@@ -116,8 +130,24 @@ std::string explicar(const pasos::Estado& estado, int fila) {
     return a_1252(frase);
 }
 
-std::vector<pasos::CalculoOfrecido> calculos_con(const pasos::Estado& estado, int fila, InversoSeguido inverso_seguido) {
+} // namespace
+
+std::string explicar(const pasos::Estado& estado, int fila) {
+    const auto b = bloque(estado, fila);
     const auto k = clave(estado);
+    return frase_de(b, k, b && k && b->x == k->E);
+}
+
+std::string explicar(const traza::Traza& traza, std::size_t fila) {
+    const auto* t = tabla(traza);
+    return frase_de(bloque(traza, fila), clave(traza), t && t->cifrando());
+}
+
+namespace {
+
+// D for the window (fila -1), or the power of block `b`.
+std::vector<pasos::CalculoOfrecido> calculos_de(const std::optional<Clave>& k, int fila, const std::optional<Bloque>& b,
+                                                InversoSeguido inverso_seguido) {
     if (!k) return {};
     std::vector<pasos::CalculoOfrecido> r;
     try {
@@ -129,7 +159,6 @@ std::vector<pasos::CalculoOfrecido> calculos_con(const pasos::Estado& estado, in
             if (resultado(c) == num(k->D)) r.push_back(ofrecer("D = E^(-1) mod Ø(N)", std::move(c)));
             return r;
         }
-        const auto b = bloque(estado, fila);
         if (!b || b->N != k->N || b->x < 0 || b->x > INT32_MAX || b->B > INT32_MAX) return {};
         const auto B = static_cast<std::int32_t>(b->B), x = static_cast<std::int32_t>(b->x),
                    N = static_cast<std::int32_t>(b->N);
@@ -145,8 +174,22 @@ std::vector<pasos::CalculoOfrecido> calculos_con(const pasos::Estado& estado, in
     return r;
 }
 
+} // namespace
+
+std::vector<pasos::CalculoOfrecido> calculos_con(const pasos::Estado& estado, int fila, InversoSeguido inverso) {
+    return calculos_de(clave(estado), fila, fila == -1 ? std::nullopt : bloque(estado, fila), inverso);
+}
+
+std::vector<pasos::CalculoOfrecido> calculos_con(const traza::Traza& traza, int fila, InversoSeguido inverso) {
+    return calculos_de(clave(traza), fila, fila < 0 ? std::nullopt : bloque(traza, static_cast<std::size_t>(fila)), inverso);
+}
+
 std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila) {
     return calculos_con(estado, fila, P11_RSA::inverso_modular);
+}
+
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila) {
+    return calculos_con(traza, fila, P11_RSA::inverso_modular);
 }
 
 std::vector<pasos::Ejemplo> ejemplos() {

@@ -149,6 +149,8 @@ void instalar(QDialog* ventana) {
         contenido.calculos = f->calculos;
         contenido.ejemplos = f->ejemplos;
         contenido.marcas = f->marcas;
+        contenido.pasosTraza = f->pasosTraza;
+        contenido.calculosTraza = f->calculosTraza;
     }
     vista_pasos::instalar(ventana, std::move(contenido));
     vista_practica::instalar(ventana);

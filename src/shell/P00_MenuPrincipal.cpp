@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLayout>
 #include <QMouseEvent>
@@ -155,6 +157,13 @@ void TMenuPrincipal::abrirPractica(const QString& entrada) {
 }
 
 void TMenuPrincipal::SalirClick() { close(); }
+
+void TMenuPrincipal::closeEvent(QCloseEvent* evento) {
+    QMainWindow::closeEvent(evento);
+    // Closing the main window ends the program (by "&Salir", its menu entry
+    // or the close box); nothing else does (see Aplicacion).
+    if (evento->isAccepted()) QCoreApplication::quit();
+}
 
 void TMenuPrincipal::AyudaClick() { mensajes::mostrar(QStringLiteral("No disponible."), this); }
 

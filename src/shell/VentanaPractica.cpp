@@ -4,6 +4,7 @@
 #include "platform/Conversion.h"
 #include "shell/Ayudas.h"
 #include "shell/CamposLimitados.h"
+#include "widgets/BuclesAnidados.h"
 #include "widgets/Mensajes.h"
 #include "widgets/StringGrid.h"
 #include "shell/Presentacion.h"
@@ -92,6 +93,10 @@ QWidget* VentanaPractica::primerCampo() const {
 }
 
 void VentanaPractica::setVisible(bool visible) {
+    // Closed while one of its message boxes, menus or dialogs runs: that loop
+    // ends with the window, and the menu that opened the window gets it back
+    // at once.
+    if (!visible && isVisible()) bucles_anidados::terminarDentroDe(this);
     abriendo_ = visible && !isVisible();
     QDialog::setVisible(visible);
     abriendo_ = false;

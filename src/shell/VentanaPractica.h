@@ -6,6 +6,9 @@
 //   size; its first field has the focus with its text selected.
 // - Output labels can be selected with the mouse and copied with Ctrl+C.
 // - activar(): the activation hook, run once, at the first showing.
+// - Closing it (by its button, its close box or from the program) ends first
+//   the loops running inside it: a message box, a pop-up menu or a dialog
+//   closes as if cancelled, so the main menu gets the window back at once.
 // - Handlers are connected through alPulsar / alCambiar / alEntrar / alSalir,
 //   which run them under the general error handler: an exception a handler
 //   lets escape is shown in the message box, the handler is abandoned (what it

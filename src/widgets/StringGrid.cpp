@@ -2,6 +2,7 @@
 #include "widgets/StringGrid.h"
 
 #include "platform/Errores.h"
+#include "widgets/BuclesAnidados.h"
 #include "widgets/ColorMarca.h"
 #include "widgets/CursorOcupado.h"
 #include "widgets/Mensajes.h"
@@ -701,13 +702,14 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
+    // The grid may go with its window while the menu runs.
+    bucles_anidados::Vigilado<QMenu> menu(this);
     copyAction_->setEnabled(selectionModel() && selectionModel()->hasSelection());
-    menu.addAction(copyAction_);
-    menu.addAction(copyTableAction_);
-    for (const auto& gancho : ganchosMenu()) gancho(this, &menu);
-    emit contextMenuAboutToShow(&menu);
-    menu.exec(event->globalPos());
+    menu->addAction(copyAction_);
+    menu->addAction(copyTableAction_);
+    for (const auto& gancho : ganchosMenu()) gancho(this, menu.get());
+    emit contextMenuAboutToShow(menu.get());
+    menu->exec(event->globalPos());
     event->accept();
 }
 

@@ -204,7 +204,27 @@ private slots:
             QTest::keyClick(campo, Qt::Key_X);
             verificarReposo();
             QCOMPARE(grid->cell(1, 5), QString());  // no stale round left past the last row
+            QVERIFY(!w->traza());  // the trace went with the results
         }
+    }
+
+    // The trace the window publishes is the one it shows: its table under the
+    // grid's header, its results in the window's lines.
+    void publicaLaTrazaQueMuestra() {
+        QVERIFY(!w->traza());
+        ejecutar("DIABOLOS", "MARIPOSA", "Descifrar");
+        const auto t = w->traza();
+        QVERIFY(t);
+        QCOMPARE(static_cast<int>(t->filas()) + 1, grid->rowCount());
+        for (int r = 1; r < grid->rowCount(); ++r)
+            for (int c = 0; c < 4; ++c)
+                QCOMPARE(texto::aQt(t->celda(static_cast<std::size_t>(r - 1), c).texto), grid->cell(c, r));
+        for (const char* nombre : {"Label4", "SalidaDecimal", "SalidaBinario", "SalidaHexadecimal"})
+            QCOMPARE(texto::aQt(t->resultado(nombre)->texto), etiqueta(nombre));
+        QCOMPARE(texto::aQt(t->resultado("SalidaASCII")->texto), ascii->text());
+        MessageCatcher mensajes;
+        ejecutar("DIABOLO", "MARIPOSA", "Cifrar");
+        QVERIFY(!w->traza());
     }
 
     void textoOClaveCortosSeRechazanConUnMensaje_data() {

@@ -8,6 +8,7 @@
 #include "numtheory/P01_Exp.h"
 #include "numtheory/P02b_ExpInverso.h"
 #include "numtheory/Unit_FuncionesComunes.h"
+#include "platform/Aleatorio.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,51 @@ TEST(EjerciciosTeoriaNumeros, LineasComoLasDelTest) {
               (pasos::Celdas{{"2^3 = 1 (mod 7)"}, {"3^3 = -1 (mod 7)"}}));
     // 15: the first base other than 1 and -1 ends the test.
     EXPECT_EQ(Ejercicios03_TestPimalidad::lineas(15, {2, 4}), (pasos::Celdas{{"2^7 = 8 (mod 15)"}}));
+}
+
+// Practice on a numbered Lehman-Peralta exercise is solved from what the
+// student is shown: the bases come from the exercise's number (whatever the
+// clock says), are listed as given, and every row follows from its base and
+// N alone; the whole class gets the same table, the one the old numbered
+// solution gave.
+TEST(EjerciciosTeoriaNumeros, LehmanNumeradoSeResuelveConLasBasesQueSeMuestran) {
+    // An independent a^e mod n, n - 1 written -1.
+    const auto potencia = [](std::int64_t a, std::int64_t e, std::int64_t n) {
+        std::int64_t r = 1 % n;
+        for (std::int64_t k = 0; k < e; ++k) r = r * a % n;
+        return r == n - 1 ? -1 : r;
+    };
+    for (std::uint64_t numero : {std::uint64_t{4711}, std::uint64_t{1}, std::uint64_t{999999999}}) {
+        for (std::uint64_t otro = 0; otro < 100; ++otro) {
+            const std::uint64_t n = otro == 0 ? numero : otro;
+            const auto campos = Ejercicios03_TestPimalidad::ejercicio(n);
+            const auto N = entero(campos, "n");
+            aleatorio::fijar_reloj(n);
+            const auto t = Ejercicios03_TestPimalidad::resolver(campos, n);
+            aleatorio::fijar_reloj(n + 12345);
+            const auto otra_vez = Ejercicios03_TestPimalidad::resolver(campos, n);
+            ASSERT_GE(t.filas(), 1u) << n;
+            ASSERT_EQ(t.sorteados.size(), t.filas()) << n;
+            for (std::size_t k = 0; k < t.filas(); ++k) {
+                const auto a = t.sorteados[k].celda.entero;
+                const auto celda = t.celda(k, 0);
+                EXPECT_EQ(celda.texto, std::to_string(a) + "^" + std::to_string((N - 1) / 2) + " = " +
+                                           std::to_string(potencia(a, (N - 1) / 2, N)) + " (mod " + std::to_string(N) + ")")
+                    << n;
+                EXPECT_EQ(otra_vez.celda(k, 0).texto, celda.texto) << n;
+            }
+            const auto numerada = Ejercicios03_TestPimalidad::solucion_numerada(n, campos);
+            ASSERT_TRUE(numerada);
+            ASSERT_EQ(numerada->size(), t.filas());
+            for (std::size_t k = 0; k < t.filas(); ++k) EXPECT_EQ((*numerada)[k][0], t.celda(k, 0).texto);
+        }
+    }
+    aleatorio::fijar_reloj(std::nullopt);
+    // Without a number the bases are drawn as the window draws them, and
+    // listed all the same.
+    const auto t = Ejercicios03_TestPimalidad::resolver({{"n", "97"}, {"fracc", "25"}}, std::nullopt);
+    ASSERT_EQ(t.sorteados.size(), t.filas());
+    for (std::size_t k = 0; k < t.filas(); ++k) EXPECT_EQ(t.celda(k, 0).partes[0].valor, t.sorteados[k].celda.entero);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numtheory/P01_Exp.h"
 
+#include "TrazaEnTexto.h"
 #include "platform/Errores.h"
 
 #include <gtest/gtest.h>
@@ -33,14 +34,8 @@ TEST_P(ExpRapida, FilasYResultado) {
     const traza::Traza t = P01_Exp::resolver(campos);
     EXPECT_EQ(t.entradas, campos);
     EXPECT_EQ(t.cabecera, (std::vector<std::string>{"X", "Atemp", "Mtemp"}));
-    ASSERT_EQ(t.filas(), c.filas.size());
-    for (std::size_t f = 0; f < t.filas(); ++f)
-        for (int col = 0; col < 3; ++col) {
-            const auto celda = t.celda(f, col);
-            EXPECT_EQ(celda.texto, c.filas[f][col]) << f << ", " << col;
-            EXPECT_EQ(celda.tipo, celda.texto.empty() ? traza::Tipo::Vacia : traza::Tipo::Entero);
-            if (!celda.texto.empty()) EXPECT_EQ(std::to_string(celda.entero), celda.texto);
-        }
+    EXPECT_EQ(traza_en_texto::filas<Fila>(t), c.filas);
+    EXPECT_TRUE(traza_en_texto::enteros(t));
     const traza::Celda* frase = t.resultado("Label3");
     ASSERT_TRUE(frase);
     EXPECT_EQ(frase->texto, campos[0].second + "^" + campos[1].second + " (mod " + campos[2].second + ")  =  " +
@@ -123,13 +118,7 @@ TEST(ExpRapida, ComprobarDaLosMensajesDeLaVentana) {
     };
     for (const auto& c : casos) {
         const pasos::Campos campos{{"a", c.a}, {"m", c.m}, {"n", c.n}};
-        std::string mensaje;
-        try {
-            P01_Exp::comprobar(campos);
-        } catch (const std::exception& e) {
-            mensaje = e.what();
-        }
-        EXPECT_EQ(mensaje, c.mensaje) << c.a << ", " << c.m << ", " << c.n;
+        EXPECT_EQ(traza_en_texto::mensaje_de([&] { P01_Exp::comprobar(campos); }), c.mensaje) << c.a << ", " << c.m << ", " << c.n;
     }
     // Fields as typed appear in the sentence.
     EXPECT_EQ(P01_Exp::resolver({{"a", " 2"}, {"m", "$A"}, {"n", "1000"}}).resultado("Label3")->texto,

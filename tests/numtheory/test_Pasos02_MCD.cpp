@@ -29,6 +29,9 @@ class ExplicarMCD : public ::testing::TestWithParam<Caso> {};
 TEST_P(ExplicarMCD, FraseDeLaFila) {
     const auto& c = GetParam();
     EXPECT_EQ(utf8(Pasos02_MCD::explicar(estado(c.A, c.B), c.fila)), c.frase);
+    // The trace's table starts at the grid's row 1.
+    const auto t = P02_MCD::resolver({{"a", std::to_string(c.A)}, {"b", std::to_string(c.B)}});
+    if (c.fila >= 1) EXPECT_EQ(utf8(Pasos02_MCD::explicar(t, static_cast<std::size_t>(c.fila - 1))), c.frase);
 }
 
 INSTANTIATE_TEST_SUITE_P(

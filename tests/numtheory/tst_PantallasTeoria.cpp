@@ -11,6 +11,8 @@
 #include "platform/Aleatorio.h"
 #include "shell/NotaClave.h"
 #include "shell/Registro.h"
+#include "shell/VentanaPractica.h"
+#include "widgets/Texto.h"
 #include "widgets/StringGrid.h"
 
 #include <QDialog>
@@ -129,6 +131,35 @@ QString pantalla(QDialog* w, const QList<QLabel*>& etiquetas, const QStringList&
     return s;
 }
 
+// The trace the window publishes is what it shows: its table's texts are the
+// grid's rows under the header, its results the texts of the labels they name;
+// no trace, no rows.
+QString trazaDistinta(QDialog* w, const registro::Practica& reg) {
+    auto* ventana = qobject_cast<VentanaPractica*>(w);
+    auto* grid = w->findChild<StringGrid*>("rejilla");
+    const auto t = ventana->traza();
+    const int primera = reg.columnasArchivo.isEmpty() ? 1 : 0;  // a grid without a header names its columns for files
+    const std::size_t filas = t ? t->filas() : 0;
+    for (int fila = primera; fila < grid->rowCount() + 64; ++fila)
+        for (int col = 0; col < grid->columnCount(); ++col) {
+            const auto k = static_cast<std::size_t>(fila - primera);
+            const QString esperado = k < filas ? texto::aQt(t->celda(k, col).texto) : QString();
+            if (grid->cell(col, fila) != esperado)
+                return QStringLiteral("celda %1, %2: %3 en la traza").arg(col).arg(fila).arg(esperado);
+        }
+    if (!t) return {};
+    for (const auto& r : t->resultados) {
+        const QString nombre = QString::fromStdString(r.nombre);
+        QString visto;
+        if (auto* l = w->findChild<QLabel*>(nombre))
+            visto = l->text();
+        else if (auto* nota = w->findChild<NotaClave*>(nombre))
+            visto = nota->texto();
+        if (visto != texto::aQt(r.celda.texto)) return nombre + QStringLiteral(": ") + texto::aQt(r.celda.texto) + " en la traza";
+    }
+    return {};
+}
+
 // Every case as "## <case>" followed by the screen after each click.
 std::vector<std::pair<QString, QString>> pantallas() {
     std::vector<std::pair<QString, QString>> r;
@@ -148,6 +179,7 @@ std::vector<std::pair<QString, QString>> pantallas() {
             MessageCatcher mensajes;
             w->findChild<QPushButton*>("Calc_expresion")->click();
             texto += QStringLiteral("-- clic\n") + pantalla(w.get(), etiquetas, mensajes.texts);
+            if (const QString d = trazaDistinta(w.get(), *reg); !d.isEmpty()) texto += QStringLiteral("traza distinta\t") + d + '\n';
         }
         r.emplace_back(nombreDe(caso), texto);
     }

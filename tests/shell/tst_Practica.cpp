@@ -8,6 +8,7 @@
 #include "shell/EstadoVentana.h"
 #include "shell/Impresion.h"
 #include "shell/Registro.h"
+#include "shell/VistaPasos.h"
 #include "shell/VistaPractica.h"
 #include "widgets/StringGrid.h"
 #include "widgets/TablaPractica.h"
@@ -95,9 +96,10 @@ QString pdfATexto(const QString& pdf) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-const QStringList kConPractica = {"Form01_Exp",      "Form02_MCD",   "Form02b_ExpInverso", "Form03_TestPimalidad",
-                                  "Form05_Vigenere", "Form06_Golom", "Form07_Massey",      "Form09_DES",
-                                  "Form11_RSA",      "Form11b_RSA_Aleat", "Form12_Mochila"};
+// The numbered exercises a record gives, on the trace or on the text.
+std::function<pasos::Campos(std::uint64_t)> ejercicioDe(const registro::Practica& r) {
+    return r.practica && r.practica->ejercicio ? r.practica->ejercicio : r.ejercicio;
+}
 
 } // namespace
 
@@ -110,7 +112,8 @@ private slots:
     // others empty.
     void cadaVentana_data() {
         QTest::addColumn<QString>("ventana");
-        for (const QString& v : kConPractica) QTest::newRow(qPrintable(v)) << v;
+        for (const registro::Practica* r : registro::todas())
+            if ((r->plantilla || r->practica) && !r->rejilla.isEmpty()) QTest::newRow(qPrintable(r->ventana)) << r->ventana;
     }
     void cadaVentana() {
         QFETCH(QString, ventana);
@@ -118,9 +121,9 @@ private slots:
         auto w = abrir(ventana);
         QVERIFY(w);
         const registro::Practica& r = *registro::porVentana(ventana);
-        QVERIFY(r.plantilla);
-        QCOMPARE(bool(r.ejercicio), ventana != QLatin1String("Form11b_RSA_Aleat"));
-        teclear(w.get(), (r.ejercicio ? r.ejercicio : registro::porVentana("Form11_RSA")->ejercicio)(4711));
+        QVERIFY(r.plantilla || r.practica);
+        QCOMPARE(bool(ejercicioDe(r)), ventana != QLatin1String("Form11b_RSA_Aleat"));
+        teclear(w.get(), (ejercicioDe(r) ? ejercicioDe(r) : ejercicioDe(*registro::porVentana("Form11_RSA")))(4711));
         QApplication::processEvents();
         auto* g = w->findChild<StringGrid*>(r.rejilla);
         const bool rejillaVisible = g->isVisible();
@@ -250,7 +253,7 @@ private slots:
     void des() {
         MessageCatcher mensajes;
         auto w = abrir("Form09_DES");
-        teclear(w.get(), registro::porVentana("Form09_DES")->ejercicio(12));
+        teclear(w.get(), ejercicioDe(*registro::porVentana("Form09_DES"))(12));
         pulsar(w.get(), "Practicar");
         TablaPractica* t = tablaDe(w.get());
         QVERIFY(t->isVisible());
@@ -286,7 +289,7 @@ private slots:
     void datosDelAzar() {
         MessageCatcher mensajes;
         auto w = abrir("Form11b_RSA_Aleat");
-        pasos::Campos campos = registro::porVentana("Form11_RSA")->ejercicio(3);
+        pasos::Campos campos = ejercicioDe(*registro::porVentana("Form11_RSA"))(3);
         for (auto& [nombre, texto] : campos)
             if (nombre == "P" || nombre == "Q" || nombre == "E") texto.clear();
         teclear(w.get(), campos);
@@ -308,10 +311,10 @@ private slots:
         const auto n = numero->text().toULongLong(&ok);
         QVERIFY(ok && n >= 1);
         auto campos = [&] { return estado_ventana::estadoDe(w.get(), nullptr, {"a", "b"}, {}, 0).campos; };
-        QCOMPARE(campos(), r.ejercicio(n));
+        QCOMPARE(campos(), ejercicioDe(r)(n));
         numero->setText("4711");
         QCOMPARE(loQuePulsaEnter(numero), QString());
-        QCOMPARE(campos(), r.ejercicio(4711));
+        QCOMPARE(campos(), ejercicioDe(r)(4711));
         QVERIFY(mensajes.texts.isEmpty());
         // After the window's own controls in the tab order, none of them the
         // default button.
@@ -335,11 +338,17 @@ private slots:
         pulsar(w.get(), "Practicar");
         pulsar(w.get(), "VerSolucion");
         TablaPractica* t = tablaDe(w.get());
-        const auto propias = registro::porVentana("Form03_TestPimalidad")
-                                 ->solucionNumerada(77, registro::porVentana("Form03_TestPimalidad")->ejercicio(77));
-        QVERIFY(propias);
-        QCOMPARE(t->rowCount(), static_cast<int>(propias->size()));
-        for (int f = 0; f < t->rowCount(); ++f) QCOMPARE(t->respuesta(f, 0).toStdString(), (*propias)[static_cast<std::size_t>(f)][0]);
+        const registro::Practica& r = *registro::porVentana("Form03_TestPimalidad");
+        pasos::Celdas propias;
+        if (r.practica) {
+            const traza::Traza s = r.practica->resolver(ejercicioDe(r)(77), 77);
+            for (std::size_t f = 0; f < static_cast<std::size_t>(vista_pasos::filasConTexto(s)); ++f) propias.push_back({s.celda(f, 0).texto});
+        } else {
+            propias = r.solucionNumerada(77, ejercicioDe(r)(77)).value();
+        }
+        QVERIFY(!propias.empty());
+        QCOMPARE(t->rowCount(), static_cast<int>(propias.size()));
+        for (int f = 0; f < t->rowCount(); ++f) QCOMPARE(t->respuesta(f, 0).toStdString(), propias[static_cast<std::size_t>(f)][0]);
     }
 
     // The sheet: the caption and the numbers, every exercise's inputs with
@@ -373,7 +382,7 @@ private slots:
             const QString titulo = QStringLiteral("Ejercicio nº %1").arg(n);
             QVERIFY(enunciados.contains(titulo));
             QVERIFY(resueltas.contains(titulo));
-            const auto campos = r.ejercicio(n);
+            const auto campos = ejercicioDe(r)(n);
             // The inputs, and in the solutions the window's result line.
             QVERIFY(enunciados.contains("N: " + QString::fromStdString(pasos::campo(campos, "n"))));
             auto v = abrir("Form01_Exp");
