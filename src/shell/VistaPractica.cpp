@@ -118,7 +118,7 @@ std::optional<Solucion> resolverTraza(const registro::Practica& r, const pasos::
 // shown: its checks and messages are the window's own, and the table it
 // writes is the solution. Nothing when the action left its grid empty (it
 // refused the inputs).
-std::optional<Solucion> resolverEnVentana(const registro::Practica& r, const pasos::Campos& campos, std::optional<std::uint64_t> numero) {
+std::optional<Solucion> resolverEnVentana(const registro::Practica& r, const pasos::Campos& campos) {
     if (!r.crear || r.rejilla.isEmpty()) return std::nullopt;
     const std::unique_ptr<QDialog> clon(r.crear(nullptr));
     if (!clon) return std::nullopt;
@@ -148,11 +148,6 @@ std::optional<Solucion> resolverEnVentana(const registro::Practica& r, const pas
     s.salidas = despues.salidas;
     for (const auto& [nombre, texto] : despues.campos)
         if (texto != pasos::campo(dados, nombre)) s.datos << etiquetaDe(r, nombre) + QStringLiteral(" = ") + texto::aQt(texto);
-    if (numero && r.solucionNumerada)
-        if (auto propias = r.solucionNumerada(*numero, dados)) {
-            if (propias->size() > static_cast<std::size_t>(kMaxFilas)) propias->resize(static_cast<std::size_t>(kMaxFilas));
-            s.filas = std::move(*propias);
-        }
     return s;
 }
 
@@ -161,7 +156,7 @@ std::optional<Solucion> resolverEnVentana(const registro::Practica& r, const pas
 std::optional<Solucion> resolver(const registro::Practica& r, const pasos::Campos& campos, std::optional<std::uint64_t> numero,
                                  QString* mensaje = nullptr) {
     if (r.practica) return resolverTraza(r, campos, numero, mensaje);
-    return resolverEnVentana(r, campos, numero);
+    return resolverEnVentana(r, campos);
 }
 
 correccion::Plantilla plantillaDe(const registro::Practica& r) { return r.practica ? r.practica->plantilla() : r.plantilla(); }

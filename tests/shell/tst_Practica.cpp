@@ -339,13 +339,10 @@ private slots:
         pulsar(w.get(), "VerSolucion");
         TablaPractica* t = tablaDe(w.get());
         const registro::Practica& r = *registro::porVentana("Form03_TestPimalidad");
+        QVERIFY(r.practica);
+        const traza::Traza s = r.practica->resolver(ejercicioDe(r)(77), 77);
         pasos::Celdas propias;
-        if (r.practica) {
-            const traza::Traza s = r.practica->resolver(ejercicioDe(r)(77), 77);
-            for (std::size_t f = 0; f < static_cast<std::size_t>(vista_pasos::filasConTexto(s)); ++f) propias.push_back({s.celda(f, 0).texto});
-        } else {
-            propias = r.solucionNumerada(77, ejercicioDe(r)(77)).value();
-        }
+        for (std::size_t f = 0; f < static_cast<std::size_t>(vista_pasos::filasConTexto(s)); ++f) propias.push_back({s.celda(f, 0).texto});
         QVERIFY(!propias.empty());
         QCOMPARE(t->rowCount(), static_cast<int>(propias.size()));
         for (int f = 0; f < t->rowCount(); ++f) QCOMPARE(t->respuesta(f, 0).toStdString(), propias[static_cast<std::size_t>(f)][0]);
