@@ -5,6 +5,7 @@
 // and read the window as the step view reads it.
 #include "shell/EstadoVentana.h"
 #include "shell/Registro.h"
+#include "shell/VentanaPractica.h"
 #include "widgets/StringGrid.h"
 #include "widgets/Texto.h"
 
@@ -16,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace pasos_en_ventana {
@@ -53,11 +55,20 @@ struct Abierta {
         QApplication::processEvents();
     }
 
-    // The value each sub-computation offered for `fila` ends in (the last
-    // cell of its last row).
+    // The value each sub-computation offered for grid row `fila` ends in (the
+    // last cell of its last row): from the window's trace when the record
+    // reads it, from the screen otherwise.
     std::vector<std::string> ultimos(int fila) const {
         std::vector<std::string> r;
-        for (const pasos::CalculoOfrecido& c : practica->calculos(estado(fila), fila)) {
+        std::vector<pasos::CalculoOfrecido> ofrecidos;
+        if (practica->calculosTraza) {
+            const auto t = qobject_cast<VentanaPractica*>(ventana.get())->traza();
+            const int enTabla = fila >= 0 && rejilla() && rejilla()->hasFixedHeaderRow() ? fila - 1 : fila;
+            if (t) ofrecidos = practica->calculosTraza(*t, enTabla);
+        } else {
+            ofrecidos = practica->calculos(estado(fila), fila);
+        }
+        for (const pasos::CalculoOfrecido& c : ofrecidos) {
             const pasos::Calculo t = c.construir();
             r.push_back(t.filas.empty() || t.filas.back().empty() ? std::string() : t.filas.back().back());
         }
@@ -87,7 +98,9 @@ inline Abierta abrir(const char* entrada) {
 // tells whether the record has the three teaching parts and the example.
 inline Abierta paso_a_paso(const char* entrada, const char* ejemplo, const char* boton) {
     Abierta a = abrir(entrada);
-    a.listo = a.practica && a.practica->explicar && a.practica->calculos && a.practica->ejemplos &&
+    a.listo = a.practica &&
+              (a.practica->explicar || !std::holds_alternative<std::monostate>(a.practica->pasosTraza)) &&
+              (a.practica->calculos || a.practica->calculosTraza) && a.practica->ejemplos &&
               a.cargar(QString::fromUtf8(ejemplo));
     if (!a.listo) return a;
     a.pulsar(boton);
