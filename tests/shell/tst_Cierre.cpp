@@ -323,7 +323,7 @@ int caso(int argc, char** argv) {
     };
     if (borrar) {
         QTimer::singleShot(0, &menu, [&] {
-            QDialog* d = p->crear(nullptr);
+            QDialog* d = ayudas::abrir(*p);
             d->show();
             jugarEn(d);
         });

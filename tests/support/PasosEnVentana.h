@@ -4,6 +4,7 @@
 // exercise from its record, type one of its worked examples, press a button,
 // and read the window as the step view reads it.
 #include "shell/EstadoVentana.h"
+#include "shell/Ayudas.h"
 #include "shell/Registro.h"
 #include "shell/VentanaPractica.h"
 #include "widgets/StringGrid.h"
@@ -85,7 +86,7 @@ inline Abierta abrir(const char* entrada) {
     Abierta a;
     a.practica = registro::porEntrada(QString::fromLatin1(entrada));
     if (!a.practica) return a;
-    a.ventana.reset(a.practica->crear(nullptr));
+    a.ventana.reset(ayudas::abrir(*a.practica));
     a.ventana->show();
     QApplication::setActiveWindow(a.ventana.get());
     (void)QTest::qWaitForWindowActive(a.ventana.get());
