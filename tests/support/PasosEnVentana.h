@@ -2,7 +2,8 @@
 #pragma once
 // What the window tests of an exercise's step content share: open the
 // exercise from its record, type one of its worked examples, press a button,
-// and read the window as the step view reads it.
+// and read the window as the step view reads it (its trace, where the
+// record reads traces).
 #include "shell/EstadoVentana.h"
 #include "shell/Ayudas.h"
 #include "shell/Registro.h"
@@ -56,20 +57,39 @@ struct Abierta {
         QApplication::processEvents();
     }
 
-    // The value each sub-computation offered for grid row `fila` ends in (the
-    // last cell of its last row): from the window's trace when the record
-    // reads it, from the screen otherwise.
+    // The trace the window published, or null.
+    std::shared_ptr<const traza::Traza> traza() const {
+        const auto* v = qobject_cast<const VentanaPractica*>(ventana.get());
+        return v ? v->traza() : nullptr;
+    }
+
+    // What the record offers for grid row (or step) `fila`, from the trace
+    // where the record reads traces: by rows the table row, by marks the step.
+    std::vector<pasos::CalculoOfrecido> ofrecidos(int fila) const {
+        if (!practica->calculosTraza) return practica->calculos(estado(fila), fila);
+        const auto t = traza();
+        if (!t) return {};
+        const bool porFilas = std::holds_alternative<registro::PasosPorFilas>(practica->pasosTraza);
+        const StringGrid* g = rejilla();
+        const int paso = porFilas && g && g->hasFixedHeaderRow() && fila >= 0 ? fila - 1 : fila;
+        return paso < -1 ? std::vector<pasos::CalculoOfrecido>{} : practica->calculosTraza(*t, paso);
+    }
+
+    // The sentence for step `paso` (by marks) from the trace, or from the
+    // window's text where the record does not read traces.
+    std::string explicar(int paso) const {
+        if (const auto* m = std::get_if<registro::PasosPorMarcas>(&practica->pasosTraza)) {
+            const auto t = traza();
+            return t ? m->explicar(*t, paso) : std::string();
+        }
+        return practica->explicar(estado(), paso);
+    }
+
+    // The value each sub-computation offered for `fila` ends in (the last
+    // cell of its last row).
     std::vector<std::string> ultimos(int fila) const {
         std::vector<std::string> r;
-        std::vector<pasos::CalculoOfrecido> ofrecidos;
-        if (practica->calculosTraza) {
-            const auto t = qobject_cast<VentanaPractica*>(ventana.get())->traza();
-            const int enTabla = fila >= 0 && rejilla() && rejilla()->hasFixedHeaderRow() ? fila - 1 : fila;
-            if (t) ofrecidos = practica->calculosTraza(*t, enTabla);
-        } else {
-            ofrecidos = practica->calculos(estado(fila), fila);
-        }
-        for (const pasos::CalculoOfrecido& c : ofrecidos) {
+        for (const pasos::CalculoOfrecido& c : ofrecidos(fila)) {
             const pasos::Calculo t = c.construir();
             r.push_back(t.filas.empty() || t.filas.back().empty() ? std::string() : t.filas.back().back());
         }
