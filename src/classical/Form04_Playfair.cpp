@@ -89,10 +89,7 @@ const bool registrada = registro::registrar({
     .resultados = {},
     .ayuda = ":/ayuda/Form04_Playfair.html",
     .rejilla = "rejilla",
-    .explicar = [](const pasos::Estado& e, int paso) { return Pasos04_Playfair::explicar(e, paso); },
-    .calculos = [](const pasos::Estado& e, int paso) { return Pasos04_Playfair::calculos(e, paso); },
     .ejemplos = Pasos04_Playfair::ejemplos,
-    .marcas = [](const pasos::Estado& e, int paso) { return Pasos04_Playfair::marcas(e, paso); },
     .pasosTraza = registro::PasosPorMarcas{
         [](const traza::Traza& t, int paso) { return Pasos04_Playfair::marcas(t, paso); },
         [](const traza::Traza& t, int paso) { return Pasos04_Playfair::explicar(t, paso); }},

@@ -84,12 +84,7 @@ const bool registrada = registro::registrar({
     .ayuda = ":/ayuda/Form05_Vigenere.html",
     .rejilla = "rejilla",
     .filasTraspuestas = {"Texto", "Clave", "Resultado"},
-    .explicar = [](const pasos::Estado& e, int paso) { return Pasos05_Vigenere::explicar(e, paso); },
-    .calculos = [](const pasos::Estado& e, int paso) { return Pasos05_Vigenere::calculos(e, paso); },
     .ejemplos = Pasos05_Vigenere::ejemplos,
-    .marcas = [](const pasos::Estado& e, int paso) { return Pasos05_Vigenere::marcas(e, paso); },
-    .plantilla = Ejercicios05_Vigenere::plantilla,
-    .ejercicio = Ejercicios05_Vigenere::ejercicio,
     .pasosTraza = registro::PasosPorMarcas{
         [](const traza::Traza& t, int paso) { return Pasos05_Vigenere::marcas(t, paso); },
         [](const traza::Traza& t, int paso) { return Pasos05_Vigenere::explicar(t, paso); }},

@@ -2,7 +2,6 @@
 #include "classical/Pasos04_Playfair.h"
 
 #include "platform/CodePage1252.h"
-#include "platform/Mayusculas.h"
 
 #include <algorithm>
 #include <exception>
@@ -15,7 +14,6 @@ namespace {
 using P04_Playfair::Matriz;
 using P04_Playfair::Par;
 using pasos::Calculo;
-using pasos::Estado;
 
 // The sentences are written here in UTF-8 and handed out in Windows-1252.
 std::string t(std::string_view utf8) { return cp1252::desde_utf8(utf8); }
@@ -29,20 +27,6 @@ std::string unidas(std::string texto) {
     std::erase(texto, '\n');
     std::erase(texto, '\r');
     return texto;
-}
-
-// The matrix on screen; the key's matrix when the grid does not hold one.
-Matriz matriz_de(const Estado& e) {
-    Matriz m{};
-    bool completa = e.rejilla.size() == P04_Playfair::kFilas;
-    for (std::size_t f = 0; completa && f < m.size(); ++f) {
-        completa = e.rejilla[f].size() == P04_Playfair::kColumnas;
-        for (std::size_t c = 0; completa && c < m[f].size(); ++c) {
-            completa = e.rejilla[f][c].size() == 1;
-            if (completa) m[f][c] = e.rejilla[f][c][0];
-        }
-    }
-    return completa ? m : P04_Playfair::construir_matriz(mayusculas::ascii(pasos::campo(e.campos, "clave")));
 }
 
 // Runs one operation pair by pair; nothing when it refuses the text. `hecha`
@@ -79,31 +63,8 @@ std::optional<Pares> recorrer(const Matriz& m, const std::string& entrada, bool 
     return r;
 }
 
-// The same, when it gives the output on screen; a last deciphered pair ending
-// in "Q" has it dropped.
-std::optional<Pares> recorrer(const Matriz& m, const std::string& entrada, const std::string& salida, bool descifrar) {
-    std::string hecha;
-    auto r = recorrer(m, entrada, descifrar, hecha);
-    if (!r || hecha != salida) return std::nullopt;
-    if (descifrar && !r->pasos.empty() && r->pasos.back().despues.letra2 == 'Q') r->pasos.back().q_quitada = true;
-    return r;
-}
-
 // "C y A", but "C e I": the conjunction takes the sound of the letter after it.
 std::string y(char primera, char segunda) { return letra(primera) + (segunda == 'I' ? " e " : " y ") + letra(segunda); }
-
-// Whether a memo reads as an operation writes its output: pairs of letters,
-// each followed by one space, the last one perhaps a single letter.
-bool en_parejas(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        if (s[i] == ' ' || i + 1 >= s.size()) return false;
-        if (s[i + 1] == ' ') return i + 2 == s.size();
-        if (i + 2 >= s.size() || s[i + 2] != ' ') return false;
-        i += 3;
-    }
-    return !s.empty();
-}
 
 std::string posicion(std::uint16_t fila, std::uint16_t col) {
     return "fila " + n(fila + 1) + ", columna " + n(col + 1);
@@ -222,26 +183,6 @@ Calculo calculo_matriz(const Matriz& m, const std::string& clave) {
 
 } // namespace
 
-Pares pares(const Estado& e) {
-    const Matriz m = matriz_de(e);
-    const std::string ini = pasos::campo(e.campos, "text_ini"), cifrad = pasos::campo(e.campos, "text_cifrad");
-    // Enciphering the output of a deciphering gives its input back, so both
-    // readings may fit; the memo the operation wrote says which one ran. When
-    // the state does not name it, a plain text written as output pairs is
-    // taken as deciphered: typed text seldom looks like that, and enciphering
-    // and then deciphering to check the round trip leaves both memos so.
-    auto escrita = [&](std::string_view nombre) {
-        return std::any_of(e.salidas.begin(), e.salidas.end(), [&](const auto& s) { return s.first == nombre; });
-    };
-    bool descifrar_antes = escrita("text_ini") && !escrita("text_cifrad");
-    if (escrita("text_ini") == escrita("text_cifrad")) descifrar_antes = en_parejas(ini);
-    for (const bool descifrar : {descifrar_antes, !descifrar_antes}) {
-        auto r = descifrar ? recorrer(m, unidas(cifrad), ini, true) : recorrer(m, unidas(ini), cifrad, false);
-        if (r) return *r;
-    }
-    return {};
-}
-
 namespace {
 
 // What pair `paso` of `p` marks; `texto` is the input memo's text.
@@ -335,18 +276,6 @@ std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& t, int fila) {
     }
     if (fila < 0) return {};
     return calculos_de(pares(t, static_cast<std::size_t>(fila)), fila);
-}
-
-pasos::Marcas marcas(const Estado& e, int paso) {
-    const Pares p = pares(e);
-    return marcas_de(p, paso, pasos::campo(e.campos, p.descifrar ? "text_cifrad" : "text_ini"));
-}
-
-std::string explicar(const Estado& e, int fila) { return explicar_de(pares(e), fila); }
-
-std::vector<pasos::CalculoOfrecido> calculos(const Estado& e, int fila) {
-    if (fila == -1) return calculo_de_matriz(matriz_de(e), mayusculas::ascii(pasos::campo(e.campos, "clave")));
-    return calculos_de(pares(e), fila);
 }
 
 std::vector<pasos::Ejemplo> ejemplos() {

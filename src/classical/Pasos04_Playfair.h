@@ -54,22 +54,6 @@ std::string explicar(const traza::Traza& traza, int fila);
 // comes from, key or alphabet.
 std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila);
 
-// The same over the window's text (its fields and the matrix grid), for the
-// step view that does not read traces yet:
-//
-// The pairs of the operation whose input and output the memos show (the one
-// that reproduces them from the matrix on screen); none when neither does.
-// When both would (the output of a deciphering enciphers back to its input),
-// the one that wrote the memo named in the state's outputs is taken; without
-// it, deciphering when the plain-text memo reads as an output does (pairs,
-// each followed by a space), enciphering otherwise.
-// The matrix cells to highlight for step i are pasos[i].antes and .despues.
-Pares pares(const pasos::Estado& estado);
-
-pasos::Marcas marcas(const pasos::Estado& estado, int paso);
-std::string explicar(const pasos::Estado& estado, int fila);
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);
-
 // The help page's example, one with a doubled letter, a J and a lone last
 // letter, and one to decipher.
 std::vector<pasos::Ejemplo> ejemplos();

@@ -12,7 +12,6 @@ namespace Pasos05_Vigenere {
 namespace {
 
 using pasos::Calculo;
-using pasos::Estado;
 
 constexpr int kLetras = 27;
 constexpr int kFuera = kLetras + 1;  // posicion_letra of a character outside the alphabet
@@ -21,13 +20,6 @@ constexpr int kFuera = kLetras + 1;  // posicion_letra of a character outside th
 std::string t_(std::string_view utf8) { return cp1252::desde_utf8(utf8); }
 
 std::string n(int v) { return std::to_string(v); }
-
-// A memo's text as the cipher reads it: its lines joined.
-std::string unidas(std::string texto) {
-    std::erase(texto, '\n');
-    std::erase(texto, '\r');
-    return texto;
-}
 
 // Trace row r (0 the input, 1 the key letters, 2 the output).
 std::string fila_traza(const traza::Traza& t, std::size_t r) { return t.tabla ? t.tabla->texto(r, 0) : std::string(); }
@@ -198,30 +190,6 @@ std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& t, int fila) {
     return {{"Columna " + n(fila + 1) + ": " + caracter(c.x) + (c.descifrar ? " - " : " + ") + caracter(c.k),
              [c, fila] { return calculo_columna(c, fila); }}};
 }
-
-// The window read back from its text, for the step view that does not read
-// traces yet: the grid's rows are the trace, and deciphering writes the
-// cipher text into its input row.
-traza::Traza traza_de(const Estado& e) {
-    const auto fila = [&](std::size_t r) {
-        return r < e.rejilla.size() && !e.rejilla[r].empty() ? e.rejilla[r][0] : std::string();
-    };
-    const bool descifrar = fila(0) != unidas(pasos::campo(e.campos, P05_Vigenere::kTextoInicial)) &&
-                           fila(0) == unidas(pasos::campo(e.campos, P05_Vigenere::kTextoCifrado));
-    const char* leido = descifrar ? P05_Vigenere::kTextoCifrado : P05_Vigenere::kTextoInicial;
-    const char* escrito = descifrar ? P05_Vigenere::kTextoInicial : P05_Vigenere::kTextoCifrado;
-    traza::Traza t;
-    t.entradas = {{P05_Vigenere::kClave, pasos::campo(e.campos, P05_Vigenere::kClave)}, {leido, pasos::campo(e.campos, leido)}};
-    auto tabla = std::make_shared<traza::TablaCeldas>(1);
-    for (std::size_t r = 0; r < 3; ++r) tabla->anadir({traza::Celda::de_letras(fila(r))});
-    t.tabla = std::move(tabla);
-    t.resultados = {{escrito, traza::Celda::de_letras(pasos::campo(e.campos, escrito))}};
-    return t;
-}
-
-pasos::Marcas marcas(const Estado& e, int paso) { return marcas(traza_de(e), paso); }
-std::string explicar(const Estado& e, int fila) { return explicar(traza_de(e), fila); }
-std::vector<pasos::CalculoOfrecido> calculos(const Estado& e, int fila) { return calculos(traza_de(e), fila); }
 
 std::vector<pasos::Ejemplo> ejemplos() {
     return {

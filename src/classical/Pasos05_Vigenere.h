@@ -32,12 +32,6 @@ std::string explicar(const traza::Traza& traza, int fila);
 // window (fila == -1): the shift of every key letter.
 std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila);
 
-// The same, over the window's text (its fields and the grid's three rows),
-// for the step view that does not read traces yet.
-pasos::Marcas marcas(const pasos::Estado& estado, int paso);
-std::string explicar(const pasos::Estado& estado, int fila);
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);
-
 // The help page's example, one with the enye and the wrap from Z to A, and one
 // to decipher.
 std::vector<pasos::Ejemplo> ejemplos();

@@ -204,11 +204,7 @@ const bool registrada = registro::registrar({
         {"SalidaDecimal", ""}, {"SalidaHexadecimal", ""}, {"SalidaASCII", "Salida en ASCII: "}},
     .ayuda = ":/ayuda/Form09_DES.html",
     .rejilla = "Rejilla",
-    .explicar = [](const pasos::Estado& e, int fila) { return Pasos09_DES::explicar(e, fila); },
-    .calculos = [](const pasos::Estado& e, int fila) { return Pasos09_DES::calculos(e, fila); },
     .ejemplos = Pasos09_DES::ejemplos,
-    .plantilla = Ejercicios09_DES::plantilla,
-    .ejercicio = Ejercicios09_DES::ejercicio,
     .pasosTraza = registro::PasosPorFilas{[](const traza::Traza& t, std::size_t fila) {
         return Pasos09_DES::explicar(t, static_cast<int>(fila));
     }},

@@ -7,7 +7,6 @@
 #include "platform/CodePage1252.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
 namespace Pasos09_DES {
@@ -15,7 +14,6 @@ namespace {
 
 using DES_Motor::Sentido;
 using pasos::Calculo;
-using pasos::Estado;
 
 constexpr std::size_t kFilaBloque = 0;  // "0": L0 and R0
 constexpr std::size_t kUltimaRonda = 16;
@@ -176,35 +174,6 @@ std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& tr, int fila) {
     const int subclave = static_cast<int>(tr.celda(i, 0).entero);
     return {{"R" + k + " = L" + p + " XOR f(R" + p + ", K" + k + ")", [tr, i] { return calculo_ronda(tr, i); }},
             {"K" + k + ": desplazamientos y PC-2", [c = *clave, subclave] { return calculo_subclaves(c, subclave); }}};
-}
-
-// The window read back from its text, for the step view that does not read
-// traces yet: the block its fields hold, run the way the grid's rounds ran
-// (labelled 16 down to 1 when deciphering); only the fields when the grid
-// holds no block.
-traza::Traza traza_de(const Estado& e) {
-    const auto celda = [&](std::size_t fila, std::size_t col) {
-        return fila < e.rejilla.size() && col < e.rejilla[fila].size() ? e.rejilla[fila][col] : std::string();
-    };
-    const bool hexadecimal = pasos::campo(e.campos, P09_DES::kHexadecimal) == "1";
-    const std::string texto = pasos::campo(e.campos, P09_DES::kTexto), clave = pasos::campo(e.campos, P09_DES::kClave);
-    if (celda(1, 0) == "0") {
-        try {
-            return P09_DES::trazar(texto, clave, hexadecimal, celda(2, 0) == "16" ? Sentido::descifrar : Sentido::cifrar);
-        } catch (const std::invalid_argument&) {
-        }
-    }
-    traza::Traza tr;
-    tr.entradas = {{P09_DES::kTexto, texto}, {P09_DES::kClave, clave}, {P09_DES::kHexadecimal, hexadecimal ? "1" : "0"}};
-    return tr;
-}
-
-// Grid row `fila` is table row fila - 1 under the header.
-std::string explicar(const Estado& e, int fila) { return fila < 1 ? std::string() : explicar(traza_de(e), fila - 1); }
-
-std::vector<pasos::CalculoOfrecido> calculos(const Estado& e, int fila) {
-    if (fila == 0) return {};
-    return calculos(traza_de(e), fila == -1 ? -1 : fila - 1);
 }
 
 std::vector<pasos::Ejemplo> ejemplos() {

@@ -28,11 +28,6 @@ std::string explicar(const traza::Traza& traza, int fila);
 // character for character. Nothing when the fields read hold no block.
 std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila);
 
-// The same over the window's text, for the step view that does not read
-// traces yet: `fila` is the grid row (0 the header).
-std::string explicar(const pasos::Estado& estado, int fila);
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);
-
 // The window's sample and published blocks, keys in hexadecimal.
 std::vector<pasos::Ejemplo> ejemplos();
 

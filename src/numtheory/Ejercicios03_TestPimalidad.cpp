@@ -34,22 +34,6 @@ std::vector<std::int64_t> bases(std::uint64_t numero, std::int32_t N, std::int64
     return s.distintos(2, N - 1, static_cast<int>(std::min({cuantas, posibles, std::int64_t{1000}})));
 }
 
-pasos::Celdas lineas(std::int32_t N, const std::vector<std::int64_t>& bases) {
-    pasos::Celdas celdas;
-    for (const auto& l : P03_TestPimalidad::test_lehman(N, 0, bases).lineas) celdas.push_back({l});
-    return celdas;
-}
-
-std::optional<pasos::Celdas> solucion_numerada(std::uint64_t numero, const pasos::Campos& campos) {
-    const pasos::Campos propios = ejercicio(numero);
-    for (const auto& [nombre, texto] : propios)
-        if (pasos::campo(campos, nombre) != texto) return std::nullopt;
-    // The exercise's own texts: plain decimal numbers in range.
-    const auto N = static_cast<std::int32_t>(std::stol(pasos::campo(propios, "n")));
-    const auto pct = static_cast<std::int32_t>(std::stol(pasos::campo(propios, "fracc")));
-    return lineas(N, bases(numero, N, Unit_FuncionesComunes::iteraciones_lehman(N, pct)));
-}
-
 traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> numero) {
     P03_TestPimalidad::comprobar(campos);
     const auto N = traza_teoria::entero(campos, "n");

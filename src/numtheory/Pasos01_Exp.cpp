@@ -4,27 +4,24 @@
 #include "numtheory/TablasCalculo.h"
 #include "numtheory/TrazaTeoria.h"
 
-#include <functional>
-
 namespace Pasos01_Exp {
 namespace {
 
 using namespace tablas_calculo;
 
-// The integer in column `col` of table row `fila` (0: the starting row), none
-// for an empty cell.
-using Valor = std::function<std::optional<std::int64_t>(std::size_t fila, int col)>;
-
 // The latest value in column `col` above table row `fila`.
-std::optional<std::int64_t> anterior(const Valor& valor, std::size_t fila, int col) {
+std::optional<std::int64_t> anterior(const traza::Traza& t, std::size_t fila, int col) {
     for (std::size_t f = fila; f-- > 0;)
-        if (const auto v = valor(f, col)) return v;
+        if (const auto v = traza_teoria::entero_de(t, f, col)) return v;
     return std::nullopt;
 }
 
-// The sentence for table row `fila`, N the modulus the computation read.
-std::string frase(const Valor& valor, std::size_t fila, std::optional<std::int64_t> N) {
+} // namespace
+
+std::string explicar(const traza::Traza& t, std::size_t fila) {
+    const auto valor = [&t](std::size_t f, int col) { return traza_teoria::entero_de(t, f, col); };
     const auto X = valor(fila, 0), Atemp = valor(fila, 1), Mtemp = valor(fila, 2);
+    const auto N = traza_teoria::entrada_entera(t, "n");
     if (!Mtemp) return {};
     const std::string modN = " mod N = ";
     const std::string n = N ? num(*N) : "N";
@@ -36,10 +33,10 @@ std::string frase(const Valor& valor, std::size_t fila, std::optional<std::int64
         return a_1252(frase);
     }
     const auto M_ant = valor(fila - 1, 2);
-    const auto A_ant = anterior(valor, fila, 1);
+    const auto A_ant = anterior(t, fila, 1);
     if (!M_ant || !A_ant) return {};
     if (X) {
-        const auto X_ant = anterior(valor, fila, 0);
+        const auto X_ant = anterior(t, fila, 0);
         if (!X_ant) return {};
         std::string frase = "Mtemp = " + num(*M_ant) + " es impar: X = X·Atemp" + modN + factor(*X_ant) + "·" +
                             factor(*A_ant) + " mod " + n + " = " + num(*X) + ", y Mtemp pasa a " + num(*Mtemp) + ".";
@@ -51,23 +48,6 @@ std::string frase(const Valor& valor, std::size_t fila, std::optional<std::int64
                   factor(*A_ant) + "·" + factor(*A_ant) + " mod " + n + " = " + num(*Atemp) + ", y Mtemp pasa a " +
                   num(*M_ant) + "/2 = " + num(*Mtemp) + ".");
 }
-
-} // namespace
-
-std::string explicar(const traza::Traza& t, std::size_t fila) {
-    return frase([&t](std::size_t f, int col) { return traza_teoria::entero_de(t, f, col); }, fila,
-                 traza_teoria::entrada_entera(t, "n"));
-}
-
-std::string explicar(const pasos::Estado& estado, int fila) {
-    if (fila < 1) return {};
-    const auto valor = [&estado](std::size_t f, int col) {
-        return leer(celda(fila_de(estado.rejilla, static_cast<int>(f) + 1), static_cast<std::size_t>(col)));
-    };
-    return frase(valor, static_cast<std::size_t>(fila - 1), campo_entero(estado.campos, "n"));
-}
-
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado&, int) { return {}; }
 
 std::vector<pasos::Ejemplo> ejemplos() {
     const auto ejemplo = [](const char* nombre, const char* a, const char* m, const char* n) {

@@ -10,17 +10,11 @@
 
 namespace Pasos01_Exp {
 
-// The sentence for grid row `fila`: the starting row, an odd Mtemp (X takes
-// a factor Atemp) or an even one (Atemp is squared), with the row's numbers
-// and N from field `n`. "" for the header and for empty rows.
-std::string explicar(const pasos::Estado& estado, int fila);
-
-// The same for row `fila` of the trace's table (0: the starting row), from
-// its typed cells and the modulus the computation read.
+// The sentence for row `fila` of the trace's table (0: the starting row): the
+// starting row, an odd Mtemp (X takes a factor Atemp) or an even one (Atemp
+// is squared), with the row's numbers and the modulus N the computation
+// read. "" for a row that is not there.
 std::string explicar(const traza::Traza& t, std::size_t fila);
-
-// The grid is itself the whole computation: nothing more to open.
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);
 
 // The help page's example and a few others (fields a, m, n).
 std::vector<pasos::Ejemplo> ejemplos();

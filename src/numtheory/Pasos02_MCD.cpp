@@ -37,19 +37,11 @@ std::string frase_de(std::optional<std::int64_t> i, std::optional<std::int64_t> 
 
 } // namespace
 
-std::string explicar(const pasos::Estado& estado, int fila) {
-    if (fila < 1) return {};
-    const auto& f = fila_de(estado.rejilla, fila);
-    return frase_de(leer(celda(f, 0)), leer(celda(f, 1)), leer(celda(f, 2)), celda(f, 3).empty(), leer(celda(f, 3)));
-}
-
 std::string explicar(const traza::Traza& t, std::size_t fila) {
     using traza_teoria::entero_de;
     return frase_de(entero_de(t, fila, 0), entero_de(t, fila, 1), entero_de(t, fila, 2), t.celda(fila, 3).vacia(),
                     entero_de(t, fila, 3));
 }
-
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado&, int) { return {}; }
 
 std::vector<pasos::Ejemplo> ejemplos() {
     const auto ejemplo = [](const char* nombre, const char* a, const char* b) {

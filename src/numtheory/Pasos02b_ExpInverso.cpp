@@ -4,8 +4,6 @@
 #include "numtheory/TablasCalculo.h"
 #include "numtheory/TrazaTeoria.h"
 
-#include <functional>
-
 namespace Pasos02b_ExpInverso {
 namespace {
 
@@ -21,12 +19,12 @@ std::string comprobacion(std::int64_t B, std::int64_t X, std::optional<std::int6
            factor(*A) + " + 1";
 }
 
-// The integer in column `col` of table row `fila` (0: the first division),
-// none for an empty cell or a row that is not there.
-using Valor = std::function<std::optional<std::int64_t>(std::size_t fila, int col)>;
+} // namespace
 
-// The sentence for table row `fila`, with A and B as the computation read them.
-std::string frase_de(const Valor& valor, std::size_t fila, std::optional<std::int64_t> A, std::optional<std::int64_t> B) {
+std::string explicar(const traza::Traza& t, std::size_t fila) {
+    const auto valor = [&t](std::size_t f, int col) { return traza_teoria::entero_de(t, f, col); };
+    const auto A = traza_teoria::entrada_entera(t, "a");
+    const auto B = traza_teoria::entrada_entera(t, "b");
     const auto i = valor(fila, 0);
     const auto g0 = valor(fila, 1);
     const auto g1 = valor(fila, 2);
@@ -65,24 +63,6 @@ std::string frase_de(const Valor& valor, std::size_t fila, std::optional<std::in
     }
     return a_1252(frase);
 }
-
-} // namespace
-
-std::string explicar(const pasos::Estado& estado, int fila) {
-    if (fila < 1) return {};
-    const auto valor = [&estado](std::size_t f, int col) {
-        return leer(celda(fila_de(estado.rejilla, static_cast<int>(f) + 1), static_cast<std::size_t>(col)));
-    };
-    return frase_de(valor, static_cast<std::size_t>(fila - 1), campo_entero(estado.campos, "a"),
-                    campo_entero(estado.campos, "b"));
-}
-
-std::string explicar(const traza::Traza& t, std::size_t fila) {
-    return frase_de([&t](std::size_t f, int col) { return traza_teoria::entero_de(t, f, col); }, fila,
-                    traza_teoria::entrada_entera(t, "a"), traza_teoria::entrada_entera(t, "b"));
-}
-
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado&, int) { return {}; }
 
 std::vector<pasos::Ejemplo> ejemplos() {
     const auto ejemplo = [](const char* nombre, const char* a, const char* b) {

@@ -14,27 +14,6 @@ struct Linea {
     std::int64_t a, e, v, N;
 };
 
-std::optional<Linea> leer_linea(const std::string& t) {
-    const auto circ = t.find('^');
-    const auto igual = t.find(" = ");
-    const auto mod = t.find(" (mod ");
-    if (circ == std::string::npos || igual == std::string::npos || mod == std::string::npos || t.back() != ')' ||
-        !(circ < igual && igual < mod))
-        return std::nullopt;
-    const auto a = leer(std::string_view(t).substr(0, circ));
-    const auto e = leer(std::string_view(t).substr(circ + 1, igual - circ - 1));
-    const auto v = leer(std::string_view(t).substr(igual + 3, mod - igual - 3));
-    const auto N = leer(std::string_view(t).substr(mod + 6, t.size() - mod - 7));
-    if (!a || !e || !v || !N) return std::nullopt;
-    return Linea{*a, *e, *v, *N};
-}
-
-std::optional<Linea> linea_de(const pasos::Estado& estado, int fila) {
-    const std::string t = celda(fila_de(estado.rejilla, fila), 0);
-    if (t.empty()) return std::nullopt;
-    return leer_linea(t);
-}
-
 // A base's line from the parts of its sentence.
 std::optional<Linea> linea_de(const traza::Traza& t, int fila) {
     if (fila < 0) return std::nullopt;
@@ -77,9 +56,7 @@ std::vector<pasos::CalculoOfrecido> calculos_de(const std::optional<Linea>& l) {
 
 } // namespace
 
-std::string explicar(const pasos::Estado& estado, int fila) { return frase_de(linea_de(estado, fila)); }
 std::string explicar(const traza::Traza& t, std::size_t fila) { return frase_de(linea_de(t, static_cast<int>(fila))); }
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila) { return calculos_de(linea_de(estado, fila)); }
 std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& t, int fila) { return calculos_de(linea_de(t, fila)); }
 
 std::vector<pasos::Ejemplo> ejemplos() {

@@ -61,6 +61,26 @@ std::optional<Datos> datos(const pasos::Estado& estado) {
     }
 }
 
+// The click of the trace's lines, from their typed parts: K_txt gives A, the
+// first exponent, P and K; Q_txt the other exponent, Q (and Q^(-1)); CM_txt
+// M or C and the result.
+std::optional<Datos> datos(const traza::Traza& t) {
+    const traza::Celda *K = t.resultado("K_txt"), *Q = t.resultado("Q_txt"), *CM = t.resultado("CM_txt");
+    if (!K || !Q || !CM || K->partes.empty()) return std::nullopt;
+    using P10_Diffie::valores;
+    using traza::Rol;
+    const bool cifrar = K->partes.front().texto == "Kb = ";
+    const auto base = valores(*K, Rol::Base), e1 = valores(*K, Rol::Exponente), mod = valores(*K, Rol::Modulo),
+               k = valores(*K, Rol::Resultado), e2 = valores(*Q, Rol::Exponente), q = valores(*Q, Rol::Resultado),
+               factores = valores(*CM, Rol::Valor), r = valores(*CM, Rol::Resultado);
+    if (base.empty() || e1.empty() || mod.empty() || k.empty() || e2.empty() || q.size() != (cifrar ? 1u : 2u) ||
+        factores.size() != 2 || r.empty())
+        return std::nullopt;
+    const auto v = [](std::int64_t x) { return static_cast<std::int32_t>(x); };
+    return Datos{cifrar, v(factores[1]), v(base[0]), v(mod[0]), v(cifrar ? e2[0] : e1[0]), v(cifrar ? e1[0] : e2[0]),
+                 v(k[0]),  v(q[0]),        cifrar ? 0 : v(q[1]), v(r[0])};
+}
+
 pasos::CalculoOfrecido tabla_potencia(const std::string& nombre, std::int32_t b, std::int32_t e, std::int32_t P) {
     return ofrecer(nombre, potencia(nombre + " = " + num(b) + "^" + num(e) + " mod " + num(P), {"r", "b", "e", "P"}, b, e,
                                     P, [=](const aritmetica::SeguirPotencia& s) { return potencia_modulo_32(b, e, P, s); }));
@@ -74,10 +94,11 @@ pasos::CalculoOfrecido tabla_inverso(std::int32_t Q, std::int32_t P) {
 
 } // namespace
 
-std::string explicar(const pasos::Estado& estado, int paso) {
-    const std::string cual = salida(estado, paso);
+namespace {
+
+// The sentence of line `cual` (K_txt, Q_txt or CM_txt) of the click `d`.
+std::string frase(const std::string& cual, const std::optional<Datos>& d) {
     const int linea = cual == "K_txt" ? 0 : cual == "Q_txt" ? 1 : cual == "CM_txt" ? 2 : -1;
-    const auto d = datos(estado);
     if (!d) return {};
     const std::string p = " mod " + num(d->P);
     if (d->cifrar) {
@@ -116,15 +137,26 @@ std::string explicar(const pasos::Estado& estado, int paso) {
     }
 }
 
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int paso) {
-    if (paso != -1) return {};
-    const auto d = datos(estado);
-    if (!d) return {};
+std::vector<pasos::CalculoOfrecido> tablas(int paso, const std::optional<Datos>& d) {
+    if (paso != -1 || !d) return {};
     if (d->cifrar)
         return {tabla_potencia("Kb = A^kb mod P", d->A, d->kb, d->P), tabla_potencia("Q = Kb^ka mod P", d->K, d->ka, d->P)};
     return {tabla_potencia("Ka = A^ka mod P", d->A, d->ka, d->P), tabla_potencia("Q = Ka^kb mod P", d->K, d->kb, d->P),
             tabla_inverso(d->Q, d->P)};
 }
+
+} // namespace
+
+std::string explicar(const pasos::Estado& estado, int paso) { return frase(salida(estado, paso), datos(estado)); }
+
+std::string explicar(const traza::Traza& traza, int paso) {
+    if (paso < 0 || static_cast<std::size_t>(paso) >= traza.resultados.size()) return {};
+    return frase(traza.resultados[static_cast<std::size_t>(paso)].nombre, datos(traza));
+}
+
+std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int paso) { return tablas(paso, datos(estado)); }
+
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int paso) { return tablas(paso, datos(traza)); }
 
 std::vector<pasos::Ejemplo> ejemplos() {
     const auto ejemplo = [](const char* nombre, const char* A, const char* P, const char* ka, const char* kb,

@@ -55,6 +55,14 @@ public:
     Paso paso(std::int32_t fila) const { return filas_[static_cast<std::size_t>(fila - 1)].paso; }
     // C(D) after row `fila` (1 ... filas()), packed.
     const Palabras& conexion(std::int32_t fila) const { return estado(fila).C; }
+    // What row `fila` (1 ... filas()) holds: its bit, its discrepancy, the L
+    // and x it leaves, and the polynomial of column 3, 4 or 6 (T(D), C(D),
+    // C*(D)), packed.
+    char bit(std::int32_t fila) const { return filas_[static_cast<std::size_t>(fila - 1)].sn; }
+    char discrepancia(std::int32_t fila) const { return filas_[static_cast<std::size_t>(fila - 1)].delta; }
+    std::int32_t L(std::int32_t fila) const { return filas_[static_cast<std::size_t>(fila - 1)].L; }
+    std::int32_t x(std::int32_t fila) const { return filas_[static_cast<std::size_t>(fila - 1)].x; }
+    const Palabras& polinomio(int col, std::int32_t fila) const { return polinomio_de(col, fila); }
 
     std::string conexion() const;  // the final C(D)
     std::int32_t complejidad() const { return filas_.back().L; }

@@ -65,9 +65,13 @@ private:
 
 } // namespace
 
+StringGrid* rejillaDe(QWidget* ventana, const registro::Practica& practica) {
+    return practica.rejilla.isEmpty() ? nullptr : ventana->findChild<StringGrid*>(practica.rejilla);
+}
+
 StringGrid* rejillaDe(QWidget* ventana) {
     const registro::Practica* p = registro::porVentana(ventana->objectName());
-    return p && !p->rejilla.isEmpty() ? ventana->findChild<StringGrid*>(p->rejilla) : nullptr;
+    return p ? rejillaDe(ventana, *p) : nullptr;
 }
 
 QString nombrePropuesto(const QWidget* ventana) {
@@ -122,14 +126,16 @@ tabla::Encabezado encabezadoDe(const QWidget* ventana) {
     return e;
 }
 
-void instalar(QDialog* ventana) {
-    if (ventana->property("ayudasInstaladas").toBool()) return;
-    ventana->setProperty("ayudasInstaladas", true);
+namespace {
+
+void equipar(QDialog* ventana, const registro::Practica& f) {
+    campos_limitados::instalar(ventana, f.campos);
 
     auto* f1 = new QShortcut(QKeySequence::HelpContents, ventana);
-    QObject::connect(f1, &QShortcut::activated, ventana, [ventana] { VentanaAyuda::mostrar(ventana); });
+    QObject::connect(f1, &QShortcut::activated, ventana, [ventana, &f] { VentanaAyuda::mostrar(ventana, f); });
 
-    if (StringGrid* rejilla = rejillaDe(ventana)) {
+    StringGrid* rejilla = rejillaDe(ventana, f);
+    if (rejilla) {
         new MenuRejilla(rejilla);
         auto* s = new QShortcut(QKeySequence::Save, ventana);
         QObject::connect(s, &QShortcut::activated, rejilla, [rejilla] { guardado::guardarTabla(rejilla); });
@@ -138,22 +144,20 @@ void instalar(QDialog* ventana) {
     }
 
     vista_pasos::Contenido contenido;
-    contenido.rejilla = rejillaDe(ventana);
-    if (const registro::Practica* f = registro::porVentana(ventana->objectName())) {
-        for (const registro::Campo& c : f->campos) {
-            if (QWidget* w = ventana->findChild<QWidget*>(c.nombre)) w->setToolTip(enLineas(campos_limitados::conLimite(w, c.ayuda)));
-            contenido.campos << c.nombre;
-        }
-        for (const registro::Resultado& r : f->resultados) contenido.salidas << r.nombre;
-        contenido.explicar = f->explicar;
-        contenido.calculos = f->calculos;
-        contenido.ejemplos = f->ejemplos;
-        contenido.marcas = f->marcas;
-        contenido.pasosTraza = f->pasosTraza;
-        contenido.calculosTraza = f->calculosTraza;
+    contenido.rejilla = rejilla;
+    for (const registro::Campo& c : f.campos) {
+        if (QWidget* w = ventana->findChild<QWidget*>(c.nombre)) w->setToolTip(enLineas(campos_limitados::conLimite(c)));
+        contenido.campos << c.nombre;
     }
+    for (const registro::Resultado& r : f.resultados) contenido.salidas << r.nombre;
+    contenido.explicar = f.explicar;
+    contenido.calculos = f.calculos;
+    contenido.ejemplos = f.ejemplos;
+    contenido.marcas = f.marcas;
+    contenido.pasosTraza = f.pasosTraza;
+    contenido.calculosTraza = f.calculosTraza;
     vista_pasos::instalar(ventana, std::move(contenido));
-    vista_practica::instalar(ventana);
+    vista_practica::instalar(ventana, f);
 
     // Every tooltip of the window in lines of about 60 characters, those the
     // aids just added included (a rich-text one lays itself out).
@@ -164,6 +168,14 @@ void instalar(QDialog* ventana) {
         if (std::any_of(lineas.begin(), lineas.end(), [](const QString& l) { return l.size() > 60; }))
             w->setToolTip(enLineas(t));
     }
+}
+
+} // namespace
+
+QDialog* abrir(const registro::Practica& practica, QWidget* padre) {
+    QDialog* ventana = practica.crear(padre);
+    equipar(ventana, practica);
+    return ventana;
 }
 
 } // namespace ayudas

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/P00_MenuPrincipal.h"
 
+#include "shell/Ayudas.h"
 #include "shell/Presentacion.h"
 #include "shell/Registro.h"
 #include "widgets/Mensajes.h"
@@ -150,7 +151,7 @@ void TMenuPrincipal::abrirPractica(const QString& entrada) {
     const registro::Practica* practica = registro::porEntrada(entrada);
     hide();
     {
-        std::unique_ptr<QDialog> ventana(practica->crear(nullptr));
+        std::unique_ptr<QDialog> ventana(ayudas::abrir(*practica));
         ventana->exec();
     }
     show();

@@ -8,8 +8,8 @@
 //         .entrada = "<menu entry>", .ventana = "<window objectName>",
 //         .crear = registro::fabrica<TWindowClass>(), ...});
 // The main menu enables exactly the entries some record names, and opens its
-// window through the record's factory; the aids find a window's record by its
-// objectName. Nothing here names an exercise.
+// window from the record (ayudas::abrir), which equips it with the aids the
+// record asks for. Nothing here names an exercise.
 //
 // The optional parts (the step explanations, the sub-computations, the worked
 // examples, and whatever comes next) are left empty by an exercise that does
@@ -34,8 +34,9 @@ class QWidget;
 
 namespace registro {
 
-// An input field: its objectName, the name the printout gives it, its
-// tooltip and the longest input it takes (0: no limit of its own).
+// An input field: its objectName, the name the printout and the messages give
+// it, its tooltip and the longest input it takes, counted in `unidad`
+// (0: no limit of its own; the sizes are platform/Limites').
 struct Campo {
     QString nombre;
     QString etiqueta;
@@ -142,16 +143,23 @@ struct Practica {
     std::optional<Ejercitar> practica{};
 };
 
-// Adds a record (a second one for the same menu entry replaces the first).
-// Returns true, so that it can initialise a static constant.
+// Adds a record. A second record for a menu entry or a window that already
+// has one is refused and kept aside in `rechazados` (the contract test fails
+// on it). Returns whether it was added, so that it can initialise a static
+// constant.
 bool registrar(Practica practica);
+
+// The refused records' "entry / window", in the order they came.
+QStringList rechazados();
 
 template <class Ventana>
 Fabrica fabrica() {
     return [](QWidget* padre) -> QDialog* { return new Ventana(padre); };
 }
 
-// The record of a menu entry or of a window (by objectName), or null.
+// The record of a menu entry or of a window (by objectName), or null. The menu
+// opens its entries by the first; the shell never looks a window's record up
+// (it equips the window with the record in hand).
 const Practica* porEntrada(const QString& entrada);
 const Practica* porVentana(const QString& ventana);
 

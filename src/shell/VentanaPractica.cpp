@@ -2,7 +2,6 @@
 #include "shell/VentanaPractica.h"
 
 #include "platform/Conversion.h"
-#include "shell/Ayudas.h"
 #include "shell/CamposLimitados.h"
 #include "widgets/BuclesAnidados.h"
 #include "widgets/Mensajes.h"
@@ -53,7 +52,6 @@ void VentanaPractica::ajustarControles() {
                               .width();
         campo->setMinimumWidth(std::max(campo->minimumSizeHint().width(), ancho));
     }
-    campos_limitados::instalar(this);
     presentacion::sugerirEstilos(this);
     presentacion::escalarFuentes(this);
     presentacion::prepararSalidas(this);
@@ -117,7 +115,6 @@ void VentanaPractica::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     if (activada_) return;
     activada_ = true;
-    ayudas::instalar(this);
     // The window's first state (its grid's rows and column widths) is there
     // before its size is taken.
     proteger([this] { activar(); });

@@ -136,8 +136,6 @@ std::vector<pasos::CalculoOfrecido> calculosEn(const QWidget* ventana, const Con
 }
 
 void instalar(QDialog* ventana, Contenido contenido) {
-    if (ventana->property("vistaPasosInstalada").toBool()) return;
-    ventana->setProperty("vistaPasosInstalada", true);
     QWidget* ultimo = ultimoEnTabulacion(ventana);
 
     auto c = std::make_shared<const Contenido>(std::move(contenido));

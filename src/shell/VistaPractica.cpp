@@ -504,13 +504,11 @@ QString htmlTabla(const QStringList& cabecera, const pasos::Celdas& filas, const
 
 } // namespace
 
-void instalar(QDialog* ventana) {
-    if (ventana->property("vistaPracticaInstalada").toBool()) return;
-    const registro::Practica* r = registro::porVentana(ventana->objectName());
-    if (!r || !(r->plantilla || r->practica) || r->rejilla.isEmpty()) return;
+void instalar(QDialog* ventana, const registro::Practica& registro) {
+    const registro::Practica* r = &registro;
+    if (!(r->plantilla || r->practica) || r->rejilla.isEmpty()) return;
     auto* rejilla = ventana->findChild<StringGrid*>(r->rejilla);
     if (!rejilla) return;
-    ventana->setProperty("vistaPracticaInstalada", true);
     (new Practica(ventana, *r, rejilla))->montar();
 }
 

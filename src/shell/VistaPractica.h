@@ -26,11 +26,15 @@
 class QDialog;
 class QPrinter;
 
+namespace registro {
+struct Practica;
+}
+
 namespace vista_practica {
 
 // Puts the practice controls into the window when its record offers
-// practice (once; a second call does nothing).
-void instalar(QDialog* ventana);
+// practice (ayudas::abrir does, once).
+void instalar(QDialog* ventana, const registro::Practica& registro);
 
 // Prints exercises primero, primero + 1, … (cuantos of them) of the window's
 // kind on `impresora`. Returns false when there is nothing to print.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Playfair window driven through its controls.
+#include "AbrirVentana.h"
 #include "MessageCatcher.h"
 #include "Teclado.h"
 #include "classical/Form04_Playfair.h"
@@ -39,7 +40,7 @@ class TestForm04Playfair : public QObject {
 
 private slots:
     void init() {
-        w = std::make_unique<TForm04_Playfair>();
+        w = abrirVentana<TForm04_Playfair>("Form04_Playfair");
         w->show();
         QApplication::setActiveWindow(w.get());
         clave = w->findChild<QLineEdit*>("clave");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Vigenere window driven through its controls.
+#include "AbrirVentana.h"
 #include "MessageCatcher.h"
 #include "Teclado.h"
 #include "classical/Form05_Vigenere.h"
@@ -31,7 +32,7 @@ class TestForm05Vigenere : public QObject {
 
 private slots:
     void init() {
-        w = std::make_unique<TForm05_Vigenere>();
+        w = abrirVentana<TForm05_Vigenere>("Form05_Vigenere");
         w->show();
         QApplication::setActiveWindow(w.get());
         clave = w->findChild<QLineEdit*>("clave");

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The DES window driven through its controls.
+#include "AbrirVentana.h"
 #include "Hex.h"
 #include "MessageCatcher.h"
 #include "Vectores.h"
 #include "Teclado.h"
 #include "des/Form09_DES.h"
 #include "des/Pasos09_DES.h"
-#include "platform/Limites.h"
+#include "shell/Registro.h"
 #include "widgets/StringGrid.h"
 #include "widgets/Texto.h"
 
@@ -61,7 +62,8 @@ class TestForm09DES : public QObject {
 
 private slots:
     void init() {
-        w = std::make_unique<TForm09_DES>();
+        // Opened from its record, with the step view beside it.
+        w = abrirVentana<TForm09_DES>("Form09_DES");
         w->show();
         texto = w->findChild<CampoLargo*>("Txt_cifr_descifr");
         clave = w->findChild<QLineEdit*>("Clave");
@@ -170,7 +172,7 @@ private slots:
         QVERIFY(bits.endsWith("01101101 11100001 01110011"));  // m, á (E1), s
 
         // The longest text the field takes: every character shows in binary.
-        const qsizetype largo = limites::de("Form09_DES", "Txt_cifr_descifr")->maximo;
+        const qsizetype largo = registro::porVentana("Form09_DES")->campos.front().limite;
         ejecutar("DIABOLOS" + QString(largo - 8, QChar(0xF1)), "MARIPOSA", "Cifrar");  // ñ
         QCOMPARE(resultado(), corto);
         const QString todos = etiqueta("Label3");

@@ -11,14 +11,6 @@ namespace {
 
 using estado_pasos::utf8;
 
-// The window after a test: one line per base from row 0, 30 rows at least.
-pasos::Estado estado(std::int32_t N, const std::vector<std::string>& lineas) {
-    pasos::Celdas rejilla;
-    for (const auto& l : lineas) rejilla.push_back({l});
-    while (rejilla.size() < 30) rejilla.push_back({""});
-    return {{{"n", std::to_string(N)}, {"fracc", "25"}}, rejilla, {}};
-}
-
 struct Caso {
     std::int32_t N;
     std::vector<std::string> lineas;
@@ -33,8 +25,7 @@ class ExplicarLehman : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(ExplicarLehman, FraseDeLaFila) {
     const auto& c = GetParam();
-    EXPECT_EQ(utf8(Pasos03_TestPimalidad::explicar(estado(c.N, c.lineas), c.fila)), c.frase);
-    // The same from the trace of a test with those bases.
+    // The trace of a test with those bases.
     const auto r = P03_TestPimalidad::test_lehman(c.N, 100, c.bases);
     ASSERT_EQ(r.lineas, c.lineas);
     const auto t = P03_TestPimalidad::trazar({{"n", std::to_string(c.N)}, {"fracc", "100"}}, c.N, r);
@@ -62,14 +53,9 @@ TEST(CalculosLehman, LaUltimaFilaEsElValorDeLaLinea) {
     for (int vez = 0; vez < 60; ++vez) {
         const auto N = static_cast<std::int32_t>(aleatorio::uniforme(200000)) + 4;
         const auto r = P03_TestPimalidad::test_lehman(N, 100);
-        const auto e = estado(N, r.lineas);
         const auto t = P03_TestPimalidad::trazar({{"n", std::to_string(N)}, {"fracc", "100"}}, N, r);
         for (std::size_t fila = 0; fila < r.lineas.size(); ++fila) {
-            const auto ofrecidos = Pasos03_TestPimalidad::calculos(e, static_cast<int>(fila));
-            const auto de_traza = Pasos03_TestPimalidad::calculos(*t, static_cast<int>(fila));
-            ASSERT_EQ(de_traza.size(), 1u);
-            EXPECT_EQ(de_traza[0].nombre, ofrecidos.at(0).nombre);
-            EXPECT_EQ(de_traza[0].construir().filas, ofrecidos[0].construir().filas);
+            const auto ofrecidos = Pasos03_TestPimalidad::calculos(*t, static_cast<int>(fila));
             ASSERT_EQ(ofrecidos.size(), 1u) << r.lineas[fila];
             const pasos::Calculo c = ofrecidos[0].construir();
             ASSERT_EQ(c.filas.size(), c.explicaciones.size());
@@ -79,7 +65,6 @@ TEST(CalculosLehman, LaUltimaFilaEsElValorDeLaLinea) {
             EXPECT_EQ(c.filas.front()[2], l.substr(0, l.find('^'))) << l;  // the base it starts from
         }
     }
-    EXPECT_TRUE(Pasos03_TestPimalidad::calculos(estado(7, {"3^3 = -1 (mod 7)"}), -1).empty());
     const auto siete = P03_TestPimalidad::trazar({{"n", "7"}, {"fracc", "100"}}, 7, P03_TestPimalidad::test_lehman(7, 100, {3}));
     EXPECT_TRUE(Pasos03_TestPimalidad::calculos(*siete, -1).empty());
 }

@@ -22,6 +22,8 @@ struct Caso {
     pasos::Estado estado;
     int linea;
     const char* frase;
+    // The trace of the same click (none: nothing the window shows now).
+    std::optional<traza::Traza> traza;
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << "línea " << c.linea; }
@@ -29,7 +31,22 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << "línea " << c.linea; }
 class ExplicarDiffie : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(ExplicarDiffie, FraseDeLaLinea) {
-    EXPECT_EQ(utf8(Pasos10_Diffie::explicar(GetParam().estado, GetParam().linea)), GetParam().frase);
+    const Caso& c = GetParam();
+    EXPECT_EQ(utf8(Pasos10_Diffie::explicar(c.estado, c.linea)), c.frase);
+    EXPECT_EQ(utf8(Pasos10_Diffie::explicar(c.traza.value_or(traza::Traza{}), c.linea)), c.frase);
+}
+
+// Every step of the trace marks its line whole, then there are no more.
+TEST(MarcasDiffie, CadaLineaEntera) {
+    const traza::Traza t = P10_Diffie::trazar(4, 15, 3, 5);  // with the note: 15 is not prime
+    for (int paso = 0; paso < 3; ++paso) {
+        const pasos::Marcas m = Pasos10_Diffie::marcas(t, paso);
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].control, (std::vector<std::string>{"AtoB", "BtoA", "NotaClave"}[static_cast<std::size_t>(paso)]));
+        EXPECT_EQ(m[0].fila, -1);
+    }
+    EXPECT_TRUE(Pasos10_Diffie::marcas(t, 3).empty());
+    EXPECT_TRUE(Pasos10_Diffie::marcas(t, -1).empty());
 }
 
 pasos::Estado editado() {
@@ -43,11 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Caso{estado(4, 13, 3, 5), 0,
              "Usuario i: publica yi = A^Xi mod P = 4^3 mod 13 = 12. Su clave es K = A^(Xi·Xj) mod P = 4^15 mod 13 = "
-             "12, igual a yj^Xi mod P = 10^3 mod 13."},
+             "12, igual a yj^Xi mod P = 10^3 mod 13.",
+             P10_Diffie::trazar(4, 13, 3, 5)},
         Caso{estado(4, 13, 3, 5), 1,
              "Usuario j: publica yj = A^Xj mod P = 4^5 mod 13 = 10. Su clave es K = A^(Xj·Xi) mod P = 4^15 mod 13 = "
-             "12, igual a yi^Xj mod P = 12^5 mod 13."},
-        Caso{editado(), 0, ""}, Caso{estado(4, 13, 3, 5), 2, ""}));
+             "12, igual a yi^Xj mod P = 12^5 mod 13.",
+             P10_Diffie::trazar(4, 13, 3, 5)},
+        Caso{editado(), 0, ""}, Caso{estado(4, 13, 3, 5), 2, "", P10_Diffie::trazar(4, 13, 3, 5)}));
 
 // yi, yj and K opened from the window end in the values its lines show.
 TEST(CalculosDiffie, LaUltimaFilaDeCadaPotenciaEsLaDeLaVentana) {
@@ -58,14 +77,18 @@ TEST(CalculosDiffie, LaUltimaFilaDeCadaPotenciaEsLaDeLaVentana) {
         const auto Xi = static_cast<std::int32_t>(aleatorio::uniforme(2147483647));
         const auto Xj = static_cast<std::int32_t>(aleatorio::uniforme(vez % 2 ? 2147483647 : 10));
         const auto r = P10_Diffie::intercambiar(A, P, Xi, Xj);
-        const auto todos = Pasos10_Diffie::calculos(estado(A, P, Xi, Xj), -1);
-        ASSERT_EQ(todos.size(), 3u);
         const std::int32_t valores[] = {r.yi, r.yj, r.K};
-        for (std::size_t k = 0; k < 3; ++k) {
-            const auto c = todos[k].construir();
-            ASSERT_EQ(c.filas.size(), c.explicaciones.size());
-            EXPECT_EQ(c.filas.back().back(), std::to_string(valores[k])) << utf8(todos[k].nombre);
+        for (const auto& todos : {Pasos10_Diffie::calculos(estado(A, P, Xi, Xj), -1),
+                                  Pasos10_Diffie::calculos(P10_Diffie::trazar(A, P, Xi, Xj), -1)}) {
+            ASSERT_EQ(todos.size(), 3u);
+            for (std::size_t k = 0; k < 3; ++k) {
+                const auto c = todos[k].construir();
+                ASSERT_EQ(c.filas.size(), c.explicaciones.size());
+                EXPECT_EQ(c.filas.back().back(), std::to_string(valores[k])) << utf8(todos[k].nombre);
+            }
         }
+        EXPECT_TRUE(Pasos10_Diffie::calculos(P10_Diffie::trazar(A, P, Xi, Xj), 0).empty());
+        EXPECT_TRUE(Pasos10_Diffie::calculos(traza::Traza{}, -1).empty());
         // A line adds nothing to what the window offers as a whole, and the
         // hidden lines offer nothing.
         EXPECT_TRUE(Pasos10_Diffie::calculos(estado(A, P, Xi, Xj), 0).empty());

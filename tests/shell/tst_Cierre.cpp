@@ -156,7 +156,7 @@ const std::vector<Bucle>& bucles() {
         {"ejemplos", [](const registro::Practica& p) { return bool(p.ejemplos); },
          [](QDialog* v, const registro::Practica&) { pulsar(v, "Ejemplos"); }, deClase<QMenu>()},
         // A menu of the computations, or the window of the only one.
-        {"verCalculo", [](const registro::Practica& p) { return bool(p.calculos); },
+        {"verCalculo", [](const registro::Practica& p) { return bool(p.calculos) || bool(p.calculosTraza); },
          [](QDialog* v, const registro::Practica&) { pulsar(v, "VerCalculo"); },
          [](const QWidget* w) { return qobject_cast<const QMenu*>(w) || qobject_cast<const VentanaCalculo*>(w); }},
         {"menuRejilla", conRejilla,
@@ -184,21 +184,21 @@ const std::vector<Bucle>& bucles() {
              QTest::keySequence(v, QKeySequence::Save);
          },
          deClase<QProgressDialog>()},
-        {"hojaDeEjercicios", [](const registro::Practica& p) { return bool(p.ejercicio) && bool(p.plantilla); },
+        {"hojaDeEjercicios", [](const registro::Practica& p) { return (p.ejercicio && p.plantilla) || (p.practica && p.practica->ejercicio); },
          [](QDialog* v, const registro::Practica&) { pulsar(v, "ImprimirHoja"); }, deClase<QInputDialog>()},
-        {"impresoraDeLaHoja", [](const registro::Practica& p) { return bool(p.ejercicio) && bool(p.plantilla); },
+        {"impresoraDeLaHoja", [](const registro::Practica& p) { return (p.ejercicio && p.plantilla) || (p.practica && p.practica->ejercicio); },
          [](QDialog* v, const registro::Practica&) {
              responder(v, "QInputDialog", [](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
              pulsar(v, "ImprimirHoja");
          },
          deClase<QPrintDialog>()},
-        {"menuDelCalculo", [](const registro::Practica& p) { return bool(p.calculos); },
+        {"menuDelCalculo", [](const registro::Practica& p) { return bool(p.calculos) || bool(p.calculosTraza); },
          [](QDialog* v, const registro::Practica& p) {
              if (VentanaCalculo* calculo = abrirCalculo(v, p)) menuContextual(calculo->rejilla());
          },
          [](const QWidget* w) { return qobject_cast<const QMenu*>(w) && dentroDe(w, "VentanaCalculo"); }},
         // The sub-computation window closed from inside its own menu.
-        {"menuDelCalculoCerrado", [](const registro::Practica& p) { return bool(p.calculos); },
+        {"menuDelCalculoCerrado", [](const registro::Practica& p) { return bool(p.calculos) || bool(p.calculosTraza); },
          [](QDialog* v, const registro::Practica& p) {
              if (VentanaCalculo* calculo = abrirCalculo(v, p)) menuContextual(calculo->rejilla());
          },
@@ -323,7 +323,7 @@ int caso(int argc, char** argv) {
     };
     if (borrar) {
         QTimer::singleShot(0, &menu, [&] {
-            QDialog* d = p->crear(nullptr);
+            QDialog* d = ayudas::abrir(*p);
             d->show();
             jugarEn(d);
         });

@@ -7,6 +7,7 @@
 #include "Teclado.h"
 #include "shell/EstadoVentana.h"
 #include "shell/Impresion.h"
+#include "shell/Ayudas.h"
 #include "shell/Registro.h"
 #include "shell/VistaPasos.h"
 #include "shell/VistaPractica.h"
@@ -31,7 +32,7 @@ namespace {
 std::unique_ptr<QDialog> abrir(const QString& ventana) {
     const registro::Practica* p = registro::porVentana(ventana);
     if (!p) return nullptr;
-    std::unique_ptr<QDialog> w(p->crear(nullptr));
+    std::unique_ptr<QDialog> w(ayudas::abrir(*p));
     w->show();
     QApplication::setActiveWindow(w.get());
     (void)QTest::qWaitForWindowActive(w.get());

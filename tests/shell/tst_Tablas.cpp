@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and printing the step tables, the F1 help and the field tooltips,
 // driven through real windows.
+#include "AbrirVentana.h"
 #include "MessageCatcher.h"
 #include "des/Form09_DES.h"
 #include "numtheory/Form01_Exp.h"
@@ -206,7 +207,7 @@ private slots:
             {"CifradoRSAaleatorioPract11b1", "Cifrado RSA aleatorio"},
         };
         for (auto [entrada, nombre] : casos) {
-            std::unique_ptr<QDialog> w(registro::porEntrada(QLatin1String(entrada))->crear(nullptr));
+            std::unique_ptr<QDialog> w(ayudas::abrir(*registro::porEntrada(QLatin1String(entrada))));
             QCOMPARE(ayudas::nombrePropuesto(w.get()), QString::fromUtf8(nombre));
         }
     }
@@ -307,7 +308,8 @@ private slots:
         QFile archivo(ruta("soy_un_archivo"));
         QVERIFY(archivo.open(QIODevice::WriteOnly));
         archivo.close();
-        TForm01_Exp w;
+        const auto abierta = abrirVentana<TForm01_Exp>("Form01_Exp");
+        TForm01_Exp& w = *abierta;
         w.show();
         exponenciar(&w, "3", "5", "7");
         const QString destino = ruta("soy_un_archivo/tabla.csv");
@@ -328,7 +330,8 @@ private slots:
     }
 
     void menuDeLaRejillaYAtajosDeLaVentana() {
-        TForm01_Exp w;
+        const auto abierta = abrirVentana<TForm01_Exp>("Form01_Exp");
+        TForm01_Exp& w = *abierta;
         w.show();
         exponenciar(&w, "2", "10", "1000");
         StringGrid* g = ayudas::rejillaDe(&w);
@@ -390,16 +393,10 @@ private slots:
     }
 
     void cadaVentanaTieneSuAyudaYCadaCampoSuTooltip() {
-        const char* entradas[] = {"Exp", "MCD", "ExpInversa", "TestPrimalidad", "Playfair", "Vigenere", "PostuladosGolom",
-                                  "RegistrosRealimentacindeMasseyBerlekamp", "GeneradorGeffe", "DES",
-                                  "DistribucionClavesDiffieHellman", "CifradodeElgamalPract10b1", "RSA",
-                                  "CifradoRSAaleatorioPract11b1", "MochilaMerkleHellman"};
-        QSet<QString> ventanas;
-        for (const char* entrada : entradas) {
-            std::unique_ptr<QDialog> w(registro::porEntrada(QLatin1String(entrada))->crear(nullptr));
+        for (const registro::Practica* p : registro::todas()) {
+            std::unique_ptr<QDialog> w(ayudas::abrir(*p));
             w->show();
-            ventanas << w->objectName();
-            QVERIFY2(QFile::exists(VentanaAyuda::pagina(w->objectName())), entrada);
+            QVERIFY2(QFile::exists(p->ayuda), qPrintable(p->ventana));
             for (QWidget* c : w->findChildren<QWidget*>()) {
                 const bool campo = qobject_cast<QLineEdit*>(c) || qobject_cast<QPlainTextEdit*>(c) ||
                                    qobject_cast<CampoLargo*>(c) || qobject_cast<QCheckBox*>(c);
@@ -408,11 +405,9 @@ private slots:
                     QVERIFY2(!c->toolTip().isEmpty(), qPrintable(w->objectName() + "." + c->objectName()));
             }
         }
-        QCOMPARE(ventanas.size(), 15);
     }
 
     void f1AbreLaAyudaDeCadaVentanaYCadaCampoTieneSuAyuda() {
-        QCOMPARE(registro::todas().size(), std::size_t{15});
         for (const registro::Practica* f : registro::todas()) {
             QFile pagina(f->ayuda);
             QVERIFY2(pagina.open(QIODevice::ReadOnly), qPrintable(f->ayuda));
@@ -420,7 +415,9 @@ private slots:
             QVERIFY2(html.contains(QStringLiteral("Ejemplo")), qPrintable(f->ayuda));
             for (const registro::Campo& c : f->campos) QVERIFY(!c.ayuda.isEmpty());
         }
-        TForm11_RSA w;
+        const registro::Practica& rsa = *registro::porVentana("Form11_RSA");
+        std::unique_ptr<QDialog> abierta(ayudas::abrir(rsa));
+        QDialog& w = *abierta;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(w.findChild<QWidget*>("Txt_cifr_descifr"), Qt::Key_F1);  // a long-text field
@@ -432,11 +429,9 @@ private slots:
         QTest::keyClick(w.findChild<QWidget*>("E"), Qt::Key_F1);  // a line edit
         QCOMPARE(w.findChildren<QDialog*>("Ayuda").size(), 1);  // brought to the front, not opened twice
         // The record's tooltip, then the field's limit where it has one.
-        for (const registro::Campo& c : registro::porVentana("Form11_RSA")->campos) {
-            const limites::Limite* l = limites::de("Form11_RSA", c.nombre.toStdString());
+        for (const registro::Campo& c : rsa.campos)
             QCOMPARE(w.findChild<QWidget*>(c.nombre)->toolTip().replace(QLatin1Char('\n'), QLatin1Char(' ')),
-                     l ? c.ayuda + QLatin1Char(' ') + QString::fromStdString(limites::frase(*l)) : c.ayuda);
-        }
+                     c.limite > 0 ? c.ayuda + QLatin1Char(' ') + QString::fromStdString(limites::frase(c.limite, c.unidad)) : c.ayuda);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "shell/PanelPasos.h"
 #include "shell/VentanaCalculo.h"
 #include "shell/VentanaPractica.h"
+#include "shell/Ayudas.h"
 #include "shell/Registro.h"
 #include "shell/VistaPasos.h"
 #include "widgets/StringGrid.h"
@@ -34,7 +35,7 @@ namespace {
 QDialog* abrir(const char* entrada) {
     const registro::Practica* p = registro::porEntrada(QString::fromLatin1(entrada));
     if (!p) return nullptr;
-    QDialog* w = p->crear(nullptr);
+    QDialog* w = ayudas::abrir(*p);
     w->show();
     QApplication::setActiveWindow(w);
     if (!QTest::qWaitForWindowActive(w)) return w;

@@ -6,6 +6,7 @@
 // explained from the trace, the sheet solved the same way.
 #include "MessageCatcher.h"
 #include "VentanaTrazada.h"
+#include "shell/Ayudas.h"
 #include "shell/VistaPractica.h"
 #include "widgets/TablaPractica.h"
 
@@ -22,7 +23,7 @@
 namespace {
 
 std::unique_ptr<prueba_trazada::Ventana> abrir() {
-    std::unique_ptr<QDialog> w(registro::porEntrada("PruebaTrazada")->crear(nullptr));
+    std::unique_ptr<QDialog> w(ayudas::abrir(*registro::porEntrada("PruebaTrazada")));
     w->show();
     QApplication::setActiveWindow(w.get());
     (void)QTest::qWaitForWindowActive(w.get());

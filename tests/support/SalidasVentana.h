@@ -6,6 +6,7 @@
 // named control's text is listed, one line each. A long text is listed as its
 // length and a digest of it.
 #include "MessageCatcher.h"
+#include "shell/Ayudas.h"
 #include "shell/NotaClave.h"
 #include "shell/Registro.h"
 #include "widgets/CampoLargo.h"
@@ -80,7 +81,7 @@ inline QString leer(QWidget* control) {
 inline QString salidas(const QString& ventana, const Caso& caso, const QStringList& controles) {
     const registro::Practica* practica = registro::porVentana(ventana);
     if (!practica) return QStringLiteral("sin registro ") + ventana;
-    std::unique_ptr<QDialog> w(practica->crear(nullptr));
+    std::unique_ptr<QDialog> w(ayudas::abrir(*practica));
     w->show();
     QApplication::processEvents();
     QStringList lineas{QStringLiteral("[%1]").arg(caso.nombre)};
