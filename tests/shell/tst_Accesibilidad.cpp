@@ -5,6 +5,7 @@
 // input field is its label's buddy and is named by that label's text, which
 // keeps no "&" of its own; the explanation line and the practice note
 // announce what they come to say.
+#include "AbrirVentana.h"
 #include "MessageCatcher.h"
 #include "shell/Registro.h"
 #include "widgets/Accesible.h"
@@ -13,7 +14,6 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QLabel>
-#include <QMap>
 #include <QtTest>
 
 #include <memory>
@@ -47,10 +47,6 @@ QAbstractButton* botonDe(QWidget* w, const QString& nombre) {
     return b && b->isVisible() && b->isEnabled() ? b : nullptr;
 }
 
-// Inputs for the windows that open with empty fields.
-const QMap<QString, QString> kEntradas = {{"Form01_Exp", "a=3 m=5 n=7"}, {"Form02_MCD", "a=12 b=8"},
-                                          {"Form02b_ExpInverso", "a=7 b=3"}, {"Form03_TestPimalidad", "n=97"}};
-
 // The fields that stand with no label beside them.
 const QStringList kSinEtiqueta = {QStringLiteral("Form07_Massey.Num")};
 
@@ -66,8 +62,8 @@ private slots:
     void cadaVentana() {
         QFETCH(QString, ventana);
         const registro::Practica& p = *registro::porVentana(ventana);
-        std::unique_ptr<QDialog> w(p.crear(nullptr));
-        w->show();
+        // Opened as the main menu opens it, with inputs its action computes on.
+        std::unique_ptr<QDialog> w = abrirConDatos(p, p.principal);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
 
         // Each input field is named by the label whose buddy it is; a field
@@ -92,8 +88,6 @@ private slots:
 
         // Named controls as the window opens, after its action, while stepping and while practising.
         QStringList faltan = sinNombre(w.get());
-        for (const QString& par : kEntradas.value(ventana).split(' ', Qt::SkipEmptyParts))
-            w->findChild<QWidget*>(par.section('=', 0, 0))->setProperty("text", par.section('=', 1));
         MessageCatcher mensajes;
         for (const QString& boton : {p.principal, QStringLiteral("PasoAPaso"), QStringLiteral("Practicar")}) {
             QAbstractButton* b = botonDe(w.get(), boton);

@@ -4,6 +4,7 @@
 // or a typed character that would take it past its limit with the message,
 // the field left as it was. A soft hyphen typed into a field stays there, as
 // it stays when it is pasted.
+#include "AbrirVentana.h"
 #include "MessageCatcher.h"
 #include "platform/Limites.h"
 #include "shell/Registro.h"
@@ -15,11 +16,10 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
-
-using limites::Limite;
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -67,14 +67,16 @@ private slots:
     void cadaCampo_data() {
         QTest::addColumn<QString>("ventana");
         QTest::addColumn<QString>("campo");
-        for (const Limite& l : limites::tabla())
-            QTest::newRow(qPrintable(qs(l.ventana) + QLatin1Char('.') + qs(l.campo))) << qs(l.ventana) << qs(l.campo);
+        for (const registro::Practica* p : registro::todas())
+            for (const registro::Campo& c : p->campos)
+                if (c.limite > 0) QTest::newRow(qPrintable(p->ventana + QLatin1Char('.') + c.nombre)) << p->ventana << c.nombre;
     }
     void cadaCampo() {
         QFETCH(QString, ventana);
         QFETCH(QString, campo);
-        const Limite& l = *limites::de(ventana.toStdString(), campo.toStdString());
-        std::unique_ptr<QDialog> w(registro::porVentana(ventana)->crear(nullptr));
+        const registro::Practica& p = *registro::porVentana(ventana);
+        const registro::Campo& l = *std::find_if(p.campos.begin(), p.campos.end(), [&](const registro::Campo& c) { return c.nombre == campo; });
+        std::unique_ptr<QDialog> w(ayudas::abrir(p));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         auto* c = w->findChild<QWidget*>(campo);
@@ -82,8 +84,8 @@ private slots:
         c->setFocus();
         // One character per unit, whatever the unit counts.
         const QString uno = l.unidad == limites::Unidad::letras ? QStringLiteral("A") : QStringLiteral("1");
-        const QString lleno(l.maximo, uno.at(0));
-        const QStringList aviso{qs(limites::mensaje(l, l.maximo + 1))};
+        const QString lleno(l.limite, uno.at(0));
+        const QStringList aviso{qs(limites::mensajeCampo(l.etiqueta.toStdString(), l.limite + 1, l.unidad, l.limite))};
 
         // Within the limit a drop is taken and a typed soft hyphen kept.
         {
