@@ -98,9 +98,12 @@ void IdaYVuelta(benchmark::State& estado, const Caso& caso) {
     }
 }
 
-// The first character typed at the end of the sequence after the computation.
+// The first character typed at the end of the sequence after the computation,
+// on a sequence one bit short of the limit (the character fills it).
 void Tecla(benchmark::State& estado, const Caso& caso) {
-    auto w = calculada(caso);
+    Caso corto = caso;
+    corto.campos["Sec"].chop(1);
+    auto w = calculada(corto);
     QWidget* sec = w->findChild<QWidget*>("Sec");
     sec->setFocus();
     repintar(*w);
@@ -115,6 +118,7 @@ void Tecla(benchmark::State& estado, const Caso& caso) {
         QApplication::sendEvent(sec, &tecla);
         repintar(*w);
         estado.PauseTiming();
+        if (sec->property("text").toString().size() != caso.campos.at("Sec").size()) estado.SkipWithError("no se escribió");
         QKeyEvent borrar(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
         QApplication::sendEvent(sec, &borrar);
         estado.ResumeTiming();

@@ -61,8 +61,6 @@ const bool registrada = registro::registrar({
         {"Xj", "Xj", registro::entero("Exponente secreto del usuario j: 0 o positivo. "), limites::kCorto}},
     .resultados = {{"AtoB", ""}, {"BtoA", ""}, {"NotaClave", "Nota: "}},
     .ayuda = ":/ayuda/Form10_Diffie.html",
-    .explicar = [](const pasos::Estado& e, int linea) { return Pasos10_Diffie::explicar(e, linea); },
-    .calculos = [](const pasos::Estado& e, int linea) { return Pasos10_Diffie::calculos(e, linea); },
     .ejemplos = Pasos10_Diffie::ejemplos,
     .pasosTraza = registro::PasosPorMarcas{[](const traza::Traza& t, int paso) { return Pasos10_Diffie::marcas(t, paso); },
                                            [](const traza::Traza& t, int paso) { return Pasos10_Diffie::explicar(t, paso); }},

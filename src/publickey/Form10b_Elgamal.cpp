@@ -90,8 +90,6 @@ const bool registrada = registro::registrar({
         {"M_o_C", "M o C", registro::entero("Mensaje M (menor que P) para «Cifrar», o criptograma C para «Descifrar». "), limites::kCorto}},
     .resultados = {{"K_txt", ""}, {"Q_txt", ""}, {"CM_txt", ""}, {"NotaClave", "Nota: "}},
     .ayuda = ":/ayuda/Form10b_Elgamal.html",
-    .explicar = [](const pasos::Estado& e, int linea) { return Pasos10b_Elgamal::explicar(e, linea); },
-    .calculos = [](const pasos::Estado& e, int linea) { return Pasos10b_Elgamal::calculos(e, linea); },
     .ejemplos = Pasos10b_Elgamal::ejemplos,
     .pasosTraza = registro::PasosPorMarcas{[](const traza::Traza& t, int paso) { return Pasos10_Diffie::marcas(t, paso); },
                                            [](const traza::Traza& t, int paso) { return Pasos10b_Elgamal::explicar(t, paso); }},

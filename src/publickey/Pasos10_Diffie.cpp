@@ -16,25 +16,6 @@ struct Datos {
     P10_Diffie::Intercambio r;
 };
 
-// The fields' values and what the window computes from them, when the lines
-// on screen (none while they are hidden) are those values' lines.
-std::optional<Datos> datos(const pasos::Estado& estado) {
-    const auto A = campo_entero(estado.campos, "A");
-    const auto P = campo_entero(estado.campos, "P");
-    const auto Xi = campo_entero(estado.campos, "Xi");
-    const auto Xj = campo_entero(estado.campos, "Xj");
-    if (!A || !P || !Xi || !Xj) return std::nullopt;
-    try {
-        Datos d{*A, *P, *Xi, *Xj, P10_Diffie::intercambiar(*A, *P, *Xi, *Xj)};
-        for (const auto& [nombre, linea] : {std::pair{"AtoB", d.r.linea_i}, std::pair{"BtoA", d.r.linea_j}}) {
-            if (pasos::campo(estado.salidas, nombre) != linea) return std::nullopt;
-        }
-        return d;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 // The values of the trace's lines: A and P, the exponents and the results
 // of AtoB (A^Xi = yi, A^(Xi*Xj) = K) and BtoA's yj.
 std::optional<Datos> datos(const traza::Traza& t) {
@@ -92,8 +73,6 @@ std::vector<pasos::CalculoOfrecido> potencias(int linea, const std::optional<Dat
 
 } // namespace
 
-std::string explicar(const pasos::Estado& estado, int linea) { return frase(salida(estado, linea), datos(estado)); }
-
 std::string explicar(const traza::Traza& traza, int paso) {
     if (paso < 0 || static_cast<std::size_t>(paso) >= traza.resultados.size()) return {};
     return frase(traza.resultados[static_cast<std::size_t>(paso)].nombre, datos(traza));
@@ -103,8 +82,6 @@ pasos::Marcas marcas(const traza::Traza& traza, int paso) {
     if (paso < 0 || static_cast<std::size_t>(paso) >= traza.resultados.size()) return {};
     return {pasos::Marca{traza.resultados[static_cast<std::size_t>(paso)].nombre}};
 }
-
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int linea) { return potencias(linea, datos(estado)); }
 
 std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int linea) { return potencias(linea, datos(traza)); }
 

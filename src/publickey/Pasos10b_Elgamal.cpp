@@ -24,43 +24,6 @@ struct Datos {
     std::int32_t R;     // C when enciphering, M when deciphering
 };
 
-bool mismas_lineas(const pasos::Estado& estado, const P10b_Elgamal::Lineas& l) {
-    for (const auto& [nombre, linea] : {std::pair{"K_txt", l.K_txt}, std::pair{"Q_txt", l.Q_txt}, std::pair{"CM_txt", l.CM_txt}})
-        if (pasos::campo(estado.salidas, nombre) != linea) return false;
-    return true;
-}
-
-// The click the lines on screen come from: its first line names Kb or Ka.
-std::optional<Datos> datos(const pasos::Estado& estado) {
-    const std::string K_txt = pasos::campo(estado.salidas, "K_txt");
-    const bool cifrar = K_txt.rfind("Kb = ", 0) == 0;
-    if (!cifrar && K_txt.rfind("Ka = ", 0) != 0) return std::nullopt;
-    const auto MC = campo_entero(estado.campos, "M_o_C");
-    const auto A = campo_entero(estado.campos, "A");
-    const auto P = campo_entero(estado.campos, "P");
-    const auto ka = campo_entero(estado.campos, "ka");
-    const auto kb = campo_entero(estado.campos, "kb");
-    if (!MC || !A || !P || !ka || !kb) return std::nullopt;
-    try {
-        Datos d{cifrar, *MC, *A, *P, *ka, *kb, 0, 0, 0, 0};
-        if (cifrar) {
-            if (!mismas_lineas(estado, P10b_Elgamal::cifrar(d.MC, d.A, d.P, d.ka, d.kb))) return std::nullopt;
-            d.K = potencia_modulo_32(d.A, d.kb, d.P);
-            d.Q = potencia_modulo_32(d.K, d.ka, d.P);
-            d.R = producto_modulo_32(d.Q, d.MC, d.P);
-        } else {
-            if (!mismas_lineas(estado, P10b_Elgamal::descifrar(d.MC, d.A, d.P, d.ka, d.kb))) return std::nullopt;
-            d.K = potencia_modulo_32(d.A, d.ka, d.P);
-            d.Q = potencia_modulo_32(d.K, d.kb, d.P);
-            d.Qinv = P10b_Elgamal::inverso_modular(d.Q, d.P);
-            d.R = producto_modulo_32(d.Qinv, d.MC, d.P);
-        }
-        return d;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 // The click of the trace's lines, from their typed parts: K_txt gives A, the
 // first exponent, P and K; Q_txt the other exponent, Q (and Q^(-1)); CM_txt
 // M or C and the result.
@@ -147,14 +110,10 @@ std::vector<pasos::CalculoOfrecido> tablas(int paso, const std::optional<Datos>&
 
 } // namespace
 
-std::string explicar(const pasos::Estado& estado, int paso) { return frase(salida(estado, paso), datos(estado)); }
-
 std::string explicar(const traza::Traza& traza, int paso) {
     if (paso < 0 || static_cast<std::size_t>(paso) >= traza.resultados.size()) return {};
     return frase(traza.resultados[static_cast<std::size_t>(paso)].nombre, datos(traza));
 }
-
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int paso) { return tablas(paso, datos(estado)); }
 
 std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int paso) { return tablas(paso, datos(traza)); }
 

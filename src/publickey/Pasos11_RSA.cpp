@@ -16,36 +16,6 @@ struct Clave {
     int J, k;
 };
 
-// The number right after `marca` in `texto` (an optional "-", then digits).
-std::optional<std::int64_t> numero_tras(const std::string& texto, std::string_view marca) {
-    const auto p = texto.find(marca);
-    if (p == std::string::npos) return std::nullopt;
-    const auto inicio = p + marca.size();
-    auto fin = inicio;
-    if (fin < texto.size() && texto[fin] == '-') ++fin;
-    while (fin < texto.size() && texto[fin] >= '0' && texto[fin] <= '9') ++fin;
-    return leer(std::string_view(texto).substr(inicio, fin - inicio));
-}
-
-// "N = 731   D = 263    Ø(731) = 672    Clave = (23,731)    J-1 = 2"
-std::optional<Clave> clave_de_la_linea(const std::string& linea) {
-    const auto N = numero_tras(linea, "N = ");
-    const auto D = numero_tras(linea, "   D = ");
-    const auto phi = numero_tras(linea, ") = ");
-    const auto E = numero_tras(linea, "Clave = (");
-    auto k = numero_tras(linea, "    J-1 = ");
-    if (!k) k = numero_tras(linea, "    J = ");
-    if (!N || !D || !phi || !E || !k || *N < INT32_MIN || *N > INT32_MAX || *k < 1 || *k > 10) return std::nullopt;
-    return Clave{*N, *D, *phi, *E, P11_RSA::num_digitos(static_cast<std::int32_t>(*N)), static_cast<int>(*k)};
-}
-
-// The key of the results on screen: none while they are hidden.
-std::optional<Clave> clave(const pasos::Estado& estado) {
-    const std::string linea = pasos::campo(estado.salidas, "Label3");
-    if (linea.empty()) return std::nullopt;
-    return clave_de_la_linea(linea);
-}
-
 const P11_RSA::TablaBloques* tabla(const traza::Traza& t) { return dynamic_cast<const P11_RSA::TablaBloques*>(t.tabla.get()); }
 
 // The key of a trace: none before the computation had one.
@@ -56,44 +26,30 @@ std::optional<Clave> clave(const traza::Traza& t) {
     return Clave{c.N, c.D, c.phi, c.E, c.J, c.k};
 }
 
-// One block's row: i, the block B, "B^x (mod N) = R".
+// One block's row: i, the block B, "B^x (mod N) = R" (r, written R).
 struct Bloque {
-    std::int64_t i, B, x, N;
+    std::int64_t i, B, x, N, r;
     std::string texto, R;
 };
 
 std::optional<Bloque> bloque(const traza::Traza& t, std::size_t fila) {
     const auto* b = tabla(t);
     if (!b || fila >= b->filas()) return std::nullopt;
-    return Bloque{static_cast<std::int64_t>(fila) + 1, b->valor(fila),   b->exponente(),
-                  b->clave().N,                       std::string(b->bloque(fila)),
+    return Bloque{static_cast<std::int64_t>(fila) + 1,
+                  b->valor(fila),
+                  b->exponente(),
+                  b->clave().N,
+                  b->resultado(fila),
+                  std::string(b->bloque(fila)),
                   P11_RSA::rellenar_ceros(b->resultado(fila), b->clave().J)};
-}
-
-std::optional<Bloque> bloque(const pasos::Estado& estado, int fila) {
-    if (fila < 1) return std::nullopt;
-    const auto& f = fila_de(estado.rejilla, fila);
-    const std::string B = celda(f, 1), calculo = celda(f, 2);
-    const auto i = leer(celda(f, 0));
-    const auto b = leer(B);
-    const auto circ = calculo.find('^'), mod = calculo.find(" (mod "), igual = calculo.find(") = ");
-    if (!i || !b || B.empty() || circ != B.size() || calculo.compare(0, B.size(), B) != 0 || mod == std::string::npos ||
-        igual == std::string::npos || igual < mod)
-        return std::nullopt;
-    const auto x = leer(std::string_view(calculo).substr(circ + 1, mod - circ - 1));
-    const auto N = leer(std::string_view(calculo).substr(mod + 6, igual - mod - 6));
-    if (!x || !N) return std::nullopt;
-    return Bloque{*i, *b, *x, *N, B, calculo.substr(igual + 4)};
 }
 
 std::string cifras(int n) { return n == 1 ? "1 cifra" : num(n) + " cifras"; }
 
-// The character a group of digits decodes to when deciphering, as the window
+// The character a group's value decodes to when deciphering, as the window
 // reads it (the low byte; 26 or less gives a letter, anything else "@").
-std::string letra(const std::string& grupo) {
-    const auto v = leer(grupo);
-    if (!v) return {};
-    const auto b = static_cast<std::uint64_t>(*v) & 0xFFu;
+std::string letra(std::int64_t v) {
+    const auto b = static_cast<std::uint64_t>(v) & 0xFFu;
     return b < P11_RSA::alfabeto.size() ? (b == 0 ? std::string("el espacio") : "la " + std::string(1, P11_RSA::alfabeto[b]))
                                         : std::string("«@»");
 }
@@ -126,17 +82,11 @@ std::string frase_de(const std::optional<Bloque>& b, const std::optional<Clave>&
         frase += " Se leen bloques de " + kJ + " cifras pero cada resultado se escribe con J = " + num(k->J) +
                  ", y las letras se leen luego de k en k cifras: no coinciden con los bloques.";
     else
-        frase += " Con " + kJ + " cifras cada resultado es el grupo de una letra: " + b->R + " da " + letra(b->R) + ".";
+        frase += " Con " + kJ + " cifras cada resultado es el grupo de una letra: " + b->R + " da " + letra(b->r) + ".";
     return a_1252(frase);
 }
 
 } // namespace
-
-std::string explicar(const pasos::Estado& estado, int fila) {
-    const auto b = bloque(estado, fila);
-    const auto k = clave(estado);
-    return frase_de(b, k, b && k && b->x == k->E);
-}
 
 std::string explicar(const traza::Traza& traza, std::size_t fila) {
     const auto* t = tabla(traza);
@@ -176,16 +126,8 @@ std::vector<pasos::CalculoOfrecido> calculos_de(const std::optional<Clave>& k, i
 
 } // namespace
 
-std::vector<pasos::CalculoOfrecido> calculos_con(const pasos::Estado& estado, int fila, InversoSeguido inverso) {
-    return calculos_de(clave(estado), fila, fila == -1 ? std::nullopt : bloque(estado, fila), inverso);
-}
-
 std::vector<pasos::CalculoOfrecido> calculos_con(const traza::Traza& traza, int fila, InversoSeguido inverso) {
     return calculos_de(clave(traza), fila, fila < 0 ? std::nullopt : bloque(traza, static_cast<std::size_t>(fila)), inverso);
-}
-
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila) {
-    return calculos_con(estado, fila, P11_RSA::inverso_modular);
 }
 
 std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila) {

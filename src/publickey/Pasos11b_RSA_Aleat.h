@@ -12,11 +12,9 @@
 namespace Pasos11b_RSA_Aleat {
 
 // As Pasos11_RSA::explicar, for the key this window drew or reads.
-std::string explicar(const pasos::Estado& estado, int fila);
 std::string explicar(const traza::Traza& traza, std::size_t fila);
 
 // As Pasos11_RSA::calculos; D is this window's inverse of E modulo Ø(N).
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);
 std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila);
 
 // Enciphering draws its own key, so the examples give the text and "J - 1";

@@ -12,7 +12,7 @@ namespace {
 
 using namespace tablas_calculo;
 
-// One block's row: what the window wrote, and the values behind it.
+// One block's row: its texts, and the values behind them.
 struct Bloque {
     std::int64_t i;
     std::string B, bits, expresion;
@@ -29,67 +29,13 @@ struct Bloque {
     std::int64_t tomado = 0;
 };
 
-// The numbers of "(B * w) mod N = C'".
-struct Producto {
-    std::int64_t C, w, N, Cp;
-};
-
-std::optional<Producto> producto(const std::string& t) {
-    const auto por = t.find(" * "), cierra = t.find(") mod "), igual = t.rfind(" = ");
-    if (por == std::string::npos || cierra == std::string::npos || igual == std::string::npos || !(por < cierra && cierra < igual))
-        return std::nullopt;
-    const std::string_view v(t);
-    const auto C = leer(v.substr(1, por - 1));
-    const auto w = leer(v.substr(por + 3, cierra - por - 3));
-    const auto N = leer(v.substr(cierra + 6, igual - cierra - 6));
-    const auto Cp = leer(v.substr(igual + 3));
-    if (!C || !w || !N || !Cp) return std::nullopt;
-    return Producto{*C, *w, *N, *Cp};
-}
-
-// The sum of the elements an unfinished decomposition took ("57 + 30 + ").
-std::int64_t suma_expresion(const std::string& expresion) {
-    std::int64_t suma = 0;
-    for (std::size_t p = 0; p < expresion.size();) {
-        auto fin = expresion.find(" + ", p);
-        if (fin == std::string::npos) fin = expresion.size();
-        suma += leer(std::string_view(expresion).substr(p, fin - p)).value_or(0);
-        p = fin + 3;
-    }
-    return suma;
-}
-
-// The row as the grid shows it (the step views that still read the screen).
-std::optional<Bloque> bloque(const pasos::Estado& estado, int fila) {
-    if (fila < 1) return std::nullopt;
-    const auto& f = fila_de(estado.rejilla, fila);
-    const auto i = leer(celda(f, 0));
-    if (!i || celda(f, 4).empty()) return std::nullopt;
-    Bloque b{*i, celda(f, 1), celda(f, 2), celda(f, 3), celda(f, 4).front() == '('};
-    const std::string calculo = celda(f, 4);
-    if (!b.descifrado) {
-        const auto mod = calculo.find(" mod ");
-        if (mod == std::string::npos) return std::nullopt;
-        b.suma = leer(std::string_view(calculo).substr(0, mod)).value_or(0);
-        b.calculo = calculo;
-        b.S = calculo.substr(calculo.rfind(" = ") + 3);
-        b.bits_texto = 8 * pasos::campo(estado.campos, "Txt_cifr_descifr").size();
-        return b;
-    }
-    const auto p = producto(calculo);
-    if (!p) return std::nullopt;
-    b.C = p->C, b.w = p->w, b.N = p->N, b.Cp = p->Cp;
-    b.completa = b.expresion.find(" = ") != std::string::npos;
-    b.tomado = suma_expresion(b.expresion);
-    return b;
-}
-
 // The row from the trace's table.
 std::optional<Bloque> bloque(const traza::Traza& traza, std::size_t fila) {
     if (fila >= traza.filas()) return std::nullopt;
     const auto i = static_cast<std::int64_t>(fila) + 1;
     if (const auto* t = dynamic_cast<const P12_Mochila::TablaCifrado*>(traza.tabla.get())) {
-        Bloque b{i, t->texto(fila, 1), t->texto(fila, 2), t->texto(fila, 3), false};
+        Bloque b{};
+        b.i = i, b.B = t->texto(fila, 1), b.bits = t->texto(fila, 2), b.expresion = t->texto(fila, 3), b.descifrado = false;
         b.suma = t->suma(fila);
         b.calculo = t->texto(fila, 4);
         b.S = t->celda(fila, 4).partes.back().texto;
@@ -99,7 +45,8 @@ std::optional<Bloque> bloque(const traza::Traza& traza, std::size_t fila) {
     const auto* t = dynamic_cast<const P12_Mochila::TablaDescifrado*>(traza.tabla.get());
     if (!t) return std::nullopt;
     const P12_Mochila::Descomposicion d = t->descomposicion(fila);
-    Bloque b{i, std::string(t->bloque(fila)), d.bits, d.expresion, true};
+    Bloque b{};
+    b.i = i, b.B = std::string(t->bloque(fila)), b.bits = d.bits, b.expresion = d.expresion, b.descifrado = true;
     b.C = t->C(fila), b.w = t->w(), b.N = t->N(), b.Cp = t->Cprima(fila);
     for (std::size_t k = 0; k < d.bits.size(); ++k)
         if (d.bits[k] == '1') b.tomado += t->privada()[k];
@@ -209,49 +156,9 @@ std::vector<pasos::CalculoOfrecido> descomposicion_de(const Bloque& b, const P12
     return r;
 }
 
-std::optional<P12_Mochila::vector_mochila> mochila(const pasos::Estado& estado) {
-    try {
-        return P12_Mochila::leer_vector(pasos::campo(estado.campos, "Mochila"));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
-std::string explicar(const pasos::Estado& estado, int fila) { return explicar_bloque(bloque(estado, fila)); }
-
 std::string explicar(const traza::Traza& traza, std::size_t fila) { return explicar_bloque(bloque(traza, fila)); }
-
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila) {
-    try {
-        if (fila == -1) {
-            // Offered once the window has deciphered: its rows are products by
-            // w^(-1), or it shows the w^(-1) line.
-            const auto primera = bloque(estado, 1);
-            if (primera ? !primera->descifrado : pasos::campo(estado.salidas, "Label8").empty()) return {};
-            const auto W = campo_entero(estado.campos, "W");
-            const auto N = campo_entero(estado.campos, "N");
-            if (!W || !N) return {};
-            // The value the window shows: in the rows' products, or in its line.
-            std::optional<std::int64_t> w;
-            if (primera) {
-                w = primera->w;
-            } else {
-                const std::string linea = pasos::campo(estado.salidas, "Label8");
-                w = leer(std::string_view(linea).substr(linea.rfind(' ') + 1));
-            }
-            if (!w) return {};
-            return inverso_de(*W, *N, *w);
-        }
-        const auto b = bloque(estado, fila);
-        const auto E = mochila(estado);
-        if (!b || !b->descifrado || !E) return {};
-        return descomposicion_de(*b, *E);
-    } catch (const std::exception&) {
-        return {};
-    }
-}
 
 std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila) {
     try {

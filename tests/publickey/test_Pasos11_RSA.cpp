@@ -14,26 +14,6 @@ namespace {
 
 using estado_pasos::utf8;
 
-// The window after a click: the key line, the grid rows and the outputs.
-pasos::Estado estado(bool cifrar, const std::string& texto, const P11_RSA::Clave& clave) {
-    pasos::Estado e{{{"Txt_cifr_descifr", texto},
-                     {"P", std::to_string(clave.P)},
-                     {"Q", std::to_string(clave.Q)},
-                     {"E", std::to_string(clave.E)},
-                     {"JMenos1", clave.jMenos1 ? "1" : "0"}},
-                    {{"i", "Bloque i", "Calculo i"}},
-                    {}};
-    P11_RSA::Pasos pasos{[&](const std::string& l3, const std::string& l4) {
-                             e.salidas.push_back({"Label3", l3});
-                             e.salidas.push_back({"Label4", l4});
-                         },
-                         [&](const P11_RSA::Fila& f) { e.rejilla.emplace_back(f.begin(), f.end()); }};
-    const auto s = cifrar ? P11_RSA::cifrar(texto, clave, pasos) : P11_RSA::descifrar(texto, clave, pasos);
-    e.salidas.push_back({"SalidaASCII", s.ascii});
-    e.salidas.push_back({"SalidaDecimal", s.decimal});
-    return e;
-}
-
 P11_RSA::Clave clave(std::int32_t P, std::int32_t Q, std::int32_t E, bool jMenos1) {
     return P11_RSA::derivar_clave(E, P, Q, jMenos1);
 }
@@ -43,12 +23,6 @@ traza::Traza traza_de(bool cifrar, const std::string& texto, const P11_RSA::Clav
     traza::Traza t;
     P11_RSA::trazar(texto, clave, cifrar, t);
     return t;
-}
-
-// The same window with its results hidden (the key line is left out).
-pasos::Estado sin_linea_de_clave(pasos::Estado e) {
-    e.salidas.erase(e.salidas.begin());
-    return e;
 }
 
 struct Caso {
@@ -64,11 +38,8 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << c.texto << ", fila " << c
 
 class ExplicarRSA : public ::testing::TestWithParam<Caso> {};
 
-// The same sentence from the grid's text and from the trace.
 TEST_P(ExplicarRSA, FraseDeLaFila) {
     const Caso& c = GetParam();
-    const pasos::Estado e = estado(c.cifrar, c.texto, c.clave);
-    EXPECT_EQ(utf8(Pasos11_RSA::explicar(c.oculto ? sin_linea_de_clave(e) : e, c.fila)), c.frase);
     const traza::Traza t = c.oculto ? traza::Traza{} : traza_de(c.cifrar, c.texto, c.clave);
     EXPECT_EQ(utf8(Pasos11_RSA::explicar(t, static_cast<std::size_t>(c.fila - 1))), c.frase);
 }
@@ -133,23 +104,6 @@ void comprobar_calculos(const traza::Traza& t, const P11_RSA::Clave& k, bool ale
     }
 }
 
-void comprobar_calculos(const pasos::Estado& e, const P11_RSA::Clave& k, bool aleatoria) {
-    const auto calculos = [&](int fila) {
-        return aleatoria ? Pasos11b_RSA_Aleat::calculos(e, fila) : Pasos11_RSA::calculos(e, fila);
-    };
-    const auto d = calculos(-1);
-    ASSERT_EQ(d.size(), 1u);
-    EXPECT_EQ(d[0].construir().filas.back().back(), std::to_string(k.D));
-    for (int fila = 1; fila < static_cast<int>(e.rejilla.size()); ++fila) {
-        const auto b = calculos(fila);
-        ASSERT_EQ(b.size(), 1u) << fila;
-        const auto c = b[0].construir();
-        ASSERT_EQ(c.filas.size(), c.explicaciones.size());
-        const std::string& celda = e.rejilla[fila][2];
-        EXPECT_EQ(c.filas.back().back(), celda.substr(celda.find(") = ") + 4)) << celda;
-    }
-}
-
 std::string texto_al_azar() {
     std::string t;
     for (auto n = aleatorio::uniforme(12); n > 0; --n) t += " ABCDEFGHIJKLMNOPQRSTUVWXYZ?"[aleatorio::uniforme(28)];
@@ -166,36 +120,25 @@ TEST(CalculosRSA, LaUltimaFilaEsElValorDeLaVentana) {
         do E = static_cast<std::int32_t>(aleatorio::uniforme(phi)) + 1;
         while (Unit_FuncionesComunes::mcd(E, phi) != 1);
         const auto k = clave(P, Q, E, vez % 2 == 0);
-        const std::string texto = texto_al_azar();
-        const auto cifrado = estado(true, texto, k);
+        const traza::Traza cifrado = traza_de(true, texto_al_azar(), k);
         comprobar_calculos(cifrado, k, false);
-        comprobar_calculos(traza_de(true, texto, k), k, false);
-        std::string salida = pasos::campo(cifrado.salidas, "SalidaDecimal");
-        salida = salida.substr(0, salida.find("   ("));
-        comprobar_calculos(estado(false, salida, k), k, false);
-        comprobar_calculos(traza_de(false, salida, k), k, false);
+        std::string salida = cifrado.resultado("SalidaDecimal")->texto;
+        comprobar_calculos(traza_de(false, salida.substr(0, salida.find("   (")), k), k, false);
     }
 }
 
 TEST(CalculosRSA, ClaveAlAzarYSuInversoSinErrores) {
     for (int vez = 0; vez < 40; ++vez) {
         const auto k = P11b_RSA_Aleat::clave_aleatoria(vez % 2 == 0);
-        const std::string texto = texto_al_azar();
-        comprobar_calculos(estado(true, texto, k), k, true);
-        comprobar_calculos(traza_de(true, texto, k), k, true);
+        comprobar_calculos(traza_de(true, texto_al_azar(), k), k, true);
     }
     // An E that shares a factor with Ø(N): the variant's D, which is no inverse.
     const auto k = P11_RSA::derivar_clave(6, 17, 43, false, P11b_RSA_Aleat::inverso_modular);
-    comprobar_calculos(estado(false, "123456", k), k, true);
     comprobar_calculos(traza_de(false, "123456", k), k, true);
-    EXPECT_TRUE(Pasos11_RSA::calculos(estado(false, "123456", k), -1).empty());  // the RSA window's inverse has none
-    EXPECT_TRUE(Pasos11_RSA::calculos(traza_de(false, "123456", k), -1).empty());
+    EXPECT_TRUE(Pasos11_RSA::calculos(traza_de(false, "123456", k), -1).empty());  // the RSA window's inverse has none
 }
 
 TEST(CalculosRSA, NadaMientrasLosResultadosEstanOcultos) {
-    const auto e = sin_linea_de_clave(estado(true, "HOLA", clave(17, 43, 23, true)));
-    EXPECT_TRUE(Pasos11_RSA::calculos(e, -1).empty());
-    EXPECT_TRUE(Pasos11_RSA::calculos(e, 1).empty());
     EXPECT_TRUE(Pasos11_RSA::calculos(traza::Traza{}, -1).empty());
     EXPECT_TRUE(Pasos11_RSA::calculos(traza::Traza{}, 0).empty());
 }
@@ -212,8 +155,8 @@ TEST(EjemplosRSA, SeCalculanYEstaElDeLaAyuda) {
             ayuda |= texto == "HOLA" && j1;
             if (pasos::campo(e.campos, "P").empty()) continue;  // the key is drawn
             const auto v = [&](const char* n) { return std::stoi(pasos::campo(e.campos, n)); };
-            EXPECT_NO_THROW(estado(texto.find_first_of("0123456789") == std::string::npos, texto,
-                                   clave(v("P"), v("Q"), v("E"), j1)))
+            EXPECT_NO_THROW(traza_de(texto.find_first_of("0123456789") == std::string::npos, texto,
+                                     clave(v("P"), v("Q"), v("E"), j1)))
                 << e.nombre;
         }
         EXPECT_TRUE(ayuda);

@@ -14,29 +14,6 @@ using estado_pasos::utf8;
 
 const char* const kMochila = "2 3 7 14 30 57 120 251";
 
-// The window after a click, with its grid rows and outputs.
-pasos::Estado estado(bool cifrar, const std::string& texto, const std::string& mochila, std::int32_t N, std::int32_t W) {
-    pasos::Estado e{{{"Txt_cifr_descifr", texto}, {"Mochila", mochila}, {"N", std::to_string(N)}, {"W", std::to_string(W)}},
-                    {{"i", "Letra i", "Secuencia binaria i", "Suma i", "Calculo i"}},
-                    {}};
-    const auto fila = [&](const P12_Mochila::Fila& f) { e.rejilla.emplace_back(f.begin(), f.end()); };
-    const auto E = P12_Mochila::leer_vector(mochila);
-    const auto publico = P12_Mochila::vector_publico(E, W, N);
-    e.salidas.push_back({"Vect_Ai", publico.texto});
-    P12_Mochila::Salida s;
-    if (cifrar) {
-        s = P12_Mochila::cifrar(texto, publico.A, N, fila);
-        e.salidas.push_back({"Label8", ""});
-    } else {
-        const auto w = P12_Mochila::inverso_modular(W, N);
-        e.salidas.push_back({"Label8", "w^(-1) = " + std::to_string(w)});
-        s = P12_Mochila::descifrar(texto, w, N, E, fila);
-    }
-    e.salidas.push_back({"SalidaASCII", s.ascii});
-    e.salidas.push_back({"SalidaDecimal", s.decimal});
-    return e;
-}
-
 // The trace of the same click.
 traza::Traza traza_de(bool cifrar, const std::string& texto, const std::string& mochila, std::int32_t N, std::int32_t W) {
     traza::Traza t;
@@ -57,10 +34,8 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << c.texto << ", fila " << c
 
 class ExplicarMochila : public ::testing::TestWithParam<Caso> {};
 
-// The same sentence from the grid's text and from the trace.
 TEST_P(ExplicarMochila, FraseDeLaFila) {
     const Caso& c = GetParam();
-    EXPECT_EQ(utf8(Pasos12_Mochila::explicar(estado(c.cifrar, c.texto, c.mochila, c.N, c.W), c.fila)), c.frase);
     const traza::Traza t = traza_de(c.cifrar, c.texto, c.mochila, c.N, c.W);
     EXPECT_EQ(utf8(Pasos12_Mochila::explicar(t, static_cast<std::size_t>(c.fila - 1))), c.frase);
 }
@@ -92,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{true, "LUNA", kMochila, 491, 123, 0, ""}, Caso{true, "LUNA", kMochila, 491, 123, 5, ""}));
 
 TEST(CalculosMochila, DescomposicionDeUnBloque) {
-    const auto ofrecidos = Pasos12_Mochila::calculos(estado(false, "268 204 298 309", kMochila, 491, 123), 1);
+    const auto ofrecidos = Pasos12_Mochila::calculos(traza_de(false, "268 204 298 309", kMochila, 491, 123), 0);
     ASSERT_EQ(ofrecidos.size(), 1u);
     const auto c = ofrecidos[0].construir();
     ASSERT_EQ(c.filas.size(), 9u);
@@ -103,14 +78,7 @@ TEST(CalculosMochila, DescomposicionDeUnBloque) {
     EXPECT_EQ(utf8(c.explicaciones[8]),
               "E1 = 2: 90 + 2 = 92 pasa de C' = 90, así que no se toma; el bit 1 es 0. La suma llega a C': los bits son "
               "01001100.");
-    // The same from the trace.
-    const auto deLaTraza = Pasos12_Mochila::calculos(traza_de(false, "268 204 298 309", kMochila, 491, 123), 0);
-    ASSERT_EQ(deLaTraza.size(), 1u);
-    EXPECT_EQ(deLaTraza[0].construir().filas, c.filas);
     // Nothing to open after enciphering.
-    const auto cifrado = estado(true, "LUNA", kMochila, 491, 123);
-    EXPECT_TRUE(Pasos12_Mochila::calculos(cifrado, 1).empty());
-    EXPECT_TRUE(Pasos12_Mochila::calculos(cifrado, -1).empty());
     const auto t = traza_de(true, "LUNA", kMochila, 491, 123);
     EXPECT_TRUE(Pasos12_Mochila::calculos(t, 0).empty());
     EXPECT_TRUE(Pasos12_Mochila::calculos(t, -1).empty());
@@ -138,7 +106,8 @@ void comprobar_celdas(const traza::Traza& t) {
 }
 
 // Each deciphered block's decomposition ends in the row's bits, and w^(-1)
-// in the value the window used, over random keys (good and bad).
+// in the value the window used, over random keys (good and bad); the cells
+// agree with their texts.
 TEST(CalculosMochila, LaUltimaFilaEsElValorDeLaVentana) {
     aleatorio::sembrar(12);
     for (int vez = 0; vez < 150; ++vez) {
@@ -155,27 +124,19 @@ TEST(CalculosMochila, LaUltimaFilaEsElValorDeLaVentana) {
         while (vez % 4 != 0 && Unit_FuncionesComunes::mcd(W, N) != 1);
         std::string texto;
         for (auto n = aleatorio::uniforme(6); n > 0; --n) texto += static_cast<char>(aleatorio::uniforme(256));
-        const auto cifrado = estado(true, texto, mochila, N, W);
-        const std::string salida = pasos::campo(cifrado.salidas, "SalidaDecimal");
-        const auto e = estado(false, salida, mochila, N, W);
-        comprobar_celdas(traza_de(true, texto, mochila, N, W));
-        const traza::Traza t = traza_de(false, salida, mochila, N, W);
+        const traza::Traza cifrado = traza_de(true, texto, mochila, N, W);
+        comprobar_celdas(cifrado);
+        const traza::Traza t = traza_de(false, cifrado.resultado("SalidaDecimal")->texto, mochila, N, W);
         comprobar_celdas(t);
-        const auto wt = Pasos12_Mochila::calculos(t, -1);
-        ASSERT_EQ(wt.size(), 1u);
-        EXPECT_EQ(wt[0].construir().filas.back().back(), std::to_string(P12_Mochila::inverso_modular(W, N)));
-        const auto w = Pasos12_Mochila::calculos(e, -1);
+        const auto w = Pasos12_Mochila::calculos(t, -1);
         ASSERT_EQ(w.size(), 1u);
         EXPECT_EQ(w[0].construir().filas.back().back(), std::to_string(P12_Mochila::inverso_modular(W, N)));
-        for (int fila = 1; fila < static_cast<int>(e.rejilla.size()); ++fila) {
-            const auto b = Pasos12_Mochila::calculos(e, fila);
+        for (std::size_t fila = 0; fila < t.filas(); ++fila) {
+            const auto b = Pasos12_Mochila::calculos(t, static_cast<int>(fila));
             ASSERT_EQ(b.size(), 1u) << fila;
             const auto c = b[0].construir();
             ASSERT_EQ(c.filas.size(), c.explicaciones.size());
-            EXPECT_EQ(c.filas.back().back(), e.rejilla[fila][2]) << mochila << " N = " << N << " W = " << W;
-            const auto bt = Pasos12_Mochila::calculos(t, fila - 1);
-            ASSERT_EQ(bt.size(), 1u) << fila;
-            EXPECT_EQ(bt[0].construir().filas, c.filas);
+            EXPECT_EQ(c.filas.back().back(), t.celda(fila, 2).texto) << mochila << " N = " << N << " W = " << W;
         }
     }
 }
@@ -189,7 +150,7 @@ TEST(EjemplosMochila, SeCalculanYEstaElDeLaAyuda) {
         const std::string texto = pasos::campo(e.campos, "Txt_cifr_descifr"), mochila = pasos::campo(e.campos, "Mochila");
         const auto N = std::stoi(pasos::campo(e.campos, "N")), W = std::stoi(pasos::campo(e.campos, "W"));
         const bool cifrar = texto.find_first_of("0123456789") == std::string::npos;
-        EXPECT_NO_THROW(estado(cifrar, texto, mochila, N, W)) << e.nombre;
+        EXPECT_NO_THROW(traza_de(cifrar, texto, mochila, N, W)) << e.nombre;
         ayuda |= texto == "LUNA" && mochila == kMochila && N == 491 && W == 123;
     }
     EXPECT_TRUE(ayuda);
