@@ -7,6 +7,7 @@
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb bench_pasos
 #include "VentanaBench.h"
 #include "secuencias_comun.h"
+#include "shell/Ayudas.h"
 #include "shell/Registro.h"
 
 #include <QKeyEvent>
@@ -50,7 +51,7 @@ void repintar(QDialog& w) {
 
 // The window open, shown, with the case's fields typed and its main action done.
 std::unique_ptr<QDialog> calculada(const Caso& caso) {
-    std::unique_ptr<QDialog> w(registro::porVentana(QString::fromLatin1(caso.ventana))->crear(nullptr));
+    std::unique_ptr<QDialog> w(ayudas::abrir(*registro::porVentana(QString::fromLatin1(caso.ventana))));
     w->show();
     for (const auto& [nombre, texto] : caso.campos) w->findChild<QWidget*>(nombre)->setProperty("text", texto);
     w->findChild<QPushButton*>(caso.boton)->click();
