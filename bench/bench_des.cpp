@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The DES window with a very long text pasted into it: a click of "Cifrar"
-// (the text bits cover every character) and the window painted afterwards.
+// The DES window with a long text pasted into it (up to the field's 4,000
+// characters): a click of "Cifrar" (the text bits cover every character) and
+// the window painted afterwards.
 #include "VentanaBench.h"
 #include "des/Form09_DES.h"
 
-#include <QLineEdit>
+#include "widgets/CampoLargo.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ void BM_CifrarTextoLargo(benchmark::State& estado) {
     const QString texto = "DIABOLOS" + QString(static_cast<qsizetype>(estado.range(0)) - 8, QChar(0xF1));  // ñ
     TForm09_DES w;
     w.show();
-    w.findChild<QLineEdit*>("Txt_cifr_descifr")->setText(texto);
+    w.findChild<CampoLargo*>("Txt_cifr_descifr")->setText(texto);
     auto* cifrar = w.findChild<QPushButton*>("Cifrar");
     for (auto _ : estado) {
         cifrar->click();
@@ -20,7 +21,7 @@ void BM_CifrarTextoLargo(benchmark::State& estado) {
         benchmark::DoNotOptimize(w.grab());
     }
 }
-BENCHMARK(BM_CifrarTextoLargo)->Arg(8)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CifrarTextoLargo)->Arg(8)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

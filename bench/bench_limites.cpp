@@ -7,6 +7,7 @@
 // (the figures of the README were taken under Xvfb with QT_QPA_PLATFORM=xcb).
 #include "VentanaBench.h"
 #include "platform/Limites.h"
+#include "shell/Ayudas.h"
 #include "shell/Registro.h"
 
 #include <QCheckBox>
@@ -21,10 +22,16 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
-using limites::Limite;
+// A limited field of a record.
+struct Limite {
+    const registro::Practica* practica;
+    const registro::Campo* campo;
+    std::int64_t maximo() const { return campo->limite; }
+};
 
 QString al_azar(const QString& alfabeto, qsizetype n) {
     std::mt19937 azar(25);
@@ -43,30 +50,17 @@ std::function<QString(qsizetype)> tras_blancos(const QString& valor, QChar relle
     return [valor, relleno](qsizetype n) { return QString(n - valor.size(), relleno) + valor; };
 }
 
-struct Ventana {
-    const char* boton;
-    // The key that makes the window's action heaviest (for RSA a one-digit N,
-    // one digit per block; the knapsack's sample, a row per character).
-    std::map<QString, QString> valores;
-};
-
-const std::map<std::string, Ventana>& ventanas() {
-    static const std::map<std::string, Ventana> v = {
-        {"Form01_Exp", {"Calc_expresion", {{"a", "3"}, {"m", "2147483647"}, {"n", "2147483647"}}}},
-        {"Form02_MCD", {"Calc_expresion", {{"a", "1836311903"}, {"b", "1134903170"}}}},
-        {"Form02b_ExpInverso", {"Calc_expresion", {{"a", "1836311903"}, {"b", "1134903170"}}}},
-        {"Form03_TestPimalidad", {"Calc_expresion", {{"n", "2147483647"}, {"fracc", "100"}}}},
-        {"Form04_Playfair", {"Cifrar", {}}},
-        {"Form05_Vigenere", {"Cifrar", {}}},
-        {"Form06_Golom", {"Comprobar", {}}},
-        {"Form07_Massey", {"Calcular", {{"Num", "100000000"}}}},
-        {"Form08_Geffe", {"Calcular", {}}},
-        {"Form09_DES", {"Cifrar", {}}},
-        {"Form10_Diffie", {"Calcular", {}}},
-        {"Form10b_Elgamal", {"Cifrar", {}}},
-        {"Form11_RSA", {"Cifrar", {{"P", "2"}, {"Q", "3"}, {"E", "1"}}}},
-        {"Form11b_RSA_Aleat", {"Cifrar", {}}},
-        {"Form12_Mochila", {"Cifrar", {}}},
+// The inputs that make a window's action heaviest (for RSA a one-digit N,
+// one digit per block; the largest numbers the number-theory windows take);
+// a window without them keeps the texts it opens with.
+const std::map<QString, std::map<QString, QString>>& masPesados() {
+    static const std::map<QString, std::map<QString, QString>> v = {
+        {"Form01_Exp", {{"a", "3"}, {"m", "2147483647"}, {"n", "2147483647"}}},
+        {"Form02_MCD", {{"a", "1836311903"}, {"b", "1134903170"}}},
+        {"Form02b_ExpInverso", {{"a", "1836311903"}, {"b", "1134903170"}}},
+        {"Form03_TestPimalidad", {{"n", "2147483647"}, {"fracc", "100"}}},
+        {"Form07_Massey", {{"Num", "100000000"}}},
+        {"Form11_RSA", {{"P", "2"}, {"Q", "3"}, {"E", "1"}}},
     };
     return v;
 }
@@ -74,11 +68,12 @@ const std::map<std::string, Ventana>& ventanas() {
 // The heaviest text of n units a field takes: random letters and bits for
 // the long fields, blanks before the window's value for the short ones.
 QString texto_para(const Limite& l, const QString& actual, qsizetype n) {
-    if (l.unidad == limites::Unidad::bits && l.maximo > limites::kCorto) return bits(n);
-    if (l.unidad == limites::Unidad::bits) return tras_blancos(actual, QLatin1Char('0'))(n);
-    if (l.maximo > limites::kCorto) return letras(n);
-    if (l.campo == "Mochila") return tras_blancos(actual, QLatin1Char('0'))(n);
-    if (l.ventana == "Form09_DES") return letras(n);
+    const registro::Campo& c = *l.campo;
+    if (c.unidad == limites::Unidad::bits && c.limite > limites::kCorto) return bits(n);
+    if (c.unidad == limites::Unidad::bits) return tras_blancos(actual, QLatin1Char('0'))(n);
+    if (c.limite > limites::kCorto) return letras(n);
+    if (c.nombre == "Mochila") return tras_blancos(actual, QLatin1Char('0'))(n);
+    if (l.practica->ventana == "Form09_DES") return letras(n);
     return tras_blancos(actual)(n);
 }
 
@@ -131,15 +126,17 @@ struct Abierta {
 using Valores = std::map<QString, QString>;
 
 Abierta abrir(const Limite& l, const char* boton = nullptr, const Valores& otros = {}) {
-    const Ventana& v = ventanas().at(std::string(l.ventana));
-    const QString nombre = QString::fromLatin1(l.ventana.data(), static_cast<qsizetype>(l.ventana.size()));
-    Abierta a{std::unique_ptr<QDialog>(registro::porVentana(nombre)->crear(nullptr)), nullptr, nullptr, {}};
+    const registro::Practica& p = *l.practica;
+    const auto pesados = masPesados().find(p.ventana);
+    const Valores ninguno;
+    Abierta a{std::unique_ptr<QDialog>(ayudas::abrir(p)), nullptr, nullptr, {}};
     a.w->show();
-    for (const Valores* valores : {&v.valores, &otros})
+    for (const Valores* valores : {pesados == masPesados().end() ? &ninguno : &pesados->second, &otros})
         for (const auto& [nombre, valor] : *valores) a.w->findChild<QWidget*>(nombre)->setProperty("text", valor);
     if (auto* j = a.w->findChild<QCheckBox*>("JMenos1")) j->setChecked(false);
-    a.campo = a.w->findChild<QWidget*>(QString::fromLatin1(l.campo.data(), static_cast<qsizetype>(l.campo.size())));
-    a.boton = a.w->findChild<QPushButton*>(boton ? boton : l.campo == "text_cifrad" ? "Descifrar" : v.boton);
+    a.campo = a.w->findChild<QWidget*>(l.campo->nombre);
+    a.boton = a.w->findChild<QPushButton*>(boton ? QString::fromLatin1(boton)
+                                                 : l.campo->nombre == "text_cifrad" ? QStringLiteral("Descifrar") : p.principal);
     a.actual = texto_de(a.campo);
     a.campo->setFocus();
     repintar(*a.w);
@@ -149,7 +146,7 @@ Abierta abrir(const Limite& l, const char* boton = nullptr, const Valores& otros
 void Clic(benchmark::State& estado, const Limite& l, const char* boton, std::function<QString(qsizetype)> texto,
           const Valores& otros = {}) {
     Abierta a = abrir(l, boton, otros);
-    const QString t = texto ? texto(l.maximo) : texto_para(l, a.actual, l.maximo);
+    const QString t = texto ? texto(l.maximo()) : texto_para(l, a.actual, l.maximo());
     poner(a.campo, t);
     repintar(*a.w);
     for (auto _ : estado) {
@@ -161,7 +158,7 @@ void Clic(benchmark::State& estado, const Limite& l, const char* boton, std::fun
 
 void Pegar(benchmark::State& estado, const Limite& l) {
     Abierta a = abrir(l);
-    const QString t = texto_para(l, a.actual, l.maximo);
+    const QString t = texto_para(l, a.actual, l.maximo());
     for (auto _ : estado) {
         estado.PauseTiming();
         poner(a.campo, QString());
@@ -180,7 +177,7 @@ void Pegar(benchmark::State& estado, const Limite& l) {
 // that fills it typed.
 void Tecla(benchmark::State& estado, const Limite& l) {
     Abierta a = abrir(l);
-    const QString t = texto_para(l, a.actual, l.maximo);
+    const QString t = texto_para(l, a.actual, l.maximo());
     const QString casi = t.left(t.size() - 1);
     const QString ultima = t.right(1);
     for (auto _ : estado) {
@@ -197,16 +194,33 @@ void Tecla(benchmark::State& estado, const Limite& l) {
     if (texto_de(a.campo) != t) estado.SkipWithError("no se escribió");
 }
 
+// The limited field `campo` of the window `ventana`.
+Limite limite(const char* ventana, const char* campo) {
+    const registro::Practica* p = registro::porVentana(QString::fromLatin1(ventana));
+    for (const registro::Campo& c : p->campos)
+        if (c.nombre == QLatin1String(campo)) return {p, &c};
+    return {p, nullptr};
+}
+
+// Every limited field of every record.
+std::vector<Limite> limitados() {
+    std::vector<Limite> v;
+    for (const registro::Practica* p : registro::todas())
+        for (const registro::Campo& c : p->campos)
+            if (c.limite > 0) v.push_back({p, &c});
+    return v;
+}
+
 void registrar() {
-    for (const Limite& l : limites::tabla()) {
-        const std::string nombre = std::string(l.ventana) + "." + std::string(l.campo);
-        benchmark::RegisterBenchmark((nombre + "/Clic").c_str(), [&l](benchmark::State& e) { Clic(e, l, nullptr, {}); })
+    for (const Limite& l : limitados()) {
+        const std::string nombre = (l.practica->ventana + QLatin1Char('.') + l.campo->nombre).toStdString();
+        benchmark::RegisterBenchmark((nombre + "/Clic").c_str(), [l](benchmark::State& e) { Clic(e, l, nullptr, {}); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
-        benchmark::RegisterBenchmark((nombre + "/Pegar").c_str(), [&l](benchmark::State& e) { Pegar(e, l); })
+        benchmark::RegisterBenchmark((nombre + "/Pegar").c_str(), [l](benchmark::State& e) { Pegar(e, l); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
-        benchmark::RegisterBenchmark((nombre + "/Tecla").c_str(), [&l](benchmark::State& e) { Tecla(e, l); })
+        benchmark::RegisterBenchmark((nombre + "/Tecla").c_str(), [l](benchmark::State& e) { Tecla(e, l); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
     }
@@ -215,10 +229,10 @@ void registrar() {
     // (one element, N = 2).
     const Valores mochila_de_uno{{"Mochila", "1"}, {"N", "2"}, {"W", "1"}};
     for (const char* ventana : {"Form11_RSA", "Form12_Mochila"}) {
-        const Limite& l = *limites::de(ventana, "Txt_cifr_descifr");
-        const Valores clave = l.ventana == "Form12_Mochila" ? mochila_de_uno : Valores{};
+        const Limite l = limite(ventana, "Txt_cifr_descifr");
+        const Valores clave = l.practica->ventana == "Form12_Mochila" ? mochila_de_uno : Valores{};
         benchmark::RegisterBenchmark((std::string(ventana) + ".Txt_cifr_descifr/Descifrar").c_str(),
-                                     [&l, clave](benchmark::State& e) {
+                                     [l, clave](benchmark::State& e) {
                                          Clic(e, l, "Descifrar", [](qsizetype n) { return al_azar(QStringLiteral("01"), n); }, clave);
                                      })
             ->Unit(benchmark::kMillisecond)
@@ -227,7 +241,7 @@ void registrar() {
     // Playfair counts a blank after a letter as nothing: 100,000 letters with
     // a blank after each are twice as many characters.
     benchmark::RegisterBenchmark("Form04_Playfair.text_ini/CifrarConBlancos", [](benchmark::State& e) {
-        Clic(e, *limites::de("Form04_Playfair", "text_ini"), "Cifrar", [](qsizetype n) {
+        Clic(e, limite("Form04_Playfair", "text_ini"), "Cifrar", [](qsizetype n) {
             QString t;
             for (QChar c : letras(n)) t += QString(c) + QLatin1Char(' ');
             return t;
@@ -236,14 +250,14 @@ void registrar() {
     // A one-element knapsack cuts every character into 8 blocks: the longest
     // text it enciphers is 2^17 characters (2^20 rows).
     benchmark::RegisterBenchmark("Form12_Mochila.Txt_cifr_descifr/CifrarUnElemento", [mochila_de_uno](benchmark::State& e) {
-        Clic(e, *limites::de("Form12_Mochila", "Txt_cifr_descifr"), "Cifrar", [](qsizetype) { return letras(qsizetype{1} << 17); },
+        Clic(e, limite("Form12_Mochila", "Txt_cifr_descifr"), "Cifrar", [](qsizetype) { return letras(qsizetype{1} << 17); },
              mochila_de_uno);
     })->Unit(benchmark::kMillisecond)->Iterations(3);
     // The longest knapsack the field takes (2,000 elements) with ten-digit
     // public elements, over a million characters of eight 1-bits: every row
     // sums 2,000 numbers.
     benchmark::RegisterBenchmark("Form12_Mochila.Mochila/CifrarLargo", [](benchmark::State& e) {
-        const Limite& l = *limites::de("Form12_Mochila", "Txt_cifr_descifr");
+        const Limite l = limite("Form12_Mochila", "Txt_cifr_descifr");
         QStringList unos;
         for (int i = 0; i < 2000; ++i) unos << QStringLiteral("1");
         Clic(e, l, "Cifrar", [](qsizetype n) { return QString(n, QChar(0xFF)); },

@@ -2,7 +2,11 @@
 #include "classical/Ejercicios05_Vigenere.h"
 
 #include "classical/P05_Vigenere.h"
+#include "platform/Errores.h"
+#include "platform/Mayusculas.h"
 #include "platform/Sorteo.h"
+
+#include <stdexcept>
 
 namespace Ejercicios05_Vigenere {
 
@@ -27,5 +31,15 @@ pasos::Campos ejercicio(std::uint64_t numero) {
 // One trace column: the input row is given, the key letters and the output
 // are filled in.
 correccion::Plantilla plantilla() { return {{{correccion::Tipo::Letras}}, {0}, {}}; }
+
+void comprobar(const pasos::Campos& campos) {
+    if (pasos::campo(campos, P05_Vigenere::kClave).empty() || pasos::campo(campos, P05_Vigenere::kTextoInicial).empty())
+        throw std::invalid_argument(errores::kCampoVacio);
+}
+
+traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t>) {
+    return P05_Vigenere::trazar(mayusculas::ascii(pasos::campo(campos, P05_Vigenere::kClave)),
+                                mayusculas::ascii(pasos::campo(campos, P05_Vigenere::kTextoInicial)), false);
+}
 
 } // namespace Ejercicios05_Vigenere

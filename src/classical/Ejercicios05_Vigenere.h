@@ -4,8 +4,10 @@
 // hand work, and how its practice table is marked.
 #include "platform/Correccion.h"
 #include "platform/Pasos.h"
+#include "platform/Traza.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Ejercicios05_Vigenere {
 
@@ -17,5 +19,14 @@ pasos::Campos ejercicio(std::uint64_t numero);
 
 // The practice table's columns.
 correccion::Plantilla plantilla();
+
+// The checks of "Cifrar", the window's main action, as it makes them: throws
+// std::invalid_argument with the window's message when the key or the plain
+// text is empty.
+void comprobar(const pasos::Campos& campos);
+
+// The trace "Cifrar" gives for these inputs (upper-cased, as the window does
+// before enciphering). Nothing is drawn: `numero` is not used.
+traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> numero);
 
 } // namespace Ejercicios05_Vigenere

@@ -47,26 +47,31 @@ void TForm04_Playfair::crear_matriz() {
     campos_.contar_lineas();
     auto* rejilla = ui->rejilla;
     rejilla->clearRows(0, rejilla->rowCount() - 1);
-    matriz_ = P04_Playfair::construir_matriz(textoDe(ui->clave));
+    clave_matriz_ = textoDe(ui->clave);
+    matriz_ = P04_Playfair::construir_matriz(clave_matriz_);
+    auto t = std::make_shared<const traza::Traza>(P04_Playfair::trazar_matriz(matriz_, clave_matriz_));
     for (int fila = 0; fila < P04_Playfair::kFilas; ++fila)
         for (int col = 0; col < P04_Playfair::kColumnas; ++col)
-            rejilla->setCell(col, fila, texto::aQt(std::string(1, matriz_[fila][col])));
-    ui->Label5->setText(QStringLiteral("Matriz ") + QString::number(rejilla->rowCount()) + QChar(0x00D7) +
-                        QString::number(rejilla->columnCount()));
+            rejilla->setCell(col, fila, texto::aQt(t->tabla->texto(static_cast<std::size_t>(fila), col)));
+    ui->Label5->setText(texto::aQt(t->resultado(P04_Playfair::kEtiquetaMatriz)->texto));
+    publicar(std::move(t));
 }
 
-void TForm04_Playfair::CifrarClick() { operar(ui->text_ini, ui->text_cifrad, P04_Playfair::cifrar_playfair); }
+void TForm04_Playfair::CifrarClick() { operar(ui->text_ini, ui->text_cifrad, false); }
 
-void TForm04_Playfair::DescifrarClick() { operar(ui->text_cifrad, ui->text_ini, P04_Playfair::descifrar_playfair); }
+void TForm04_Playfair::DescifrarClick() { operar(ui->text_cifrad, ui->text_ini, true); }
 
 // The output memo is written only once the whole text has been transformed,
-// so a text that is refused leaves it as it was.
-void TForm04_Playfair::operar(QPlainTextEdit* entrada, QPlainTextEdit* salida, Operacion operacion) {
+// so a text that is refused leaves it as it was (and the trace the matrix's).
+// A refused key leaves the matrix it had, which the operation then uses.
+void TForm04_Playfair::operar(QPlainTextEdit* entrada, QPlainTextEdit* salida, bool descifrar) {
     if (campos_.falta_campo(this, entrada)) return;
     crear_matriz();
     memo::a_mayusculas(entrada);
-    memo::escribir(salida, operacion(matriz_, memo::lineas_unidas(entrada)));
+    auto t = std::make_shared<const traza::Traza>(P04_Playfair::trazar(matriz_, clave_matriz_, textoDe(entrada), descifrar));
+    memo::escribir(salida, t->resultado(P04_Playfair::memo_escrito(*t))->texto);
     campos_.contar_lineas();
+    publicar(std::move(t));
 }
 
 // What the menu, the printout, the tooltips and the help know of this exercise.
@@ -75,15 +80,19 @@ const bool registrada = registro::registrar({
     .entrada = "Playfair",
     .ventana = "Form04_Playfair",
     .crear = registro::fabrica<TForm04_Playfair>(),
-    .campos = {{"clave", "Clave", "Palabra clave de la matriz 5 × 5: letras, sin «.» ni «;». La J cuenta como I y la Ñ como N."},
-        {"text_ini", "Texto inicial", "Texto en claro. «Cifrar» lo cifra por parejas de letras en «Texto cifrado»."},
-        {"text_cifrad", "Texto cifrado", "Criptograma. «Descifrar» lo descifra en «Texto inicial»."}},
+    .principal = "Cifrar",
+    .cerrar = "Menu_principal",
+    .primero = "clave",
+    .campos = {{"clave", "Clave", "Palabra clave de la matriz 5 × 5: letras, sin «.» ni «;». La J cuenta como I y la Ñ como N.", limites::kCorto},
+        {"text_ini", "Texto inicial", "Texto en claro. «Cifrar» lo cifra por parejas de letras en «Texto cifrado».", limites::kMemo, limites::Unidad::letras},
+        {"text_cifrad", "Texto cifrado", "Criptograma. «Descifrar» lo descifra en «Texto inicial».", limites::kMemo, limites::Unidad::letras}},
     .resultados = {},
     .ayuda = ":/ayuda/Form04_Playfair.html",
     .rejilla = "rejilla",
-    .explicar = Pasos04_Playfair::explicar,
-    .calculos = Pasos04_Playfair::calculos,
     .ejemplos = Pasos04_Playfair::ejemplos,
-    .marcas = Pasos04_Playfair::marcas,
+    .pasosTraza = registro::PasosPorMarcas{
+        [](const traza::Traza& t, int paso) { return Pasos04_Playfair::marcas(t, paso); },
+        [](const traza::Traza& t, int paso) { return Pasos04_Playfair::explicar(t, paso); }},
+    .calculosTraza = [](const traza::Traza& t, int paso) { return Pasos04_Playfair::calculos(t, paso); },
 });
 } // namespace

@@ -6,6 +6,7 @@
 #include "shell/VentanaPractica.h"
 
 #include <memory>
+#include <string>
 
 namespace Ui {
 class TForm04_Playfair;
@@ -24,10 +25,10 @@ private:
     void crear_matriz();
     void CifrarClick();
     void DescifrarClick();
-    using Operacion = std::string (*)(const P04_Playfair::Matriz&, std::string_view);
-    void operar(QPlainTextEdit* entrada, QPlainTextEdit* salida, Operacion operacion);
+    void operar(QPlainTextEdit* entrada, QPlainTextEdit* salida, bool descifrar);
 
     std::unique_ptr<Ui::TForm04_Playfair> ui;
     CamposCifrado campos_;
     P04_Playfair::Matriz matriz_{};  // the current matrix, the one the grid shows
+    std::string clave_matriz_;       // the key it was built from
 };

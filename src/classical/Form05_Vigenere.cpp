@@ -36,33 +36,36 @@ TForm05_Vigenere::TForm05_Vigenere(QWidget* parent)
 
 TForm05_Vigenere::~TForm05_Vigenere() = default;
 
-void TForm05_Vigenere::CifrarClick() { operar(ui->text_ini, ui->text_cifrad, P05_Vigenere::cifrar_vigenere); }
+void TForm05_Vigenere::CifrarClick() { operar(ui->text_ini, ui->text_cifrad, false); }
 
-void TForm05_Vigenere::DescifrarClick() { operar(ui->text_cifrad, ui->text_ini, P05_Vigenere::descifrar_vigenere); }
+void TForm05_Vigenere::DescifrarClick() { operar(ui->text_cifrad, ui->text_ini, true); }
 
 // The key is upper-cased (a-z only) before it is used, also when the button
 // or Enter is pressed without leaving the key field: a lower-case key would
 // otherwise count as a row of A's and give the text back unchanged.
-void TForm05_Vigenere::operar(QPlainTextEdit* entrada, QPlainTextEdit* salida, Operacion operacion) {
+void TForm05_Vigenere::operar(QPlainTextEdit* entrada, QPlainTextEdit* salida, bool descifrar) {
     if (campos_.falta_campo(this, entrada)) return;
     memo::a_mayusculas(ui->clave);
     memo::a_mayusculas(entrada);
     auto* rejilla = ui->rejilla;
     rejilla->clearRows(0, rejilla->rowCount() - 1);
     salida->clear();
-    const auto r = operacion(memo::lineas_unidas(entrada), textoDe(ui->clave));
-    memo::escribir(salida, r.salida);
-    for (int fila = 0; fila < 3; ++fila) rejilla->setCell(0, fila, texto::aQt(r.filas[static_cast<std::size_t>(fila)]));
+    auto t = std::make_shared<const traza::Traza>(P05_Vigenere::trazar(textoDe(ui->clave), textoDe(entrada), descifrar));
+    const std::string& escrito = t->resultado(P05_Vigenere::memo_escrito(*t))->texto;
+    memo::escribir(salida, escrito);
+    // The three long rows are written once, as the grid holds them.
+    for (int fila = 0; fila < 3; ++fila) rejilla->setCell(0, fila, texto::aQt(t->tabla->texto(static_cast<std::size_t>(fila), 0)));
     // One column as wide as the trace rows, so that they scroll sideways
     // together; a longer trace gets the widest column the header allows and
     // the delegate spreads its scroll range over the whole trace.
     auto* cabecera = rejilla->horizontalHeader();
     cabecera->setMaximumSectionSize(-1);  // the widest a column may be
     const int ancho = std::max(rejilla->viewport()->width(),
-                               std::min(DelegadoTraza::ancho_celda(rejilla->font(), r.salida.size()),
+                               std::min(DelegadoTraza::ancho_celda(rejilla->font(), static_cast<qsizetype>(escrito.size())),
                                         cabecera->maximumSectionSize()));
     rejilla->setColumnWidthPx(0, ancho, false);
     campos_.contar_lineas();
+    publicar(std::move(t));
 }
 
 // What the menu, the printout, the tooltips and the help know of this exercise.
@@ -71,18 +74,22 @@ const bool registrada = registro::registrar({
     .entrada = "Vigenere",
     .ventana = "Form05_Vigenere",
     .crear = registro::fabrica<TForm05_Vigenere>(),
-    .campos = {{"clave", "Clave", "Clave: letras del alfabeto de 27 letras (con Ñ); no puede estar vacía."},
-        {"text_ini", "Texto inicial", "Texto en claro. «Cifrar» lo cifra en «Texto cifrado»."},
-        {"text_cifrad", "Texto cifrado", "Criptograma. «Descifrar» lo descifra en «Texto inicial»."}},
+    .principal = "Cifrar",
+    .cerrar = "Menu_principal",
+    .primero = "clave",
+    .campos = {{"clave", "Clave", "Clave: letras del alfabeto de 27 letras (con Ñ); no puede estar vacía.", limites::kMemo},
+        {"text_ini", "Texto inicial", "Texto en claro. «Cifrar» lo cifra en «Texto cifrado».", limites::kMemo},
+        {"text_cifrad", "Texto cifrado", "Criptograma. «Descifrar» lo descifra en «Texto inicial».", limites::kMemo}},
     .resultados = {},
     .ayuda = ":/ayuda/Form05_Vigenere.html",
     .rejilla = "rejilla",
     .filasTraspuestas = {"Texto", "Clave", "Resultado"},
-    .explicar = Pasos05_Vigenere::explicar,
-    .calculos = Pasos05_Vigenere::calculos,
     .ejemplos = Pasos05_Vigenere::ejemplos,
-    .marcas = Pasos05_Vigenere::marcas,
-    .plantilla = Ejercicios05_Vigenere::plantilla,
-    .ejercicio = Ejercicios05_Vigenere::ejercicio,
+    .pasosTraza = registro::PasosPorMarcas{
+        [](const traza::Traza& t, int paso) { return Pasos05_Vigenere::marcas(t, paso); },
+        [](const traza::Traza& t, int paso) { return Pasos05_Vigenere::explicar(t, paso); }},
+    .calculosTraza = [](const traza::Traza& t, int paso) { return Pasos05_Vigenere::calculos(t, paso); },
+    .practica = registro::Ejercitar{Ejercicios05_Vigenere::plantilla, Ejercicios05_Vigenere::comprobar,
+                                    Ejercicios05_Vigenere::resolver, Ejercicios05_Vigenere::ejercicio},
 });
 } // namespace

@@ -20,8 +20,7 @@ public:
 private:
     void CifrarClick();
     void DescifrarClick();
-    using Operacion = P05_Vigenere::Resultado (*)(std::string_view, std::string_view);
-    void operar(QPlainTextEdit* entrada, QPlainTextEdit* salida, Operacion operacion);
+    void operar(QPlainTextEdit* entrada, QPlainTextEdit* salida, bool descifrar);
 
     std::unique_ptr<Ui::TForm05_Vigenere> ui;
     CamposCifrado campos_;

@@ -4,7 +4,9 @@
 #include "platform/CodePage1252.h"
 #include "platform/Errores.h"
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace P04_Playfair {
 namespace {
@@ -161,6 +163,47 @@ std::string cifrar_observado(const Matriz& matriz, std::string_view texto, const
 
 std::string descifrar_observado(const Matriz& matriz, std::string_view texto, const Observador& observador) {
     return transformar_texto(matriz, texto, kDescifrar, &observador);
+}
+
+traza::Traza trazar_matriz(const Matriz& matriz, std::string_view clave) {
+    traza::Traza t;
+    t.entradas = {{kClave, std::string(clave)}};
+    auto tabla = std::make_shared<traza::TablaCeldas>(kColumnas);
+    for (const auto& fila : matriz) {
+        std::vector<traza::Celda> celdas;
+        for (char c : fila) celdas.push_back(traza::Celda::de_letras(std::string(1, c)));
+        tabla->anadir(std::move(celdas));
+    }
+    t.tabla = std::move(tabla);
+    const std::string lado = std::to_string(kFilas) + "\xD7" + std::to_string(kColumnas);  // "×"
+    t.resultados = {{kEtiquetaMatriz, traza::Celda::de_texto("Matriz " + lado)}};
+    return t;
+}
+
+traza::Traza trazar(const Matriz& matriz, std::string_view clave, std::string_view memo, bool descifrar) {
+    std::string texto(memo);
+    std::erase(texto, '\n');
+    std::string salida = descifrar ? descifrar_playfair(matriz, texto) : cifrar_playfair(matriz, texto);
+    traza::Traza t = trazar_matriz(matriz, clave);
+    t.entradas.emplace_back(descifrar ? kTextoCifrado : kTextoInicial, std::string(memo));
+    t.resultados.push_back({descifrar ? kTextoInicial : kTextoCifrado, traza::Celda::de_letras(std::move(salida))});
+    return t;
+}
+
+bool operada(const traza::Traza& t) { return t.resultado(kTextoInicial) || t.resultado(kTextoCifrado); }
+
+bool descifrada(const traza::Traza& t) { return t.resultado(kTextoInicial) != nullptr; }
+
+std::optional<Matriz> matriz_de(const traza::Traza& t) {
+    if (t.filas() != kFilas) return std::nullopt;
+    Matriz m{};
+    for (std::size_t f = 0; f < kFilas; ++f)
+        for (std::size_t c = 0; c < kColumnas; ++c) {
+            const traza::Celda celda = t.celda(f, static_cast<int>(c));
+            if (celda.texto.size() != 1) return std::nullopt;
+            m[f][c] = celda.texto[0];
+        }
+    return m;
 }
 
 } // namespace P04_Playfair

@@ -5,6 +5,8 @@
 // enye as N, and a final "Q" is dropped again on deciphering.
 //
 // Texts and the key are Windows-1252 bytes.
+#include "platform/Traza.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -75,5 +77,31 @@ std::string descifrar_playfair(const Matriz& matriz, std::string_view texto);
 using Observador = std::function<void(const Par& leido, const Par& transformado, bool completada)>;
 std::string cifrar_observado(const Matriz& matriz, std::string_view texto, const Observador& observador);
 std::string descifrar_observado(const Matriz& matriz, std::string_view texto, const Observador& observador);
+
+// The control names the trace uses: the key field and the two memos.
+inline constexpr const char* kClave = "clave";
+inline constexpr const char* kTextoInicial = "text_ini";
+inline constexpr const char* kTextoCifrado = "text_cifrad";
+inline constexpr const char* kEtiquetaMatriz = "Label5";
+
+// The matrix as the window shows it: its entrada is the key it was built
+// from; its table the 5 rows of the matrix, one Letras cell a letter; its
+// result the caption "Matriz 5×5".
+traza::Traza trazar_matriz(const Matriz& matriz, std::string_view clave);
+
+// One operation with that matrix on memo `memo` (its lines joined, as the
+// cipher reads them): the matrix's trace, the memo's text as read among the
+// entradas (line breaks kept, for the places of its letters), and the other
+// memo's new text among the results. Throws as the operation does.
+traza::Traza trazar(const Matriz& matriz, std::string_view clave, std::string_view memo, bool descifrar);
+
+// Whether the trace holds an operation, and which memo it read and wrote.
+bool operada(const traza::Traza& t);
+bool descifrada(const traza::Traza& t);
+inline const char* memo_leido(const traza::Traza& t) { return descifrada(t) ? kTextoCifrado : kTextoInicial; }
+inline const char* memo_escrito(const traza::Traza& t) { return descifrada(t) ? kTextoInicial : kTextoCifrado; }
+
+// The matrix a trace shows; nothing when its table is no 5 x 5 matrix.
+std::optional<Matriz> matriz_de(const traza::Traza& t);
 
 } // namespace P04_Playfair

@@ -65,4 +65,19 @@ Resultado descifrar_vigenere(std::string_view texto, std::string_view clave) {
     return recorrer(texto, clave, descifrar_letra);
 }
 
+traza::Traza trazar(std::string_view clave, std::string_view memo, bool descifrar) {
+    std::string texto(memo);
+    std::erase(texto, '\n');
+    Resultado r = descifrar ? descifrar_vigenere(texto, clave) : cifrar_vigenere(texto, clave);
+    traza::Traza t;
+    t.entradas = {{kClave, std::string(clave)}, {descifrar ? kTextoCifrado : kTextoInicial, std::string(memo)}};
+    auto tabla = std::make_shared<traza::TablaCeldas>(1);
+    for (auto& fila : r.filas) tabla->anadir({traza::Celda::de_letras(std::move(fila))});
+    t.tabla = std::move(tabla);
+    t.resultados = {{descifrar ? kTextoInicial : kTextoCifrado, traza::Celda::de_letras(std::move(r.salida))}};
+    return t;
+}
+
+bool descifrada(const traza::Traza& t) { return t.resultado(kTextoInicial) != nullptr; }
+
 } // namespace P05_Vigenere

@@ -5,6 +5,8 @@
 // to it and the letter that results.
 //
 // Texts and the key are Windows-1252 bytes.
+#include "platform/Traza.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -35,5 +37,22 @@ struct Resultado {
 // empty key.
 Resultado cifrar_vigenere(std::string_view texto, std::string_view clave);
 Resultado descifrar_vigenere(std::string_view texto, std::string_view clave);
+
+// The control names the trace uses: the key field and the two memos.
+inline constexpr const char* kClave = "clave";
+inline constexpr const char* kTextoInicial = "text_ini";
+inline constexpr const char* kTextoCifrado = "text_cifrad";
+
+// One operation as the window shows it: the memo `memo` (its lines joined, as
+// the cipher reads them) under `clave`, enciphered or deciphered. Its entradas
+// are the key and that memo's text as read (line breaks kept, for the places
+// of its letters); its table is the three trace rows, one Letras cell each;
+// its one result is the other memo's new text. Throws as the operation does.
+traza::Traza trazar(std::string_view clave, std::string_view memo, bool descifrar);
+
+// Which memo a trace read and which one it wrote.
+bool descifrada(const traza::Traza& t);
+inline const char* memo_leido(const traza::Traza& t) { return descifrada(t) ? kTextoCifrado : kTextoInicial; }
+inline const char* memo_escrito(const traza::Traza& t) { return descifrada(t) ? kTextoInicial : kTextoCifrado; }
 
 } // namespace P05_Vigenere

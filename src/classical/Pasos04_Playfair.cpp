@@ -2,7 +2,6 @@
 #include "classical/Pasos04_Playfair.h"
 
 #include "platform/CodePage1252.h"
-#include "platform/Mayusculas.h"
 
 #include <algorithm>
 #include <exception>
@@ -15,7 +14,6 @@ namespace {
 using P04_Playfair::Matriz;
 using P04_Playfair::Par;
 using pasos::Calculo;
-using pasos::Estado;
 
 // The sentences are written here in UTF-8 and handed out in Windows-1252.
 std::string t(std::string_view utf8) { return cp1252::desde_utf8(utf8); }
@@ -31,23 +29,9 @@ std::string unidas(std::string texto) {
     return texto;
 }
 
-// The matrix on screen; the key's matrix when the grid does not hold one.
-Matriz matriz_de(const Estado& e) {
-    Matriz m{};
-    bool completa = e.rejilla.size() == P04_Playfair::kFilas;
-    for (std::size_t f = 0; completa && f < m.size(); ++f) {
-        completa = e.rejilla[f].size() == P04_Playfair::kColumnas;
-        for (std::size_t c = 0; completa && c < m[f].size(); ++c) {
-            completa = e.rejilla[f][c].size() == 1;
-            if (completa) m[f][c] = e.rejilla[f][c][0];
-        }
-    }
-    return completa ? m : P04_Playfair::construir_matriz(mayusculas::ascii(pasos::campo(e.campos, "clave")));
-}
-
-// Runs one operation pair by pair; nothing when it refuses the text or does
-// not give the output on screen.
-std::optional<Pares> recorrer(const Matriz& m, const std::string& entrada, const std::string& salida, bool descifrar) {
+// Runs one operation pair by pair; nothing when it refuses the text. `hecha`
+// gets the output it writes.
+std::optional<Pares> recorrer(const Matriz& m, const std::string& entrada, bool descifrar, std::string& hecha) {
     Pares r;
     r.descifrar = descifrar;
     std::string simbolos = entrada;  // the symbols pair i took are 2i and 2i + 1
@@ -71,31 +55,16 @@ std::optional<Pares> recorrer(const Matriz& m, const std::string& entrada, const
         r.pasos.push_back(p);
     };
     try {
-        const std::string hecha = descifrar ? P04_Playfair::descifrar_observado(m, entrada, anotar)
-                                            : P04_Playfair::cifrar_observado(m, entrada, anotar);
-        if (hecha != salida) return std::nullopt;
+        hecha = descifrar ? P04_Playfair::descifrar_observado(m, entrada, anotar)
+                          : P04_Playfair::cifrar_observado(m, entrada, anotar);
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    if (descifrar && !r.pasos.empty() && r.pasos.back().despues.letra2 == 'Q') r.pasos.back().q_quitada = true;
     return r;
 }
 
 // "C y A", but "C e I": the conjunction takes the sound of the letter after it.
 std::string y(char primera, char segunda) { return letra(primera) + (segunda == 'I' ? " e " : " y ") + letra(segunda); }
-
-// Whether a memo reads as an operation writes its output: pairs of letters,
-// each followed by one space, the last one perhaps a single letter.
-bool en_parejas(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        if (s[i] == ' ' || i + 1 >= s.size()) return false;
-        if (s[i + 1] == ' ') return i + 2 == s.size();
-        if (i + 2 >= s.size() || s[i + 2] != ' ') return false;
-        i += 3;
-    }
-    return !s.empty();
-}
 
 std::string posicion(std::uint16_t fila, std::uint16_t col) {
     return "fila " + n(fila + 1) + ", columna " + n(col + 1);
@@ -214,28 +183,10 @@ Calculo calculo_matriz(const Matriz& m, const std::string& clave) {
 
 } // namespace
 
-Pares pares(const Estado& e) {
-    const Matriz m = matriz_de(e);
-    const std::string ini = pasos::campo(e.campos, "text_ini"), cifrad = pasos::campo(e.campos, "text_cifrad");
-    // Enciphering the output of a deciphering gives its input back, so both
-    // readings may fit; the memo the operation wrote says which one ran. When
-    // the state does not name it, a plain text written as output pairs is
-    // taken as deciphered: typed text seldom looks like that, and enciphering
-    // and then deciphering to check the round trip leaves both memos so.
-    auto escrita = [&](std::string_view nombre) {
-        return std::any_of(e.salidas.begin(), e.salidas.end(), [&](const auto& s) { return s.first == nombre; });
-    };
-    bool descifrar_antes = escrita("text_ini") && !escrita("text_cifrad");
-    if (escrita("text_ini") == escrita("text_cifrad")) descifrar_antes = en_parejas(ini);
-    for (const bool descifrar : {descifrar_antes, !descifrar_antes}) {
-        auto r = descifrar ? recorrer(m, unidas(cifrad), ini, true) : recorrer(m, unidas(ini), cifrad, false);
-        if (r) return *r;
-    }
-    return {};
-}
+namespace {
 
-pasos::Marcas marcas(const Estado& e, int paso) {
-    const Pares p = pares(e);
+// What pair `paso` of `p` marks; `texto` is the input memo's text.
+pasos::Marcas marcas_de(const Pares& p, int paso, const std::string& texto) {
     if (paso < 0 || static_cast<std::size_t>(paso) >= p.pasos.size()) return {};
     const auto i = static_cast<std::size_t>(paso);
     const PasoPar& par = p.pasos[i];
@@ -247,7 +198,6 @@ pasos::Marcas marcas(const Estado& e, int paso) {
     // The pair's symbols in the input memo: the 2i-th and the next of those
     // that are neither spaces nor line breaks (a lone last one has no partner).
     const char* entrada = p.descifrar ? "text_cifrad" : "text_ini";
-    const std::string texto = pasos::campo(e.campos, entrada);
     std::size_t simbolo = 0;
     for (std::size_t c = 0; c < texto.size(); ++c) {
         if (texto[c] == ' ' || texto[c] == '\n' || texto[c] == '\r') continue;
@@ -259,8 +209,7 @@ pasos::Marcas marcas(const Estado& e, int paso) {
     return m;
 }
 
-std::string explicar(const Estado& e, int fila) {
-    const Pares p = pares(e);
+std::string explicar_de(const Pares& p, int fila) {
     if (fila < 0 || static_cast<std::size_t>(fila) >= p.pasos.size()) return {};
     const PasoPar& paso = p.pasos[static_cast<std::size_t>(fila)];
     std::string s = "Pareja " + n(fila + 1) + ", " + letra(paso.antes.letra1) + letra(paso.antes.letra2) +
@@ -272,16 +221,61 @@ std::string explicar(const Estado& e, int fila) {
     return s;
 }
 
-std::vector<pasos::CalculoOfrecido> calculos(const Estado& e, int fila) {
-    if (fila == -1) {
-        const std::string clave = mayusculas::ascii(pasos::campo(e.campos, "clave"));
-        return {{"Matriz de la clave", [m = matriz_de(e), clave] { return calculo_matriz(m, clave); }}};
-    }
-    const Pares p = pares(e);
+std::vector<pasos::CalculoOfrecido> calculos_de(const Pares& p, int fila) {
     if (fila < 0 || static_cast<std::size_t>(fila) >= p.pasos.size()) return {};
     const PasoPar paso = p.pasos[static_cast<std::size_t>(fila)];
     return {{"Pareja " + n(fila + 1) + ": " + letra(paso.antes.letra1) + letra(paso.antes.letra2),
              [paso, fila, d = p.descifrar] { return calculo_par(paso, fila, d); }}};
+}
+
+std::vector<pasos::CalculoOfrecido> calculo_de_matriz(const Matriz& m, const std::string& clave) {
+    return {{"Matriz de la clave", [m, clave] { return calculo_matriz(m, clave); }}};
+}
+
+} // namespace
+
+Pares pares(const traza::Traza& tr, std::size_t hasta) {
+    const auto m = P04_Playfair::matriz_de(tr);
+    if (!m || !P04_Playfair::operada(tr)) return {};
+    const bool descifrar = P04_Playfair::descifrada(tr);
+    const std::string entrada = unidas(tr.entrada(P04_Playfair::memo_leido(tr)));
+    // Pair `hasta` needs the text up to its second symbol only; whether a
+    // symbol follows it tells whether it is the last pair.
+    std::size_t fin = entrada.size();
+    if (hasta != std::string::npos) {
+        std::size_t simbolos = 0;
+        for (std::size_t c = 0; c < entrada.size(); ++c)
+            if (entrada[c] != ' ' && simbolos++ == 2 * hasta + 1) {
+                fin = c + 1;
+                break;
+            }
+    }
+    const bool ultimo = entrada.find_first_not_of(' ', fin) == std::string::npos;
+    std::string hecha;
+    auto r = recorrer(*m, entrada.substr(0, fin), descifrar, hecha);
+    if (!r) return {};
+    if (descifrar && ultimo && !r->pasos.empty() && r->pasos.back().despues.letra2 == 'Q') r->pasos.back().q_quitada = true;
+    return *r;
+}
+
+pasos::Marcas marcas(const traza::Traza& t, int paso) {
+    if (paso < 0) return {};
+    return marcas_de(pares(t, static_cast<std::size_t>(paso)), paso, t.entrada(P04_Playfair::memo_leido(t)));
+}
+
+std::string explicar(const traza::Traza& t, int fila) {
+    if (fila < 0) return {};
+    return explicar_de(pares(t, static_cast<std::size_t>(fila)), fila);
+}
+
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& t, int fila) {
+    if (fila == -1) {
+        const auto m = P04_Playfair::matriz_de(t);
+        if (!m) return {};
+        return calculo_de_matriz(*m, t.entrada(P04_Playfair::kClave));
+    }
+    if (fila < 0) return {};
+    return calculos_de(pares(t, static_cast<std::size_t>(fila)), fila);
 }
 
 std::vector<pasos::Ejemplo> ejemplos() {
@@ -291,7 +285,7 @@ std::vector<pasos::Ejemplo> ejemplos() {
         {t("Clave PLAYFAIR, «LLUEVE EN JULIO»: una letra doble, una J y una última letra sola"),
          {{"clave", "PLAYFAIR"}, {"text_ini", "LLUEVE EN JULIO"}, {"text_cifrad", ""}}},
         {t("Para descifrar: «NF AQ GM YM EG MQ DY UP» con la clave CIFRAS"),
-         {{"clave", "CIFRAS"}, {"text_ini", ""}, {"text_cifrad", "NF AQ GM YM EG MQ DY UP"}}},
+         {{"clave", "CIFRAS"}, {"text_ini", ""}, {"text_cifrad", "NF AQ GM YM EG MQ DY UP"}}, "Descifrar"},
     };
 }
 

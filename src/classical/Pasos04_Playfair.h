@@ -5,12 +5,14 @@
 // rectangle) and its substitutes; the computation behind one pair and behind
 // the matrix; and the worked examples.
 //
-// The state is the window's: the fields `clave`, `text_ini` and `text_cifrad`
-// (a memo's lines separated by '\n') and the grid `rejilla`, the 5 x 5
-// matrix ([row][column], one letter a cell). The window has no step grid: a
-// step is a pair of the output, `fila` its index, 0 for the first pair.
+// Everything is read from the trace of the window's matrix and last operation
+// (P04_Playfair::trazar): the matrix the grid `rejilla` shows ([row][column],
+// one letter a cell), the key it came from, the memo the operation read and
+// the memo it wrote. The grid is no step grid: a step is a pair of the
+// output, `fila` its index, 0 for the first pair.
 #include "classical/P04_Playfair.h"
 #include "platform/Pasos.h"
+#include "platform/Traza.h"
 
 #include <string>
 #include <vector>
@@ -34,28 +36,23 @@ struct Pares {
     std::vector<PasoPar> pasos;  // in the order of the output
 };
 
-// The pairs of the operation whose input and output the memos show (the one
-// that reproduces them from the matrix on screen); none when neither does.
-// When both would (the output of a deciphering enciphers back to its input),
-// the one that wrote the memo named in the state's outputs is taken; without
-// it, deciphering when the plain-text memo reads as an output does (pairs,
-// each followed by a space), enciphering otherwise.
-// The matrix cells to highlight for step i are pasos[i].antes and .despues.
-Pares pares(const pasos::Estado& estado);
+// The pairs of the trace's operation, up to pair `hasta` (the text past it is
+// not run); none when the trace holds only the matrix.
+Pares pares(const traza::Traza& traza, std::size_t hasta = std::string::npos);
 
 // What pair `paso` marks on screen: its two letters and their substitutes in
 // the matrix, its symbols in the input memo and the pair it gave in the
 // output memo; nothing past the last pair.
-pasos::Marcas marcas(const pasos::Estado& estado, int paso);
+pasos::Marcas marcas(const traza::Traza& traza, int paso);
 
 // The sentence for pair `fila`: its letters, the rule and the substitutes; ""
 // when there is no such pair.
-std::string explicar(const pasos::Estado& estado, int fila);
+std::string explicar(const traza::Traza& traza, int fila);
 
 // For a pair: where its letters stand, the rule and the substitutes, ending in
 // the output pair. For the window (fila == -1): where every cell of the matrix
 // comes from, key or alphabet.
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila);
 
 // The help page's example, one with a doubled letter, a J and a lone last
 // letter, and one to decipher.

@@ -4,40 +4,25 @@
 #include "classical/P05_Vigenere.h"
 #include "platform/CodePage1252.h"
 
+#include <algorithm>
+#include <memory>
 #include <string_view>
 
 namespace Pasos05_Vigenere {
 namespace {
 
 using pasos::Calculo;
-using pasos::Estado;
 
 constexpr int kLetras = 27;
 constexpr int kFuera = kLetras + 1;  // posicion_letra of a character outside the alphabet
 
 // The sentences are written here in UTF-8 and handed out in Windows-1252.
-std::string t(std::string_view utf8) { return cp1252::desde_utf8(utf8); }
+std::string t_(std::string_view utf8) { return cp1252::desde_utf8(utf8); }
 
 std::string n(int v) { return std::to_string(v); }
 
-// A memo's text as the cipher reads it: its lines joined.
-std::string unidas(std::string texto) {
-    std::erase(texto, '\n');
-    std::erase(texto, '\r');
-    return texto;
-}
-
-const std::string& fila_traza(const Estado& e, std::size_t r) {
-    static const std::string vacia;
-    return r < e.rejilla.size() && !e.rejilla[r].empty() ? e.rejilla[r][0] : vacia;
-}
-
-// Deciphering writes the cipher text into the input row of the trace.
-bool descifrando(const Estado& e) {
-    const std::string& entrada = fila_traza(e, 0);
-    return entrada != unidas(pasos::campo(e.campos, "text_ini")) &&
-           entrada == unidas(pasos::campo(e.campos, "text_cifrad"));
-}
+// Trace row r (0 the input, 1 the key letters, 2 the output).
+std::string fila_traza(const traza::Traza& t, std::size_t r) { return t.tabla ? t.tabla->texto(r, 0) : std::string(); }
 
 // One column of the trace with the arithmetic that gives its output letter,
 // as the cipher does it: a character outside the alphabet counts as A, in the
@@ -52,25 +37,30 @@ struct Columna {
     int letra_clave;  // 1-based place of k in the key, 0 when the key field does not say
 };
 
-Columna columna(const Estado& e, std::size_t i) {
+// Trace rows 0 and 1, as the explainers read them.
+struct Filas {
+    std::string entrada, claves;
+};
+
+Filas filas_de(const traza::Traza& t) { return {fila_traza(t, 0), fila_traza(t, 1)}; }
+
+Columna columna(const traza::Traza& t, const Filas& f, std::size_t i) {
     Columna c{};
-    c.x = fila_traza(e, 0)[i];
-    c.k = fila_traza(e, 1)[i];
+    c.x = f.entrada[i];
+    c.k = f.claves[i];
     const int x = P05_Vigenere::posicion_letra(c.x), k = P05_Vigenere::posicion_letra(c.k);
     c.x_letra = x != kFuera;
     c.k_letra = k != kFuera;
     c.px = c.x_letra ? x : 1;
     c.pk = c.k_letra ? k : 1;
     c.s = c.pk - 1;
-    c.descifrar = descifrando(e);
+    c.descifrar = P05_Vigenere::descifrada(t);
     c.v = c.descifrar ? c.px - c.s : c.px + c.s;
     c.r = c.v > kLetras ? c.v - kLetras : (c.v < 1 ? c.v + kLetras : c.v);
     // The key repeats over the characters that are not spaces.
-    const std::string clave = pasos::campo(e.campos, "clave");
+    const std::string clave = t.entrada(P05_Vigenere::kClave);
     if (!clave.empty()) {
-        std::size_t antes = 0;
-        for (std::size_t j = 0; j < i; ++j)
-            if (fila_traza(e, 0)[j] != ' ') ++antes;
+        const std::size_t antes = i - static_cast<std::size_t>(std::count(f.entrada.begin(), f.entrada.begin() + static_cast<std::ptrdiff_t>(i), ' '));
         const std::size_t p = antes % clave.size();
         if (clave[p] == c.k) c.letra_clave = static_cast<int>(p) + 1;
     }
@@ -81,15 +71,15 @@ char letra(int posicion) { return P05_Vigenere::kAlfabeto[static_cast<std::size_
 
 std::string caracter(char c) { return std::string(1, c); }
 
-bool es_columna(const Estado& e, int fila) {
+bool es_columna(const Filas& f, int fila) {
     if (fila < 0) return false;
     const auto i = static_cast<std::size_t>(fila);
-    return i < fila_traza(e, 0).size() && i < fila_traza(e, 1).size();
+    return i < f.entrada.size() && i < f.claves.size();
 }
 
 std::string texto_de(const Columna& c) {
     if (c.x_letra) return caracter(c.x) + " (" + n(c.px) + ")";
-    return "'" + caracter(c.x) + t("', que no es letra del alfabeto y cuenta como A (1),");
+    return "'" + caracter(c.x) + t_("', que no es letra del alfabeto y cuenta como A (1),");
 }
 
 std::string clave_de(const Columna& c) {
@@ -103,7 +93,7 @@ std::string cuenta_de(const Columna& c) {
     std::string s = n(c.px) + (c.descifrar ? " - " : " + ") + n(c.s) + " = " + n(c.v);
     if (c.v > kLetras) s += ", que pasa de 27: " + n(c.v) + " - 27 = " + n(c.r);
     if (c.v < 1) s += ", que no llega a 1: " + n(c.v) + " + 27 = " + n(c.r);
-    return s + t(", la ") + caracter(letra(c.r)) + ".";
+    return s + t_(", la ") + caracter(letra(c.r)) + ".";
 }
 
 Calculo calculo_columna(const Columna& c, int fila) {
@@ -114,40 +104,40 @@ Calculo calculo_columna(const Columna& c, int fila) {
         calc.filas.push_back({std::move(nombre), std::move(valor), std::move(l)});
         calc.explicaciones.push_back(std::move(explicacion));
     };
-    paso(t("Posición del texto"), n(c.px), caracter(c.x),
-         c.x_letra ? caracter(c.x) + t(" es la letra ") + n(c.px) + t(" del alfabeto A, ..., N, Ñ, O, ..., Z.")
-                   : "'" + caracter(c.x) + t("' no es letra del alfabeto: cuenta como A, la 1."));
-    paso(t("Posición de la clave"), n(c.pk), caracter(c.k),
-         c.k_letra ? caracter(c.k) + t(" es la letra ") + n(c.pk) + " del alfabeto."
-                   : "'" + caracter(c.k) + t("' no es letra del alfabeto: desplaza como la A."));
+    paso(t_("Posición del texto"), n(c.px), caracter(c.x),
+         c.x_letra ? caracter(c.x) + t_(" es la letra ") + n(c.px) + t_(" del alfabeto A, ..., N, Ñ, O, ..., Z.")
+                   : "'" + caracter(c.x) + t_("' no es letra del alfabeto: cuenta como A, la 1."));
+    paso(t_("Posición de la clave"), n(c.pk), caracter(c.k),
+         c.k_letra ? caracter(c.k) + t_(" es la letra ") + n(c.pk) + " del alfabeto."
+                   : "'" + caracter(c.k) + t_("' no es letra del alfabeto: desplaza como la A."));
     paso("Desplazamiento", n(c.pk) + " - 1 = " + n(c.s), "",
-         t("La clave desplaza su posición menos 1: la A no mueve la letra."));
+         t_("La clave desplaza su posición menos 1: la A no mueve la letra."));
     paso(c.descifrar ? "Resta" : "Suma", n(c.px) + (c.descifrar ? " - " : " + ") + n(c.s) + " = " + n(c.v), "",
-         c.descifrar ? t("Al descifrar, la letra retrocede lo que la clave desplaza.")
-                     : t("Al cifrar, la letra avanza lo que la clave desplaza."));
+         c.descifrar ? t_("Al descifrar, la letra retrocede lo que la clave desplaza.")
+                     : t_("Al cifrar, la letra avanza lo que la clave desplaza."));
     if (c.v > kLetras)
         paso("Vuelta", n(c.v) + " - 27 = " + n(c.r), "",
-             t("Pasada la Z, la cuenta sigue desde la A: se restan las 27 letras."));
+             t_("Pasada la Z, la cuenta sigue desde la A: se restan las 27 letras."));
     if (c.v < 1)
         paso("Vuelta", n(c.v) + " + 27 = " + n(c.r), "",
-             t("Antes de la A, la cuenta sigue desde la Z: se suman las 27 letras."));
-    paso("Resultado", n(c.r), caracter(letra(c.r)), t("La letra ") + n(c.r) + " del alfabeto: " + caracter(letra(c.r)) + ".");
+             t_("Antes de la A, la cuenta sigue desde la Z: se suman las 27 letras."));
+    paso("Resultado", n(c.r), caracter(letra(c.r)), t_("La letra ") + n(c.r) + " del alfabeto: " + caracter(letra(c.r)) + ".");
     return calc;
 }
 
 Calculo calculo_clave(const std::string& clave) {
     Calculo calc;
     calc.titulo = "Desplazamientos de la clave";
-    calc.cabecera = {"Letra", "Clave", t("Posición"), "Desplazamiento"};
+    calc.cabecera = {"Letra", "Clave", t_("Posición"), "Desplazamiento"};
     for (std::size_t i = 0; i < clave.size(); ++i) {
         const int p = P05_Vigenere::posicion_letra(clave[i]);
         const bool es_letra = p != kFuera;
         const int s = es_letra ? p - 1 : 0;
         calc.filas.push_back({n(static_cast<int>(i) + 1), caracter(clave[i]), es_letra ? n(p) : "-", n(s)});
-        calc.explicaciones.push_back(es_letra ? caracter(clave[i]) + t(" está en la posición ") + n(p) +
+        calc.explicaciones.push_back(es_letra ? caracter(clave[i]) + t_(" está en la posición ") + n(p) +
                                                     ": desplaza " + n(s) + "."
                                               : "'" + caracter(clave[i]) +
-                                                    t("' no es letra del alfabeto: desplaza como la A, 0."));
+                                                    t_("' no es letra del alfabeto: desplaza como la A, 0."));
     }
     return calc;
 }
@@ -165,48 +155,50 @@ std::size_t en_memo(const std::string& memo, std::size_t i) {
 
 } // namespace
 
-pasos::Marcas marcas(const Estado& e, int paso) {
-    if (!es_columna(e, paso)) return {};
+pasos::Marcas marcas(const traza::Traza& t, int paso) {
+    const Filas f = filas_de(t);
+    if (!es_columna(f, paso)) return {};
     const auto i = static_cast<std::size_t>(paso);
     pasos::Marcas m;
     for (int r = 0; r < 3; ++r) m.push_back({"rejilla", 0, r, i, i + 1});
-    const bool descifrar = descifrando(e);
-    const char* entrada = descifrar ? "text_cifrad" : "text_ini";
-    const std::size_t p = en_memo(pasos::campo(e.campos, entrada), i);
+    const char* entrada = P05_Vigenere::memo_leido(t);
+    const std::size_t p = en_memo(t.entrada(entrada), i);
     m.push_back({entrada, -1, -1, p, p + 1});
-    m.push_back({descifrar ? "text_ini" : "text_cifrad", -1, -1, i, i + 1});  // written as one line
+    m.push_back({P05_Vigenere::memo_escrito(t), -1, -1, i, i + 1});  // written as one line
     return m;
 }
 
-std::string explicar(const Estado& e, int fila) {
-    if (!es_columna(e, fila)) return {};
+std::string explicar(const traza::Traza& t, int fila) {
+    const Filas f = filas_de(t);
+    if (!es_columna(f, fila)) return {};
     const std::string columna_n = "Columna " + n(fila + 1) + ": ";
-    if (fila_traza(e, 0)[static_cast<std::size_t>(fila)] == ' ')
-        return columna_n + t("un espacio del texto se copia tal cual y no gasta letra de la clave.");
-    const Columna c = columna(e, static_cast<std::size_t>(fila));
+    if (f.entrada[static_cast<std::size_t>(fila)] == ' ')
+        return columna_n + t_("un espacio del texto se copia tal cual y no gasta letra de la clave.");
+    const Columna c = columna(t, f, static_cast<std::size_t>(fila));
     return columna_n + texto_de(c) + " con " + clave_de(c) + ": " + cuenta_de(c);
 }
 
-std::vector<pasos::CalculoOfrecido> calculos(const Estado& e, int fila) {
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& t, int fila) {
     if (fila == -1) {
-        const std::string clave = pasos::campo(e.campos, "clave");
+        const std::string clave = t.entrada(P05_Vigenere::kClave);
         if (clave.empty()) return {};
         return {{"Desplazamientos de la clave", [clave] { return calculo_clave(clave); }}};
     }
-    if (!es_columna(e, fila) || fila_traza(e, 0)[static_cast<std::size_t>(fila)] == ' ') return {};
-    const Columna c = columna(e, static_cast<std::size_t>(fila));
+    const Filas f = filas_de(t);
+    if (!es_columna(f, fila) || f.entrada[static_cast<std::size_t>(fila)] == ' ') return {};
+    const Columna c = columna(t, f, static_cast<std::size_t>(fila));
     return {{"Columna " + n(fila + 1) + ": " + caracter(c.x) + (c.descifrar ? " - " : " + ") + caracter(c.k),
              [c, fila] { return calculo_columna(c, fila); }}};
 }
 
 std::vector<pasos::Ejemplo> ejemplos() {
     return {
-        {t("Clave CLAVE, «LOS CIELOS» (el ejemplo de la ayuda)"),
+        {t_("Clave CLAVE, «LOS CIELOS» (el ejemplo de la ayuda)"),
          {{"clave", "CLAVE"}, {"text_ini", "LOS CIELOS"}, {"text_cifrad", ""}}},
-        {t("Clave BZ, «NIÑO ZORRO»: la Ñ es una letra más y tras la Z se vuelve a la A"),
-         {{"clave", "BZ"}, {"text_ini", t("NIÑO ZORRO")}, {"text_cifrad", ""}}},
-        {t("Para descifrar: «NZS XMGVOÑ» con la clave CLAVE"),
-         {{"clave", "CLAVE"}, {"text_ini", ""}, {"text_cifrad", t("NZS XMGVOÑ")}}},
+        {t_("Clave BZ, «NIÑO ZORRO»: la Ñ es una letra más y tras la Z se vuelve a la A"),
+         {{"clave", "BZ"}, {"text_ini", t_("NIÑO ZORRO")}, {"text_cifrad", ""}}},
+        {t_("Para descifrar: «NZS XMGVOÑ» con la clave CLAVE"),
+         {{"clave", "CLAVE"}, {"text_ini", ""}, {"text_cifrad", t_("NZS XMGVOÑ")}}, "Descifrar"},
     };
 }
 

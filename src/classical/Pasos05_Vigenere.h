@@ -4,11 +4,13 @@
 // key letter applied to it and the letter that results) in words, the
 // arithmetic behind one column, and the worked examples.
 //
-// The state is the window's: the fields `clave`, `text_ini` and `text_cifrad`
-// (a memo's lines separated by '\n') and the grid `rejilla`, whose one column
-// holds the three trace rows (input, key, output). A step is a trace column:
-// `fila` is its position, 0 for the first character.
+// Everything is read from the trace of the last operation
+// (P05_Vigenere::trazar): the key and the memo it read, its three trace rows
+// (input, key, output; the grid `rejilla` shows them in its one column) and
+// the memo it wrote. A step is a trace column: `fila` is its position, 0 for
+// the first character.
 #include "platform/Pasos.h"
+#include "platform/Traza.h"
 
 #include <string>
 #include <vector>
@@ -18,17 +20,17 @@ namespace Pasos05_Vigenere {
 // What trace column `paso` marks on screen: its character in each of the
 // three trace rows, the input character in its memo and the output one in
 // the other; nothing past the end of the trace.
-pasos::Marcas marcas(const pasos::Estado& estado, int paso);
+pasos::Marcas marcas(const traza::Traza& traza, int paso);
 
 // The sentence for trace column `fila`: the letter's position, the key
 // letter's shift, the sum (enciphering) or difference (deciphering) and the
 // letter it gives; a space is copied without using a key letter. "" past the
 // end of the trace.
-std::string explicar(const pasos::Estado& estado, int fila);
+std::string explicar(const traza::Traza& traza, int fila);
 
 // For a trace column: its arithmetic, ending in the output letter. For the
 // window (fila == -1): the shift of every key letter.
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila);
 
 // The help page's example, one with the enye and the wrap from Z to A, and one
 // to decipher.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "des/Ejercicios09_DES.h"
 
+#include "des/P09_DES.h"
 #include "platform/Sorteo.h"
 
 namespace Ejercicios09_DES {
@@ -29,5 +30,13 @@ correccion::Plantilla plantilla() {
     using correccion::Tipo;
     return {{{Tipo::Entero, true}, {Tipo::Bits}, {Tipo::Bits}, {Tipo::Bits}}, {}, {{3, 1}}};
 }
+
+traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t>) {
+    return P09_DES::trazar(pasos::campo(campos, P09_DES::kTexto), pasos::campo(campos, P09_DES::kClave),
+                           pasos::campo(campos, P09_DES::kHexadecimal) == "1", DES_Motor::Sentido::cifrar);
+}
+
+// One block is checked by computing it: the engine refuses what is no block.
+void comprobar(const pasos::Campos& campos) { (void)resolver(campos, std::nullopt); }
 
 } // namespace Ejercicios09_DES

@@ -148,6 +148,7 @@ void TForm09_DES::iniciar_rejilla() {
         if (l) l->setVisible(false);
     for (NotaClave* nota : {NotaTextoHexadecimal_, NotaClaveHexadecimal_})
         if (nota) nota->mostrar({});
+    publicar(nullptr);
 }
 
 void TForm09_DES::mostrar_bloque(DES_Motor::Sentido sentido) {
@@ -157,31 +158,33 @@ void TForm09_DES::mostrar_bloque(DES_Motor::Sentido sentido) {
     const auto bytesTexto = bytesDe(textoDe(ui->Txt_cifr_descifr), NotaTextoHexadecimal_);
     const auto bytesClave = bytesDe(textoDe(ui->Clave), NotaClaveHexadecimal_);
     if (!bytesTexto || !bytesClave) return;
-    const std::string& texto = *bytesTexto;
-    const std::string& clave = *bytesClave;
-    const auto traza = DES_Motor::des_bloque(texto, clave, sentido);
-    const auto p = P09_DES::presentar(traza);
+    auto t = std::make_shared<const traza::Traza>(
+        P09_DES::trazar(textoDe(ui->Txt_cifr_descifr), textoDe(ui->Clave), EntradaHexadecimal_->isChecked(), sentido));
+    const auto resultado = [&t](const char* nombre) { return texto::aQt(t->resultado(nombre)->texto); };
 
     ui->Label3->setVisible(true);
     ui->Label4->setVisible(true);
     ui->Label6->setVisible(true);
-    ui->Label3->setTexto(p.texto_binario);  // a long text: only what fits is laid out
-    ui->Label4->setText(texto::aQt(p.texto_permutado));
-    for (const auto& fila : p.filas)
-        ui->Rejilla->writeGrowingRow({texto::aQt(fila[0]), texto::aQt(fila[1]), texto::aQt(fila[2]), texto::aQt(fila[3])});
+    ui->Label3->setTexto(t->resultado("Label3")->texto);  // a long text: only what fits is laid out
+    ui->Label4->setText(resultado("Label4"));
+    for (std::size_t fila = 0; fila < t->filas(); ++fila) {
+        QStringList celdas;
+        for (int col = 0; col < t->tabla->columnas(); ++col) celdas << texto::aQt(t->tabla->texto(fila, col));
+        ui->Rejilla->writeGrowingRow(celdas);
+    }
     ui->Rejilla->finishGrowing();
-    ui->SalidaDecimal->setText(texto::aQt(p.salida_decimal));
+    ui->SalidaDecimal->setText(resultado("SalidaDecimal"));
     ui->SalidaDecimal->setVisible(true);
     ui->Tit->setVisible(true);
-    ui->SalidaASCII->setText(texto::aQt(p.salida_ascii));
+    ui->SalidaASCII->setText(resultado("SalidaASCII"));
     ui->SalidaASCII->setVisible(true);
-    ui->SalidaBinario->setText(texto::aQt(p.salida_binario));
+    ui->SalidaBinario->setText(resultado("SalidaBinario"));
     ui->SalidaBinario->setVisible(true);
-    const DES_Hex::Lineas hex = DES_Hex::lineas(texto, clave, traza);
-    TextoHexadecimal_->setText(texto::aQt(hex.texto));
-    ClaveHexadecimal_->setText(texto::aQt(hex.clave));
-    SalidaHexadecimal_->setText(texto::aQt(hex.salida));
+    TextoHexadecimal_->setText(resultado("TextoHexadecimal"));
+    ClaveHexadecimal_->setText(resultado("ClaveHexadecimal"));
+    SalidaHexadecimal_->setText(resultado("SalidaHexadecimal"));
     for (QLabel* l : lineasHex()) l->setVisible(true);
+    publicar(std::move(t));
 }
 
 // What the menu, the printout, the tooltips and the help know of this exercise.
@@ -190,18 +193,23 @@ const bool registrada = registro::registrar({
     .entrada = "DES",
     .ventana = "Form09_DES",
     .crear = registro::fabrica<TForm09_DES>(),
-    .campos = {{"Txt_cifr_descifr", "Texto", "Bloque de 8 caracteres que se cifra o descifra (se usan los 8 primeros; en mayúsculas o minúsculas, tal cual); con «Entrada hexadecimal», 16 dígitos hexadecimales."},
-        {"Clave", "Clave", "Clave de 8 caracteres (se usan los 8 primeros; el bit más bajo de cada carácter no interviene); con «Entrada hexadecimal», 16 dígitos hexadecimales."},
+    .principal = "Cifrar",
+    .cerrar = "Menu_principal",
+    .primero = "Txt_cifr_descifr",
+    .campos = {{"Txt_cifr_descifr", "Texto", "Bloque de 8 caracteres que se cifra o descifra (se usan los 8 primeros; en mayúsculas o minúsculas, tal cual); con «Entrada hexadecimal», 16 dígitos hexadecimales.", limites::kCorto},
+        {"Clave", "Clave", "Clave de 8 caracteres (se usan los 8 primeros; el bit más bajo de cada carácter no interviene); con «Entrada hexadecimal», 16 dígitos hexadecimales.", limites::kCorto},
         {"SalidaASCII", "Salida en ASCII", "Los 8 caracteres de salida; se pueden copiar al texto para la operación contraria."},
         {"EntradaHexadecimal", "Entrada hexadecimal", "Texto y clave de 16 dígitos hexadecimales cada uno, los 8 bytes que representan, como en los ejemplos publicados del DES. Al marcarla o desmarcarla los campos completos se reescriben en la otra forma."}},
     .resultados = {{"Label3", ""}, {"Label4", ""}, {"TextoHexadecimal", ""}, {"ClaveHexadecimal", ""}, {"SalidaBinario", ""},
         {"SalidaDecimal", ""}, {"SalidaHexadecimal", ""}, {"SalidaASCII", "Salida en ASCII: "}},
     .ayuda = ":/ayuda/Form09_DES.html",
     .rejilla = "Rejilla",
-    .explicar = Pasos09_DES::explicar,
-    .calculos = Pasos09_DES::calculos,
     .ejemplos = Pasos09_DES::ejemplos,
-    .plantilla = Ejercicios09_DES::plantilla,
-    .ejercicio = Ejercicios09_DES::ejercicio,
+    .pasosTraza = registro::PasosPorFilas{[](const traza::Traza& t, std::size_t fila) {
+        return Pasos09_DES::explicar(t, static_cast<int>(fila));
+    }},
+    .calculosTraza = [](const traza::Traza& t, int fila) { return Pasos09_DES::calculos(t, fila); },
+    .practica = registro::Ejercitar{Ejercicios09_DES::plantilla, Ejercicios09_DES::comprobar, Ejercicios09_DES::resolver,
+                                    Ejercicios09_DES::ejercicio},
 });
 } // namespace

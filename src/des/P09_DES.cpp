@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "des/P09_DES.h"
 
+#include "des/DES_Hex.h"
+
+#include <memory>
+#include <stdexcept>
+
 namespace P09_DES {
 namespace {
 
@@ -48,5 +53,53 @@ Muestra muestra_mas_ancha() {
     m.traza.bytes_salida.fill(255);
     return m;
 }
+
+std::optional<std::string> bytes_de(std::string_view campo, bool hexadecimal) {
+    if (hexadecimal) return DES_Hex::bloque_hexadecimal(campo);
+    return std::string(campo);
+}
+
+traza::Traza trazar(std::string_view texto, std::string_view clave, bool hexadecimal, DES_Motor::Sentido sentido) {
+    using traza::Celda;
+    auto leer = [hexadecimal](std::string_view campo) {
+        auto bytes = bytes_de(campo, hexadecimal);
+        if (!bytes) throw std::invalid_argument(DES_Hex::problema_hexadecimal(campo));
+        return *bytes;
+    };
+    const std::string bytes_texto = leer(texto), bytes_clave = leer(clave);
+    const DES_Motor::Traza des = DES_Motor::des_bloque(bytes_texto, bytes_clave, sentido);
+    const Presentacion p = presentar(des);
+
+    traza::Traza t;
+    t.entradas = {{kTexto, std::string(texto)}, {kClave, std::string(clave)}, {kHexadecimal, hexadecimal ? "1" : "0"}};
+    t.cabecera = {"i", "Li", "Ri", "Ki"};
+    auto tabla = std::make_shared<traza::TablaCeldas>(4);
+    tabla->anadir({Celda::de_entero(0), Celda::de_bits(p.filas[0][1]), Celda::de_bits(p.filas[0][2]),
+                   Celda::de_texto(p.filas[0][3])});
+    for (std::size_t i = 0; i < des.rondas.size(); ++i) {
+        const Fila& f = p.filas[i + 1];
+        tabla->anadir({Celda::de_entero(des.rondas[i].etiqueta), Celda::de_bits(f[1]), Celda::de_bits(f[2]), Celda::de_bits(f[3])});
+    }
+    t.tabla = std::move(tabla);
+
+    // "Salida decimal :   240  140  ...": each code a value.
+    std::vector<traza::Parte> decimal{traza::Parte::palabras(kSalidaDecimal)};
+    for (auto byte : des.bytes_salida) {
+        decimal.push_back(traza::Parte::numero(traza::Rol::Valor, byte));
+        decimal.push_back(traza::Parte::palabras("  "));
+    }
+    const DES_Hex::Lineas hex = DES_Hex::lineas(bytes_texto, bytes_clave, des);
+    t.resultados = {{"Label3", Celda::de_bits(p.texto_binario)},
+                    {"Label4", Celda::de_bits(p.texto_permutado)},
+                    {"TextoHexadecimal", Celda::de_texto(hex.texto)},
+                    {"ClaveHexadecimal", Celda::de_texto(hex.clave)},
+                    {"SalidaBinario", Celda::de_bits(p.salida_binario)},
+                    {"SalidaDecimal", Celda::de_frase(std::move(decimal))},
+                    {"SalidaHexadecimal", Celda::de_texto(hex.salida)},
+                    {"SalidaASCII", Celda::de_texto(p.salida_ascii)}};
+    return t;
+}
+
+bool descifrada(const traza::Traza& t) { return t.filas() > 1 && t.celda(1, 0).entero == 16; }
 
 } // namespace P09_DES

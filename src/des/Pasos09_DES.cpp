@@ -14,12 +14,9 @@ namespace {
 
 using DES_Motor::Sentido;
 using pasos::Calculo;
-using pasos::Estado;
 
-constexpr int kFilaBloque = 1;  // "0": L0 and R0
-constexpr int kPrimeraRonda = 2;
-constexpr int kUltimaRonda = 17;
-constexpr std::size_t kMitad = 32;
+constexpr std::size_t kFilaBloque = 0;  // "0": L0 and R0
+constexpr std::size_t kUltimaRonda = 16;
 
 // The sentences are written here in UTF-8 and handed out in Windows-1252.
 std::string t(std::string_view utf8) { return cp1252::desde_utf8(utf8); }
@@ -27,52 +24,35 @@ std::string t(std::string_view utf8) { return cp1252::desde_utf8(utf8); }
 // A bit string as the grid writes it: grouped, with its length note.
 std::string con_nota(const std::string& bits) { return P09_DES::agrupar_octetos(bits) + P09_DES::nota_longitud(bits); }
 
-std::string celda(const Estado& e, int fila, int col) {
-    if (fila < 0 || static_cast<std::size_t>(fila) >= e.rejilla.size()) return {};
-    const auto& f = e.rejilla[static_cast<std::size_t>(fila)];
-    return static_cast<std::size_t>(col) < f.size() ? f[static_cast<std::size_t>(col)] : std::string{};
+// The label of table row `fila` ("0", or the round's subkey index).
+std::string etiqueta(const traza::Traza& tr, std::size_t fila) { return tr.celda(fila, 0).texto; }
+
+// The bits of cell (fila, col), which the trace holds as a bit string.
+std::string bits(const traza::Traza& tr, std::size_t fila, int col) { return traza::bits_de(tr.celda(fila, col)); }
+
+// A field the trace read, as the engine took it; a block of at least 8
+// bytes, or nothing.
+std::optional<std::string> bytes_de(const traza::Traza& tr, const char* nombre) {
+    auto bytes = P09_DES::bytes_de(tr.entrada(nombre), tr.entrada(P09_DES::kHexadecimal) == "1");
+    if (!bytes || bytes->size() < 8) return std::nullopt;
+    return bytes;
 }
 
-// The bits of a grid cell: its groups without the length note.
-std::optional<std::string> bits_de(const std::string& texto, std::size_t largo) {
-    std::string bits;
-    for (char c : texto.substr(0, texto.find("  ("))) {
-        if (c == '0' || c == '1')
-            bits += c;
-        else if (c != ' ')
-            return std::nullopt;
-    }
-    if (bits.size() != largo) return std::nullopt;
-    return bits;
+bool es_bloque(const traza::Traza& tr, int fila) {
+    return fila == static_cast<int>(kFilaBloque) && tr.filas() > kFilaBloque && tr.celda(kFilaBloque, 0).tipo == traza::Tipo::Entero &&
+           tr.celda(kFilaBloque, 0).entero == 0;
 }
 
-// A field as the window hands it to the engine: the characters typed, or the
-// bytes of its 16 hexadecimal digits when the box is checked.
-std::optional<std::string> bytes_de(const Estado& e, std::string_view nombre) {
-    std::string texto = pasos::campo(e.campos, nombre);
-    if (pasos::campo(e.campos, "EntradaHexadecimal") == "1") return DES_Hex::bloque_hexadecimal(texto);
-    if (texto.size() < 8) return std::nullopt;
-    texto.resize(8);
-    return texto;
+bool es_ronda(const traza::Traza& tr, int fila) {
+    return fila > static_cast<int>(kFilaBloque) && fila <= static_cast<int>(kUltimaRonda) &&
+           static_cast<std::size_t>(fila) < tr.filas() && !tr.celda(static_cast<std::size_t>(fila), 0).vacia();
 }
 
-// The rounds of a deciphering are labelled 16 down to 1.
-Sentido sentido_de(const Estado& e) {
-    return celda(e, kPrimeraRonda, 0) == "16" ? Sentido::descifrar : Sentido::cifrar;
-}
-
-bool es_ronda(const Estado& e, int fila) {
-    return fila >= kPrimeraRonda && fila <= kUltimaRonda && !celda(e, fila, 0).empty();
-}
-
-// Round `indice` (0-15, in the order the rounds ran) of the block: the
-// function f on the previous right half and the round's subkey, step by step,
-// ending in the new right half. `p` and `k` are the labels of the previous row
-// and of the round's row.
-Calculo calculo_ronda(const DES_Motor::Traza& traza, std::size_t indice, const std::string& p, const std::string& k) {
-    const std::string& L_ant = indice == 0 ? traza.L0 : traza.rondas[indice - 1].L;
-    const std::string& R_ant = indice == 0 ? traza.R0 : traza.rondas[indice - 1].R;
-    const std::string& K = traza.rondas[indice].K;
+// Round row `ronda` of the table: the function f on the previous row's right
+// half and the round's subkey, step by step, ending in the new right half.
+Calculo calculo_ronda(const traza::Traza& tr, std::size_t ronda) {
+    const std::string L_ant = bits(tr, ronda - 1, 1), R_ant = bits(tr, ronda - 1, 2), K = bits(tr, ronda, 3);
+    const std::string p = etiqueta(tr, ronda - 1), k = etiqueta(tr, ronda);
     DES_Motor::TrazaF tf;
     const std::string f = DES_Motor::funcion_f(R_ant, K, tf);
     const std::string R = DES_Motor::xor_binario(L_ant, f);
@@ -140,14 +120,18 @@ Calculo calculo_subclaves(const std::string& clave, int hasta) {
 }
 
 // The initial permutation of the block, and its halves L0 and R0.
-Calculo calculo_bloque(const DES_Motor::Traza& traza) {
+Calculo calculo_bloque(const traza::Traza& tr) {
+    const auto resultado = [&](const char* nombre) {
+        const traza::Celda* c = tr.resultado(nombre);
+        return c ? traza::bits_de(*c) : std::string();
+    };
     Calculo c;
     c.titulo = t("Permutación inicial");
     c.cabecera = {"Paso", "Bits"};
-    c.filas = {{"Bloque", con_nota(traza.bits_texto.substr(0, 64))},
-               {"IP", con_nota(traza.ip)},
-               {"L0", con_nota(traza.L0)},
-               {"R0", con_nota(traza.R0)}};
+    c.filas = {{"Bloque", con_nota(resultado("Label3").substr(0, 64))},
+               {"IP", con_nota(resultado("Label4"))},
+               {"L0", con_nota(bits(tr, kFilaBloque, 1))},
+               {"R0", con_nota(bits(tr, kFilaBloque, 2))}};
     c.explicaciones = {t("Los 64 bits del bloque, 8 por carácter, el primero a la izquierda."),
                        t("La permutación inicial IP los reordena: el bit 1 del resultado es el 58 del bloque, el 2 ") +
                            "el 50, y el 64 el 7.",
@@ -158,50 +142,38 @@ Calculo calculo_bloque(const DES_Motor::Traza& traza) {
 
 } // namespace
 
-std::string explicar(const Estado& e, int fila) {
-    if (fila == kFilaBloque && celda(e, fila, 0) == "0")
+std::string explicar(const traza::Traza& tr, int fila) {
+    if (es_bloque(tr, fila))
         return t("Ronda 0: el bloque pasa por la permutación inicial IP; L0 son los 32 primeros bits del resultado ") +
                t("y R0 los 32 últimos. Esta fila no usa subclave.");
-    if (!es_ronda(e, fila)) return {};
-    const std::string k = celda(e, fila, 0), p = celda(e, fila - 1, 0);
-    const auto L_ant = bits_de(celda(e, fila - 1, 1), kMitad);
-    const auto R = bits_de(celda(e, fila, 2), kMitad);
-    if (!L_ant || !R) return {};
-    // R = L_ant XOR f, so f is what the two halves on screen differ by.
-    const std::string f = DES_Motor::xor_binario(*R, *L_ant);
-    const int n = fila - kFilaBloque;
+    if (!es_ronda(tr, fila)) return {};
+    const auto i = static_cast<std::size_t>(fila);
+    const std::string k = etiqueta(tr, i), p = etiqueta(tr, i - 1);
+    // R = L_ant XOR f, so f is what the two halves differ by.
+    const std::string f = DES_Motor::xor_binario(bits(tr, i, 2), bits(tr, i - 1, 1));
     const std::string fk = "f(R" + p + ", K" + k + ")";
-    std::string s = "Ronda " + std::to_string(n);
-    if (sentido_de(e) == Sentido::descifrar) s += " del descifrado, con la subclave K" + k;
+    std::string s = "Ronda " + std::to_string(fila);
+    if (P09_DES::descifrada(tr)) s += " del descifrado, con la subclave K" + k;
     s += ": L" + k + " = R" + p + "; R" + k + " = L" + p + " XOR " + fk + ", y " + fk + " = " +
          P09_DES::agrupar_octetos(f) + ".";
-    if (fila == kUltimaRonda)
+    if (i == kUltimaRonda)
         s += t(" Tras la última ronda se intercambian las mitades: la salida es IP^(-1) de R") + k + " L" + k + ".";
     return s;
 }
 
-std::vector<pasos::CalculoOfrecido> calculos(const Estado& e, int fila) {
-    const auto clave = bytes_de(e, "Clave");
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& tr, int fila) {
+    const auto clave = bytes_de(tr, P09_DES::kClave);
     if (!clave) return {};
     if (fila == -1) return {{"Subclaves K1 a K16", [c = *clave] { return calculo_subclaves(c, 16); }}};
+    if (!bytes_de(tr, P09_DES::kTexto)) return {};
+    if (es_bloque(tr, fila)) return {{t("L0 y R0: permutación inicial IP"), [tr] { return calculo_bloque(tr); }}};
+    if (!es_ronda(tr, fila)) return {};
 
-    const auto texto = bytes_de(e, "Txt_cifr_descifr");
-    if (!texto) return {};
-    const Sentido sentido = sentido_de(e);
-    if (fila == kFilaBloque && celda(e, fila, 0) == "0")
-        return {{t("L0 y R0: permutación inicial IP"),
-                 [=, c = *clave] { return calculo_bloque(DES_Motor::des_bloque(*texto, c, sentido)); }}};
-    if (!es_ronda(e, fila)) return {};
-
-    const std::string k = celda(e, fila, 0), p = celda(e, fila - 1, 0);
-    const auto indice = static_cast<std::size_t>(fila - kPrimeraRonda);
-    const auto ronda = [=, c = *clave] {
-        return calculo_ronda(DES_Motor::des_bloque(*texto, c, sentido), indice, p, k);
-    };
-    const int etiqueta = sentido == Sentido::cifrar ? fila - kFilaBloque : kUltimaRonda + 1 - fila;
-    const auto subclave = [=, c = *clave] { return calculo_subclaves(c, etiqueta); };
-    return {{"R" + k + " = L" + p + " XOR f(R" + p + ", K" + k + ")", ronda},
-            {"K" + k + ": desplazamientos y PC-2", subclave}};
+    const auto i = static_cast<std::size_t>(fila);
+    const std::string k = etiqueta(tr, i), p = etiqueta(tr, i - 1);
+    const int subclave = static_cast<int>(tr.celda(i, 0).entero);
+    return {{"R" + k + " = L" + p + " XOR f(R" + p + ", K" + k + ")", [tr, i] { return calculo_ronda(tr, i); }},
+            {"K" + k + ": desplazamientos y PC-2", [c = *clave, subclave] { return calculo_subclaves(c, subclave); }}};
 }
 
 std::vector<pasos::Ejemplo> ejemplos() {

@@ -4,27 +4,29 @@
 // computations behind a round (the function f and the subkey) and the worked
 // examples.
 //
-// The state is the window's: the fields `Txt_cifr_descifr`, `Clave` and the
-// check box `EntradaHexadecimal` ("1" when the fields hold 16 hexadecimal
-// digits each), and the grid `Rejilla` as it shows the trace (row 0 the
-// header, row 1 the halves after the initial permutation, rows 2-17 the
-// rounds in the order they ran).
+// Everything is read from the trace of the block (P09_DES::trazar): its
+// table (row 0 the halves after the initial permutation, rows 1-16 the
+// rounds in the order they ran, under the grid `Rejilla`'s header), its
+// results, and the fields it read (`Txt_cifr_descifr`, `Clave` and the box
+// `EntradaHexadecimal`, "1" when the fields hold 16 hexadecimal digits each).
 #include "platform/Pasos.h"
+#include "platform/Traza.h"
 
 #include <string>
 #include <vector>
 
 namespace Pasos09_DES {
 
-// The sentence for grid row `fila`: which rule gives the halves of that row
-// and with which values; "" for the header and for rows the grid lacks.
-std::string explicar(const pasos::Estado& estado, int fila);
+// The sentence for table row `fila`: which rule gives the halves of that row
+// and with which values; "" for rows the table lacks.
+std::string explicar(const traza::Traza& traza, int fila);
 
-// For a round row: the function f with the new right half, and the subkey
-// from the key schedule. For row 1: the initial permutation. For the window
-// (fila == -1): the whole key schedule. Each one's last row holds the cell the
-// grid shows for that value, character for character.
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);
+// For a round row: the function f on the round's typed halves and subkey,
+// ending in the new right half, and the subkey from the key schedule. For
+// row 0: the initial permutation. For the window (fila == -1): the whole key
+// schedule. Each one's last row holds the cell the grid shows for that value,
+// character for character. Nothing when the fields read hold no block.
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila);
 
 // The window's sample and published blocks, keys in hexadecimal.
 std::vector<pasos::Ejemplo> ejemplos();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numtheory/Ejercicios03_TestPimalidad.h"
 
+#include "numtheory/P03_TestPimalidad.h"
+#include "numtheory/TrazaTeoria.h"
 #include "numtheory/Unit_FuncionesComunes.h"
 #include "platform/Sorteo.h"
 
@@ -32,26 +34,13 @@ std::vector<std::int64_t> bases(std::uint64_t numero, std::int32_t N, std::int64
     return s.distintos(2, N - 1, static_cast<int>(std::min({cuantas, posibles, std::int64_t{1000}})));
 }
 
-pasos::Celdas lineas(std::int32_t N, const std::vector<std::int64_t>& bases) {
-    pasos::Celdas celdas;
-    const std::int64_t n = N;
-    for (const auto a : bases) {
-        const auto e = Unit_FuncionesComunes::exp_modular(n, (n - 1) / 2, a);
-        celdas.push_back({std::to_string(a) + "^" + std::to_string((n - 1) / 2) + " = " + std::to_string(e) + " (mod " +
-                          std::to_string(n) + ")"});
-        if (e != 1 && e != -1) break;
-    }
-    return celdas;
-}
-
-std::optional<pasos::Celdas> solucion_numerada(std::uint64_t numero, const pasos::Campos& campos) {
-    const pasos::Campos propios = ejercicio(numero);
-    for (const auto& [nombre, texto] : propios)
-        if (pasos::campo(campos, nombre) != texto) return std::nullopt;
-    // The exercise's own texts: plain decimal numbers in range.
-    const auto N = static_cast<std::int32_t>(std::stol(pasos::campo(propios, "n")));
-    const auto pct = static_cast<std::int32_t>(std::stol(pasos::campo(propios, "fracc")));
-    return lineas(N, bases(numero, N, Unit_FuncionesComunes::iteraciones_lehman(N, pct)));
+traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> numero) {
+    P03_TestPimalidad::comprobar(campos);
+    const auto N = traza_teoria::entero(campos, "n");
+    const auto pct = traza_teoria::entero(campos, "fracc");
+    const auto r = numero ? P03_TestPimalidad::test_lehman(N, pct, bases(*numero, N, Unit_FuncionesComunes::iteraciones_lehman(N, pct)))
+                          : P03_TestPimalidad::test_lehman(N, pct);
+    return *P03_TestPimalidad::trazar(campos, N, r);
 }
 
 } // namespace Ejercicios03_TestPimalidad

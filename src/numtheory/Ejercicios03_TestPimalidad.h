@@ -4,6 +4,7 @@
 // hand work, and how its practice table is marked.
 #include "platform/Correccion.h"
 #include "platform/Pasos.h"
+#include "platform/Traza.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,13 +25,11 @@ correccion::Plantilla plantilla();
 // `cuantas` different bases in 2 ... N - 1 (as many as N allows).
 std::vector<std::int64_t> bases(std::uint64_t numero, std::int32_t N, std::int64_t cuantas);
 
-// The lines the test gives with those bases, as the window writes them
-// ("3^3 = -1 (mod 7)"), stopping after the first value other than 1 and -1.
-pasos::Celdas lineas(std::int32_t N, const std::vector<std::int64_t>& bases);
-
-// The lines practice expects for numbered exercise `numero` when `campos` are
-// its inputs: the window draws its bases from the clock, the exercise from its
-// number. Nothing when the inputs are not those of the exercise.
-std::optional<pasos::Celdas> solucion_numerada(std::uint64_t numero, const pasos::Campos& campos);
+// The trace of "Calcular expresión" on `campos` (after the checks): with a
+// number, the bases come from the numbered exercise (bases(numero, N, t)),
+// the same for the whole class, and are listed in the trace's `sorteados` so
+// that the student is given them; without, they are drawn as the window draws
+// them.
+traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> numero);
 
 } // namespace Ejercicios03_TestPimalidad

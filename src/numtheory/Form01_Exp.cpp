@@ -22,7 +22,10 @@ void TForm01_Exp::activar() {
     ui->rejilla->setCell(2, 0, QStringLiteral("Mtemp"));
 }
 
-void TForm01_Exp::limpiar_rejilla() { ui->rejilla->clearRows(1, ui->rejilla->rowCount() - 1); }
+void TForm01_Exp::limpiar_rejilla() {
+    ui->rejilla->clearRows(1, ui->rejilla->rowCount() - 1);
+    publicar(nullptr);
+}
 
 void TForm01_Exp::Calc_expresionClick() {
     if (hayCampoVacio({ui->a, ui->m, ui->n})) return;
@@ -32,12 +35,12 @@ void TForm01_Exp::Calc_expresionClick() {
         const auto M = enteroDe(ui->m);
         const auto N = enteroDe(ui->n);
         ui->Label3->setVisible(true);
-        int fila = 0;
-        const auto x = P01_Exp::exp_rapida(A, M, N, [this, &fila](const P01_Exp::Fila& celdas) {
-            form_comun::escribir_fila(ui->rejilla, celdas, ++fila);
-        });
-        ui->Label3->setText(ui->a->text() + "^" + ui->m->text() + " (mod " + ui->n->text() + ")  =  " +
-                            QString::number(x));
+        const auto c = P01_Exp::calcular({{"a", textoDe(ui->a)}, {"m", textoDe(ui->m)}, {"n", textoDe(ui->n)}}, A, M, N);
+        // The rows produced stay on screen when the computation stops part way.
+        form_comun::escribir_tabla(ui->rejilla, *c.traza->tabla, 1);
+        publicar(c.traza);
+        if (c.fallo) std::rethrow_exception(c.fallo);
+        ui->Label3->setText(form_comun::resultado(*c.traza, "Label3"));
     });
 }
 
@@ -47,16 +50,23 @@ const bool registrada = registro::registrar({
     .entrada = "Exp",
     .ventana = "Form01_Exp",
     .crear = registro::fabrica<TForm01_Exp>(),
-    .campos = {{"a", "A", registro::entero("Base A. ")},
-        {"m", "M", registro::entero("Exponente M: 0 o positivo. ")},
-        {"n", "N", registro::entero("Módulo N (distinto de 0 si M > 0). ")}},
+    .principal = "Calc_expresion",
+    .cerrar = "Menu_principal",
+    .primero = "a",
+    .campos = {{"a", "A", registro::entero("Base A. "), limites::kCorto},
+        {"m", "M", registro::entero("Exponente M: 0 o positivo. "), limites::kCorto},
+        {"n", "N", registro::entero("Módulo N (distinto de 0 si M > 0). "), limites::kCorto}},
     .resultados = {{"Label3", ""}},
     .ayuda = ":/ayuda/Form01_Exp.html",
     .rejilla = "rejilla",
-    .explicar = Pasos01_Exp::explicar,
-    .calculos = Pasos01_Exp::calculos,
     .ejemplos = Pasos01_Exp::ejemplos,
-    .plantilla = Ejercicios01_Exp::plantilla,
-    .ejercicio = Ejercicios01_Exp::ejercicio,
+    .pasosTraza = registro::PasosPorFilas{Pasos01_Exp::explicar},
+    .calculosTraza = [](const traza::Traza&, int) { return std::vector<pasos::CalculoOfrecido>{}; },
+    .practica = registro::Ejercitar{
+        .plantilla = Ejercicios01_Exp::plantilla,
+        .comprobar = P01_Exp::comprobar,
+        .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return P01_Exp::resolver(campos); },
+        .ejercicio = Ejercicios01_Exp::ejercicio,
+    },
 });
 } // namespace

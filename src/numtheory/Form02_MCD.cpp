@@ -21,7 +21,10 @@ void TForm02_MCD::activar() {
     for (int col = 0; col < 4; ++col) ui->rejilla->setCell(col, 0, QString::fromLatin1(cabecera[col]));
 }
 
-void TForm02_MCD::limpiar_rejilla() { ui->rejilla->clearRows(1, ui->rejilla->rowCount() - 1); }
+void TForm02_MCD::limpiar_rejilla() {
+    ui->rejilla->clearRows(1, ui->rejilla->rowCount() - 1);
+    publicar(nullptr);
+}
 
 void TForm02_MCD::Calc_expresionClick() {
     if (hayCampoVacio({ui->a, ui->b})) return;
@@ -30,9 +33,10 @@ void TForm02_MCD::Calc_expresionClick() {
         const auto A = enteroDe(ui->a);
         const auto B = enteroDe(ui->b);
         ui->Label3->setVisible(true);
-        const auto r = P02_MCD::calc_mcd(A, B);
-        form_comun::escribir_filas(ui->rejilla, r.filas, 1);
-        ui->Label3->setText("MCD (" + ui->a->text() + "," + ui->b->text() + ")  =  " + QString::number(r.mcd));
+        const auto t = P02_MCD::calcular({{"a", textoDe(ui->a)}, {"b", textoDe(ui->b)}}, A, B);
+        form_comun::escribir_tabla(ui->rejilla, *t->tabla, 1);
+        publicar(t);
+        ui->Label3->setText(form_comun::resultado(*t, "Label3"));
     });
 }
 
@@ -42,14 +46,21 @@ const bool registrada = registro::registrar({
     .entrada = "MCD",
     .ventana = "Form02_MCD",
     .crear = registro::fabrica<TForm02_MCD>(),
-    .campos = {{"a", "A", registro::entero("Primer número A. ")}, {"b", "B", registro::entero("Segundo número B. ")}},
+    .principal = "Calc_expresion",
+    .cerrar = "Menu_principal",
+    .primero = "a",
+    .campos = {{"a", "A", registro::entero("Primer número A. "), limites::kCorto}, {"b", "B", registro::entero("Segundo número B. "), limites::kCorto}},
     .resultados = {{"Label3", ""}},
     .ayuda = ":/ayuda/Form02_MCD.html",
     .rejilla = "rejilla",
-    .explicar = Pasos02_MCD::explicar,
-    .calculos = Pasos02_MCD::calculos,
     .ejemplos = Pasos02_MCD::ejemplos,
-    .plantilla = Ejercicios02_MCD::plantilla,
-    .ejercicio = Ejercicios02_MCD::ejercicio,
+    .pasosTraza = registro::PasosPorFilas{Pasos02_MCD::explicar},
+    .calculosTraza = [](const traza::Traza&, int) { return std::vector<pasos::CalculoOfrecido>{}; },
+    .practica = registro::Ejercitar{
+        .plantilla = Ejercicios02_MCD::plantilla,
+        .comprobar = P02_MCD::comprobar,
+        .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return P02_MCD::resolver(campos); },
+        .ejercicio = Ejercicios02_MCD::ejercicio,
+    },
 });
 } // namespace

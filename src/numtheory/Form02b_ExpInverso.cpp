@@ -24,7 +24,10 @@ void TForm02b_ExpInverso::activar() {
     for (int col = 0; col < 8; ++col) ui->rejilla->setCell(col, 0, QString::fromLatin1(cabecera[col]));
 }
 
-void TForm02b_ExpInverso::limpiar_rejilla() { ui->rejilla->clearRows(1, ui->rejilla->rowCount() - 1); }
+void TForm02b_ExpInverso::limpiar_rejilla() {
+    ui->rejilla->clearRows(1, ui->rejilla->rowCount() - 1);
+    publicar(nullptr);
+}
 
 void TForm02b_ExpInverso::Calc_expresionClick() {
     if (hayCampoVacio({ui->a, ui->b})) return;
@@ -37,11 +40,12 @@ void TForm02b_ExpInverso::Calc_expresionClick() {
         }
         // Computed before the screen changes: a pair without an inverse that
         // passes the test above (A = 1, B = 0) is reported with nothing touched.
-        const auto r = P02b_ExpInverso::calc_inverso(A, B);
+        const auto t = P02b_ExpInverso::calcular({{"a", textoDe(ui->a)}, {"b", textoDe(ui->b)}}, A, B);
         limpiar_rejilla();
         ui->Label14->setVisible(true);
-        form_comun::escribir_filas(ui->rejilla, r.filas, 1);
-        ui->Label14->setText(ui->b->text() + "^(-1) (mod " + ui->a->text() + ")  =  " + QString::number(r.inverso));
+        form_comun::escribir_tabla(ui->rejilla, *t->tabla, 1);
+        publicar(t);
+        ui->Label14->setText(form_comun::resultado(*t, "Label14"));
     });
 }
 
@@ -51,14 +55,21 @@ const bool registrada = registro::registrar({
     .entrada = "ExpInversa",
     .ventana = "Form02b_ExpInverso",
     .crear = registro::fabrica<TForm02b_ExpInverso>(),
-    .campos = {{"a", "A", registro::entero("Módulo A: primo con B. ")}, {"b", "B", registro::entero("Número B que se invierte módulo A. ")}},
+    .principal = "Calc_expresion",
+    .cerrar = "Menu_principal",
+    .primero = "a",
+    .campos = {{"a", "A", registro::entero("Módulo A: primo con B. "), limites::kCorto}, {"b", "B", registro::entero("Número B que se invierte módulo A. "), limites::kCorto}},
     .resultados = {{"Label14", ""}},
     .ayuda = ":/ayuda/Form02b_ExpInverso.html",
     .rejilla = "rejilla",
-    .explicar = Pasos02b_ExpInverso::explicar,
-    .calculos = Pasos02b_ExpInverso::calculos,
     .ejemplos = Pasos02b_ExpInverso::ejemplos,
-    .plantilla = Ejercicios02b_ExpInverso::plantilla,
-    .ejercicio = Ejercicios02b_ExpInverso::ejercicio,
+    .pasosTraza = registro::PasosPorFilas{Pasos02b_ExpInverso::explicar},
+    .calculosTraza = [](const traza::Traza&, int) { return std::vector<pasos::CalculoOfrecido>{}; },
+    .practica = registro::Ejercitar{
+        .plantilla = Ejercicios02b_ExpInverso::plantilla,
+        .comprobar = P02b_ExpInverso::comprobar,
+        .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return P02b_ExpInverso::resolver(campos); },
+        .ejercicio = Ejercicios02b_ExpInverso::ejercicio,
+    },
 });
 } // namespace

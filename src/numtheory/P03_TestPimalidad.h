@@ -2,7 +2,11 @@
 #pragma once
 // The Lehman-Peralta primality test with every base it tries, as its window
 // shows it. Texts are Windows-1252.
+#include "platform/Pasos.h"
+#include "platform/Traza.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +20,9 @@ struct Resultado {
     std::string texto_iteraciones;     // "t nºs aleatorios"
     std::string repeticion;            // "Sin repetición" (t < 75) or "Con repetición"
     std::vector<std::string> lineas;   // one per base tried: "3^3 = -1 (mod 7)"
+    // The same lines as typed sentences: the base, the exponent (N - 1) div 2,
+    // the value (-1 standing for N - 1) and the modulus.
+    std::vector<traza::Celda> celdas;
     // The same bases with the value each gave (-1 standing for N - 1).
     std::vector<std::pair<std::int64_t, std::int64_t>> bases;
     Veredicto veredicto;
@@ -28,5 +35,26 @@ struct Resultado {
 // prime; above 3 a number is a probable prime only when no base gave a value
 // other than 1 and -1 and both came up.
 Resultado test_lehman(std::int32_t N, std::int32_t pct);
+
+// The same test with the bases given instead of drawn (a numbered exercise
+// draws them from its number): each is tried in order, as a drawn one would
+// be, up to the first value other than 1 and -1. The count t and its labels
+// still come from N and pct.
+Resultado test_lehman(std::int32_t N, std::int32_t pct, const std::vector<std::int64_t>& bases);
+
+// The checks of "Calcular expresión" on the fields n, fracc: a required
+// field left empty, then a field that does not convert. Throws the message
+// the window shows.
+void comprobar(const pasos::Campos& campos);
+
+// The rows the grid keeps at least.
+inline constexpr int kFilasRejilla = 30;
+
+// The trace of a test on the fields n, fracc (their texts as typed; N and pct
+// converted from them) that gave `r`: one row per base tried (no header), the
+// bases in `sorteados` ("a1", "a2", ...), and the results f, repet, Label3,
+// NotaClave (when the verdict has a note) and Label5 (the grid's row count,
+// max(30, bases tried)).
+std::shared_ptr<traza::Traza> trazar(const pasos::Campos& campos, std::int32_t N, const Resultado& r);
 
 } // namespace P03_TestPimalidad

@@ -3,19 +3,18 @@
 // Fast exponentiation step by step: what rule produced each row of the step
 // grid (X, Atemp, Mtemp, header in row 0), and the worked examples.
 #include "platform/Pasos.h"
+#include "platform/Traza.h"
 
 #include <string>
 #include <vector>
 
 namespace Pasos01_Exp {
 
-// The sentence for grid row `fila`: the starting row, an odd Mtemp (X takes
-// a factor Atemp) or an even one (Atemp is squared), with the row's numbers
-// and N from field `n`. "" for the header and for empty rows.
-std::string explicar(const pasos::Estado& estado, int fila);
-
-// The grid is itself the whole computation: nothing more to open.
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);
+// The sentence for row `fila` of the trace's table (0: the starting row): the
+// starting row, an odd Mtemp (X takes a factor Atemp) or an even one (Atemp
+// is squared), with the row's numbers and the modulus N the computation
+// read. "" for a row that is not there.
+std::string explicar(const traza::Traza& t, std::size_t fila);
 
 // The help page's example and a few others (fields a, m, n).
 std::vector<pasos::Ejemplo> ejemplos();

@@ -2,6 +2,7 @@
 #include "numtheory/Pasos02_MCD.h"
 
 #include "numtheory/TablasCalculo.h"
+#include "numtheory/TrazaTeoria.h"
 
 namespace Pasos02_MCD {
 namespace {
@@ -10,23 +11,16 @@ using namespace tablas_calculo;
 
 std::string G(std::int64_t i) { return "G" + num(i); }
 
-} // namespace
-
-std::string explicar(const pasos::Estado& estado, int fila) {
-    if (fila < 1) return {};
-    const auto& f = fila_de(estado.rejilla, fila);
-    const auto i = leer(celda(f, 0));
-    const auto a = leer(celda(f, 1));
-    const auto b = leer(celda(f, 2));
+// The sentence for the row (i, Gi-1, Gi, Gi+1); r is none in the final row.
+std::string frase_de(std::optional<std::int64_t> i, std::optional<std::int64_t> a, std::optional<std::int64_t> b,
+                     bool final, std::optional<std::int64_t> r) {
     if (!i || !a || !b) return {};
-
-    if (celda(f, 3).empty()) {
+    if (final) {
         if (*b != 0) return {};
         if (*i == 1) return a_1252("B = 0: no se hace ninguna división y el MCD es A = " + num(*a) + ".");
         return a_1252(G(*i) + " = 0: no hay más divisiones y el MCD es el último resto distinto de 0, " + G(*i - 1) +
                       " = " + num(*a) + ".");
     }
-    const auto r = leer(celda(f, 3));
     if (!r || *b == 0) return {};
     const std::int64_t q = (*a - *r) / *b;
     std::string frase = "División " + num(*i) + ": " + G(*i + 1) + " = " + G(*i - 1) + " mod " + G(*i) + " = " + num(*a) +
@@ -41,7 +35,13 @@ std::string explicar(const pasos::Estado& estado, int fila) {
     return a_1252(frase);
 }
 
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado&, int) { return {}; }
+} // namespace
+
+std::string explicar(const traza::Traza& t, std::size_t fila) {
+    using traza_teoria::entero_de;
+    return frase_de(entero_de(t, fila, 0), entero_de(t, fila, 1), entero_de(t, fila, 2), t.celda(fila, 3).vacia(),
+                    entero_de(t, fila, 3));
+}
 
 std::vector<pasos::Ejemplo> ejemplos() {
     const auto ejemplo = [](const char* nombre, const char* a, const char* b) {

@@ -2,6 +2,7 @@
 #include "numtheory/Pasos02b_ExpInverso.h"
 
 #include "numtheory/TablasCalculo.h"
+#include "numtheory/TrazaTeoria.h"
 
 namespace Pasos02b_ExpInverso {
 namespace {
@@ -10,7 +11,7 @@ using namespace tablas_calculo;
 
 // B·X = q·A + 1, written out when A divides B·X - 1 (it always does for the
 // inverse; the check keeps a stray grid from dividing by zero).
-std::string comprobacion(std::int64_t B, std::int64_t X, std::optional<std::int32_t> A) {
+std::string comprobacion(std::int64_t B, std::int64_t X, std::optional<std::int64_t> A) {
     if (!A || *A == 0) return {};
     const std::int64_t bx = B * X;
     if ((bx - 1) % *A != 0) return {};
@@ -20,20 +21,19 @@ std::string comprobacion(std::int64_t B, std::int64_t X, std::optional<std::int3
 
 } // namespace
 
-std::string explicar(const pasos::Estado& estado, int fila) {
-    if (fila < 1) return {};
-    const auto& f = fila_de(estado.rejilla, fila);
-    const auto i = leer(celda(f, 0));
-    const auto g0 = leer(celda(f, 1));
-    const auto g1 = leer(celda(f, 2));
+std::string explicar(const traza::Traza& t, std::size_t fila) {
+    const auto valor = [&t](std::size_t f, int col) { return traza_teoria::entero_de(t, f, col); };
+    const auto A = traza_teoria::entrada_entera(t, "a");
+    const auto B = traza_teoria::entrada_entera(t, "b");
+    const auto i = valor(fila, 0);
+    const auto g0 = valor(fila, 1);
+    const auto g1 = valor(fila, 2);
     if (!i || !g0 || !g1) return {};
-    const auto A = campo_entero(estado.campos, "a");
-    const auto B = campo_entero(estado.campos, "b");
 
-    if (celda(f, 3).empty()) {
+    if (!valor(fila, 3)) {
         if (*g1 != 1) return {};
         if (*i == 1) return a_1252("B = 1: no hace falta ninguna división y el inverso es 1.");
-        const auto X = leer(celda(fila_de(estado.rejilla, fila - 1), 5));
+        const auto X = fila > 0 ? valor(fila - 1, 5) : std::nullopt;
         if (!X) return {};
         std::string frase = "Gi = 1: el algoritmo termina y el inverso es el último Xi, " + num(*X) +
                             ", tal como sale de los pasos.";
@@ -45,11 +45,11 @@ std::string explicar(const pasos::Estado& estado, int fila) {
         }
         return a_1252(frase);
     }
-    const auto g2 = leer(celda(f, 3));
-    const auto C = leer(celda(f, 4));
-    const auto X = leer(celda(f, 5));
-    const auto X1 = leer(celda(f, 6));
-    const auto X2 = leer(celda(f, 7));
+    const auto g2 = valor(fila, 3);
+    const auto C = valor(fila, 4);
+    const auto X = valor(fila, 5);
+    const auto X1 = valor(fila, 6);
+    const auto X2 = valor(fila, 7);
     if (!g2 || !C || !X || !X1 || !X2) return {};
     std::string frase = "Fila " + num(*i) + ": Ci = Gi-1 div Gi = " + num(*g0) + " div " + factor(*g1) + " = " + num(*C) +
                         " y Gi+1 = Gi-1 mod Gi = " + num(*g2) + "; Xi = Xi-2 - Ci·Xi-1 = " + num(*X2) + " - " +
@@ -63,8 +63,6 @@ std::string explicar(const pasos::Estado& estado, int fila) {
     }
     return a_1252(frase);
 }
-
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado&, int) { return {}; }
 
 std::vector<pasos::Ejemplo> ejemplos() {
     const auto ejemplo = [](const char* nombre, const char* a, const char* b) {

@@ -14,31 +14,24 @@ struct Linea {
     std::int64_t a, e, v, N;
 };
 
-std::optional<Linea> leer_linea(const std::string& t) {
-    const auto circ = t.find('^');
-    const auto igual = t.find(" = ");
-    const auto mod = t.find(" (mod ");
-    if (circ == std::string::npos || igual == std::string::npos || mod == std::string::npos || t.back() != ')' ||
-        !(circ < igual && igual < mod))
-        return std::nullopt;
-    const auto a = leer(std::string_view(t).substr(0, circ));
-    const auto e = leer(std::string_view(t).substr(circ + 1, igual - circ - 1));
-    const auto v = leer(std::string_view(t).substr(igual + 3, mod - igual - 3));
-    const auto N = leer(std::string_view(t).substr(mod + 6, t.size() - mod - 7));
+// A base's line from the parts of its sentence.
+std::optional<Linea> linea_de(const traza::Traza& t, int fila) {
+    if (fila < 0) return std::nullopt;
+    const auto c = t.celda(static_cast<std::size_t>(fila), 0);
+    if (c.tipo != traza::Tipo::Frase) return std::nullopt;
+    std::optional<std::int64_t> a, e, v, N;
+    for (const auto& p : c.partes) switch (p.rol) {
+            case traza::Rol::Base: a = p.valor; break;
+            case traza::Rol::Exponente: e = p.valor; break;
+            case traza::Rol::Resultado: v = p.valor; break;
+            case traza::Rol::Modulo: N = p.valor; break;
+            default: break;
+        }
     if (!a || !e || !v || !N) return std::nullopt;
     return Linea{*a, *e, *v, *N};
 }
 
-std::optional<Linea> linea_de(const pasos::Estado& estado, int fila) {
-    const std::string t = celda(fila_de(estado.rejilla, fila), 0);
-    if (t.empty()) return std::nullopt;
-    return leer_linea(t);
-}
-
-} // namespace
-
-std::string explicar(const pasos::Estado& estado, int fila) {
-    const auto l = linea_de(estado, fila);
+std::string frase_de(const std::optional<Linea>& l) {
     if (!l) return {};
     const std::string potencia = "Base " + num(l->a) + ": " + num(l->a) + "^((N-1)/2) mod N = " + num(l->a) + "^" +
                                  num(l->e) + " mod " + num(l->N);
@@ -50,8 +43,7 @@ std::string explicar(const pasos::Estado& estado, int fila) {
                   " es compuesto y la prueba termina en esta base.");
 }
 
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila) {
-    const auto l = linea_de(estado, fila);
+std::vector<pasos::CalculoOfrecido> calculos_de(const std::optional<Linea>& l) {
     if (!l || l->N < 4 || l->e < 0) return {};
     const Linea x = *l;
     const std::string nombre = num(x.a) + "^" + num(x.e) + " mod " + num(x.N);
@@ -61,6 +53,11 @@ std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fi
         "v = " + num(x.N - 1) + " = N - 1: la prueba lo escribe como -1.");
     return {ofrecer(nombre, std::move(c))};
 }
+
+} // namespace
+
+std::string explicar(const traza::Traza& t, std::size_t fila) { return frase_de(linea_de(t, static_cast<int>(fila))); }
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& t, int fila) { return calculos_de(linea_de(t, fila)); }
 
 std::vector<pasos::Ejemplo> ejemplos() {
     const auto ejemplo = [](const char* nombre, const char* n, const char* fracc) {

@@ -2,8 +2,8 @@
 #include "platform/Correccion.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace correccion {
@@ -54,8 +54,8 @@ std::optional<std::string> entero(std::string_view t) {
     }
     if (t.empty()) return std::nullopt;
     std::string cifras;
+    // Digits only: a blank or a tab between them makes two numbers, not one.
     for (const char c : t) {
-        if (c == ' ') continue;  // "1 000"
         if (c < '0' || c > '9') return std::nullopt;
         if (cifras.empty() && c == '0') continue;
         cifras += c;
@@ -65,23 +65,25 @@ std::optional<std::string> entero(std::string_view t) {
 }
 
 // The exponents of a GF(2) polynomial text, sorted, or nothing when it does
-// not read as one. "0" and "" are the zero polynomial.
+// not read as one. "0" and "" are the zero polynomial. Blanks may stand
+// around the terms and the signs, not inside a term ("D 3", "D1 2"); a term
+// is "1", "D" (D1), "Dk" or "D^k", so "D^" alone is no term.
 std::optional<std::vector<long>> polinomio(std::string_view t) {
-    std::string s;
-    for (const char c : t)
-        if (!blanco(c)) s += c;
+    t = recortar(t);
     std::vector<long> exponentes;
-    if (s.empty() || s == "0") return exponentes;
+    if (t.empty() || t == "0") return exponentes;
     std::size_t i = 0;
-    while (i <= s.size()) {
-        const auto fin = std::min(s.find('+', i), s.size());
-        std::string_view termino(s.data() + i, fin - i);
+    while (i <= t.size()) {
+        const auto fin = std::min(t.find('+', i), t.size());
+        std::string_view termino = recortar(t.substr(i, fin - i));
         if (termino == "1") {
             exponentes.push_back(0);
         } else if (!termino.empty() && (termino.front() == 'D' || termino.front() == 'd')) {
             termino.remove_prefix(1);
-            if (!termino.empty() && termino.front() == '^') termino.remove_prefix(1);
+            const bool gorro = !termino.empty() && termino.front() == '^';
+            if (gorro) termino.remove_prefix(1);
             if (termino.empty()) {
+                if (gorro) return std::nullopt;
                 exponentes.push_back(1);
             } else {
                 if (termino.size() > 9) return std::nullopt;
@@ -114,17 +116,6 @@ std::optional<std::string> bits(std::string_view t) {
         else return std::nullopt;
     }
     return b;
-}
-
-std::optional<double> real(std::string_view t) {
-    std::string s(recortar(t));
-    for (char& c : s)
-        if (c == ',') c = '.';
-    if (!s.empty() && s.front() == '+') s.erase(0, 1);
-    double x = 0;
-    const auto [fin, error] = std::from_chars(s.data(), s.data() + s.size(), x, std::chars_format::fixed);
-    if (error != std::errc{} || fin != s.data() + s.size()) return std::nullopt;
-    return x;
 }
 
 std::string mayusculas(std::string_view t) {
@@ -162,6 +153,287 @@ std::optional<std::string> menos_uno(const std::string& n) {
     return std::to_string(std::stoll(n) - 1);
 }
 
+// --- Typed cells ---
+
+// A non-negative integer of any size, in base 2^32 digits, least significant
+// first: enough to compare a decimal the student typed with an exact fraction
+// without rounding either.
+class Natural {
+public:
+    explicit Natural(std::uint64_t v = 0) {
+        while (v > 0) {
+            d_.push_back(static_cast<std::uint32_t>(v));
+            v >>= 32;
+        }
+    }
+    Natural& operator*=(std::uint64_t m) {
+        // m's two 32-bit halves, the high one shifted a digit up.
+        Natural r = producto(static_cast<std::uint32_t>(m));
+        if (m >> 32) r.sumarDesplazado(producto(static_cast<std::uint32_t>(m >> 32)), 1);
+        *this = std::move(r);
+        return *this;
+    }
+    Natural& operator+=(const Natural& o) {
+        sumarDesplazado(o, 0);
+        return *this;
+    }
+    // *this - o, for *this >= o.
+    Natural& operator-=(const Natural& o) {
+        std::int64_t prestado = 0;
+        for (std::size_t i = 0; i < d_.size(); ++i) {
+            std::int64_t x = static_cast<std::int64_t>(d_[i]) - prestado - (i < o.d_.size() ? static_cast<std::int64_t>(o.d_[i]) : 0);
+            prestado = x < 0 ? 1 : 0;
+            if (x < 0) x += std::int64_t{1} << 32;
+            d_[i] = static_cast<std::uint32_t>(x);
+        }
+        recortar();
+        return *this;
+    }
+    friend int comparar(const Natural& a, const Natural& b) {
+        if (a.d_.size() != b.d_.size()) return a.d_.size() < b.d_.size() ? -1 : 1;
+        for (std::size_t i = a.d_.size(); i-- > 0;)
+            if (a.d_[i] != b.d_[i]) return a.d_[i] < b.d_[i] ? -1 : 1;
+        return 0;
+    }
+
+private:
+    Natural producto(std::uint32_t m) const {
+        Natural r;
+        std::uint64_t acarreo = 0;
+        for (const std::uint32_t x : d_) {
+            const std::uint64_t p = static_cast<std::uint64_t>(x) * m + acarreo;
+            r.d_.push_back(static_cast<std::uint32_t>(p));
+            acarreo = p >> 32;
+        }
+        if (acarreo) r.d_.push_back(static_cast<std::uint32_t>(acarreo));
+        r.recortar();
+        return r;
+    }
+    void sumarDesplazado(const Natural& o, std::size_t desplazamiento) {
+        if (d_.size() < o.d_.size() + desplazamiento) d_.resize(o.d_.size() + desplazamiento, 0);
+        std::uint64_t acarreo = 0;
+        for (std::size_t i = 0; i < o.d_.size() || acarreo; ++i) {
+            const std::size_t j = i + desplazamiento;
+            if (j == d_.size()) d_.push_back(0);
+            const std::uint64_t s = static_cast<std::uint64_t>(d_[j]) + (i < o.d_.size() ? o.d_[i] : 0) + acarreo;
+            d_[j] = static_cast<std::uint32_t>(s);
+            acarreo = s >> 32;
+        }
+        recortar();
+    }
+    void recortar() {
+        while (!d_.empty() && d_.back() == 0) d_.pop_back();
+    }
+    std::vector<std::uint32_t> d_;
+};
+
+std::uint64_t magnitud(std::int64_t v) { return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v); }
+
+// A decimal the student typed ("-0,333", "2.5", "+3"): its digits as one
+// integer, how many of them are decimals, and its sign.
+struct Decimal {
+    Natural cifras;
+    std::size_t decimales = 0;
+    bool negativo = false;
+};
+std::optional<Decimal> decimal(std::string_view t) {
+    t = recortar(t);
+    Decimal d;
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        d.negativo = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    const std::size_t coma = t.find_first_of(",.");
+    const std::string_view entera = t.substr(0, coma);
+    std::string_view fraccion = coma == std::string_view::npos ? std::string_view{} : t.substr(coma + 1);
+    if (entera.empty() && fraccion.empty()) return std::nullopt;
+    while (!fraccion.empty() && fraccion.back() == '0') fraccion.remove_suffix(1);
+    // A typed number of more digits than any sensible answer is not one.
+    if (entera.size() + fraccion.size() > 400) return std::nullopt;
+    for (const std::string_view parte : {entera, fraccion})
+        for (const char c : parte) {
+            if (c < '0' || c > '9') return std::nullopt;
+            d.cifras *= 10;
+            d.cifras += Natural(static_cast<std::uint64_t>(c - '0'));
+        }
+    d.decimales = fraccion.size();
+    return d;
+}
+
+// |x - y| <= tope for the signed values ±x and ±y.
+bool a_lo_sumo(const Natural& x, bool negativoX, const Natural& y, bool negativoY, const Natural& tope) {
+    Natural diferencia;
+    if (negativoX == negativoY) {
+        const bool mayor = comparar(x, y) >= 0;
+        diferencia = mayor ? x : y;
+        diferencia -= mayor ? y : x;
+    } else {
+        diferencia = x;
+        diferencia += y;
+    }
+    return comparar(diferencia, tope) <= 0;
+}
+
+bool negativo(const Decimal& d) { return d.negativo && comparar(d.cifras, Natural()) != 0; }
+
+Natural por_diez(Natural n, std::size_t veces) {
+    for (std::size_t i = 0; i < veces; ++i) n *= 10;
+    return n;
+}
+
+// |alumno - numerador/denominador| <= 1/200, exactly: with the typed value
+// A/10^k, |200·A·den - 200·num·10^k| <= den·10^k.
+bool cerca(const Decimal& a, std::int64_t numerador, std::int64_t denominador) {
+    Natural x = a.cifras;
+    x *= 200;
+    x *= magnitud(denominador);
+    Natural y(magnitud(numerador));
+    y *= 200;
+    return a_lo_sumo(x, negativo(a), por_diez(y, a.decimales), numerador < 0, por_diez(Natural(magnitud(denominador)), a.decimales));
+}
+
+// The same between two decimals A/10^k and E/10^j, exactly:
+// |200·A·10^j - 200·E·10^k| <= 10^(j+k).
+bool cerca(const Decimal& a, const Decimal& e) {
+    Natural x = a.cifras, y = e.cifras;
+    x *= 200;
+    y *= 200;
+    return a_lo_sumo(por_diez(x, e.decimales), negativo(a), por_diez(y, a.decimales), negativo(e),
+                     por_diez(Natural(1), a.decimales + e.decimales));
+}
+
+// "la primera diferencia está en el carácter 12" for 0-based position 11.
+std::string en_el_caracter(std::size_t i) {
+    // "está" and "carácter" with their a-acute in Windows-1252.
+    return "la primera diferencia est\xE1 en el car\xE1" "cter " + std::to_string(i + 1);
+}
+
+// The name a sentence's note gives a part.
+std::string nombre(traza::Rol rol) {
+    switch (rol) {
+    case traza::Rol::Base: return "la base";
+    case traza::Rol::Exponente: return "el exponente";
+    case traza::Rol::Modulo: return "el m\xF3" "dulo";  // ó
+    case traza::Rol::Resultado: return "el resultado";
+    case traza::Rol::Sumando: return "un sumando";
+    case traza::Rol::Valor:
+    case traza::Rol::Texto: break;
+    }
+    return "el valor";
+}
+
+// Reads the student's sentence from left to right.
+struct Lector {
+    std::string_view t;
+    std::size_t i = 0;
+
+    void blancos() {
+        while (i < t.size() && blanco(t[i])) ++i;
+    }
+    bool fin() {
+        blancos();
+        return i == t.size();
+    }
+    // The words of a Texto part, each non-blank character in turn, blanks
+    // anywhere aside.
+    bool palabras(std::string_view p) {
+        for (const char c : p) {
+            if (blanco(c)) continue;
+            blancos();
+            if (i == t.size() || t[i] != c) return false;
+            ++i;
+        }
+        return true;
+    }
+    // A number: a sign, then its digits; nothing when there are none or it
+    // is too big for the cell to hold.
+    std::optional<std::int64_t> numero() {
+        blancos();
+        bool negativo = false;
+        if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
+            negativo = t[i] == '-';
+            ++i;
+            blancos();
+        }
+        const std::size_t desde = i;
+        std::uint64_t v = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+            const auto cifra = static_cast<std::uint64_t>(t[i] - '0');
+            if (v > (static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) - cifra) / 10) return std::nullopt;
+            v = v * 10 + cifra;
+            ++i;
+        }
+        if (i == desde) return std::nullopt;
+        return negativo ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
+    }
+};
+
+// "falla el exponente", "fallan la base y el resultado".
+std::string fallan(const std::vector<std::string>& nombres) {
+    std::string t = nombres.size() == 1 ? "falla " : "fallan ";
+    for (std::size_t k = 0; k < nombres.size(); ++k) {
+        if (k > 0) t += k + 1 == nombres.size() ? " y " : ", ";
+        t += nombres[k];
+    }
+    return t;
+}
+
+Veredicto frase(const traza::Celda& esperada, std::string_view alumno) {
+    const auto& partes = esperada.partes;
+    // A negative number may be written as its residue modulo the sentence's modulus.
+    std::optional<std::int64_t> modulo;
+    for (const traza::Parte& p : partes)
+        if (p.rol == traza::Rol::Modulo) modulo = p.valor;
+    auto igual = [&](std::int64_t escrito, std::int64_t valor) {
+        if (escrito == valor) return true;
+        return valor < 0 && modulo && *modulo > 0 && valor >= -*modulo && escrito == valor + *modulo;
+    };
+    Lector lector{alumno};
+    std::vector<std::string> mal;
+    auto anotar = [&](traza::Rol rol) {
+        const std::string n = nombre(rol);
+        if (std::find(mal.begin(), mal.end(), n) == mal.end()) mal.push_back(n);
+    };
+    // Where the sentence's form is not the cell's: the position reached in the student's text.
+    auto diferente = [&lector] { return Veredicto{false, en_el_caracter(lector.i)}; };
+    for (std::size_t k = 0; k < partes.size();) {
+        const traza::Parte& p = partes[k];
+        if (p.rol == traza::Rol::Texto) {
+            if (!lector.palabras(p.texto)) return diferente();
+            ++k;
+            continue;
+        }
+        if (p.rol != traza::Rol::Sumando) {
+            const auto v = lector.numero();
+            if (!v) return diferente();
+            if (!igual(*v, p.valor)) anotar(p.rol);
+            ++k;
+            continue;
+        }
+        // A sum: its summands in any order, with the words between them as they stand.
+        std::vector<std::int64_t> esperados, escritos;
+        for (;;) {
+            const auto v = lector.numero();
+            if (!v) return diferente();
+            esperados.push_back(partes[k].valor);
+            escritos.push_back(*v);
+            ++k;
+            if (k + 1 < partes.size() && partes[k].rol == traza::Rol::Texto && partes[k + 1].rol == traza::Rol::Sumando) {
+                if (!lector.palabras(partes[k].texto)) return diferente();
+                ++k;
+                continue;
+            }
+            break;
+        }
+        std::sort(esperados.begin(), esperados.end());
+        std::sort(escritos.begin(), escritos.end());
+        if (esperados != escritos) anotar(traza::Rol::Sumando);
+    }
+    if (!lector.fin()) return diferente();
+    if (!mal.empty()) return {false, fallan(mal)};
+    return {true, {}};
+}
+
 } // namespace
 
 bool Plantilla::dada(int columna, int fila) const {
@@ -182,8 +454,10 @@ bool correcta(Tipo tipo, std::string_view alumno, std::string_view esperado) {
         return a && e ? *a == *e : plegar(alumno) == plegar(esperado);
     }
     case Tipo::Real: {
-        const auto a = real(alumno), e = real(esperado);
-        return a && e ? std::fabs(*a - *e) <= 0.005 : plegar(alumno) == plegar(esperado);
+        // Exactly, both ends of the tolerance included: 0,38 and 0,37 are
+        // both right for 0,375.
+        const auto a = decimal(alumno), e = decimal(esperado);
+        return a && e ? cerca(*a, *e) : plegar(alumno) == plegar(esperado);
     }
     case Tipo::Polinomio: {
         const auto a = polinomio(alumno), e = polinomio(esperado);
@@ -219,8 +493,46 @@ std::size_t primera_diferencia(std::string_view alumno, std::string_view esperad
 std::string donde_difiere(std::string_view alumno, std::string_view esperado) {
     const auto i = primera_diferencia(alumno, esperado);
     if (i == std::string::npos) return {};
-    // "carácter" with its a-acute in Windows-1252.
-    return "la primera diferencia est\xE1 en el car\xE1" "cter " + std::to_string(i + 1);
+    return en_el_caracter(i);
+}
+
+} // namespace correccion
+
+namespace correccion {
+
+Veredicto corregir(const traza::Celda& esperada, std::string_view alumno) {
+    using traza::Tipo;
+    if (esperada.vacia() || recortar(esperada.texto).empty()) return {recortar(alumno).empty(), {}};
+    switch (esperada.tipo) {
+    case Tipo::Vacia: break;
+    case Tipo::Entero: {
+        const auto a = entero(alumno);
+        return {a && *a == std::to_string(esperada.entero), {}};
+    }
+    case Tipo::Real: {
+        const auto a = decimal(alumno);
+        return {a && cerca(*a, esperada.numerador, esperada.denominador), {}};
+    }
+    case Tipo::Polinomio: {
+        const auto a = polinomio(alumno);
+        return {a && std::equal(a->begin(), a->end(), esperada.exponentes.begin(), esperada.exponentes.end()), {}};
+    }
+    case Tipo::Bits: {
+        const auto a = bits(alumno);
+        return {a && *a == traza::bits_de(esperada), {}};
+    }
+    case Tipo::Letras: {
+        const bool bien = mayusculas(alumno) == mayusculas(esperada.texto);
+        return {bien, bien ? std::string() : donde_difiere(mayusculas(alumno), mayusculas(esperada.texto))};
+    }
+    case Tipo::Frase:
+        return frase(esperada, alumno);
+    case Tipo::Texto: {
+        const bool bien = plegar(alumno) == plegar(esperada.texto);
+        return {bien, bien ? std::string() : donde_difiere(alumno, esperada.texto)};
+    }
+    }
+    return {recortar(alumno).empty(), {}};
 }
 
 } // namespace correccion

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Marking a practice table: a value the student typed against the one the
-// algorithm gives, compared as what its column holds rather than letter by
-// letter. Texts are Windows-1252 bytes.
+// algorithm gives, compared as what it holds rather than letter by letter:
+// against a typed cell of the computation's trace (corregir), or, for an
+// exercise whose table is still read as text, as what its column holds
+// (correcta). Texts are Windows-1252 bytes.
+#include "platform/Traza.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -44,6 +48,26 @@ struct Plantilla {
 // True when the student's value stands for the expected one. A cell the
 // algorithm leaves blank is right only when it is left blank.
 bool correcta(Tipo tipo, std::string_view alumno, std::string_view esperado);
+
+// The mark of an answer against a typed cell of the trace.
+struct Veredicto {
+    bool correcta = false;
+    // Why a wrong sentence or text is wrong, "" otherwise: the parts typed
+    // wrong ("falla el exponente", "fallan la base y el resultado") or where
+    // it first differs ("la primera diferencia está en el carácter 12").
+    std::string nota;
+};
+
+// The student's text against the cell the algorithm gives, by what the cell
+// holds: an integer by value (blanks around and leading zeros aside); a real
+// right within 0.005 of the exact fraction, both ends included; a polynomial
+// by its exponents; a bit string by its bits; letters in upper case, blanks
+// at the ends aside; a sentence part by part, each number by its value (a
+// negative one may also be written as its residue modulo the sentence's
+// modulus: -1 as N - 1), the words as they stand whatever the blanks, the
+// summands of a sum in any order; a fixed text with its blanks folded. A cell
+// the algorithm leaves blank is right only when it is left blank.
+Veredicto corregir(const traza::Celda& esperada, std::string_view alumno);
 
 // Where the student's text first differs from the expected one, as a 0-based
 // position in the student's text after folding blanks; npos when they agree.

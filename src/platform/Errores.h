@@ -17,4 +17,10 @@ inline std::string mensaje(std::string_view texto) {
     return m;
 }
 
+// The two fixed messages of the main actions' checks, as the message box
+// shows them (UTF-8): a required field left empty, a number field that does
+// not convert.
+inline const std::string kCampoVacio = mensaje("Alguno de los campos requeridos está vacío.");
+inline const std::string kNoNumero = mensaje("Alguno de los campos requeridos no es un número válido.");
+
 } // namespace errores

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The longest input every field that takes text or bits accepts, one row per
-// field, side by side. Each limit was chosen from what its window does at that
-// length (every click within about a second, far under a gigabyte of memory)
-// and lies far above anything typed or pasted by hand. The windows refuse a
-// click whose input is past its limit before doing any work, and refuse an
-// edit (typing, pasting, dropping, a round trip) that would take a field past
-// it; the tooltips and help pages state the limits from this table.
+// The sizes of the limits on the fields that take text or bits, how a field's
+// length is counted, and the wording of a refusal. Each exercise's record
+// gives every field's limit from these sizes. Each size was chosen from what
+// the windows do at that length (every click within about a second, far under
+// a gigabyte of memory) and lies far above anything typed or pasted by hand.
+// The windows refuse a click whose input is past its limit before doing any
+// work, and refuse an edit (typing, pasting, dropping, a round trip) that
+// would take a field past it; the tooltips and help pages state the limits.
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,14 +24,6 @@ enum class Unidad {
 // "caracteres", "letras", "bits".
 std::string_view nombre(Unidad u);
 
-struct Limite {
-    std::string_view ventana;  // objectName of the window
-    std::string_view campo;    // objectName of the field
-    std::string_view etiqueta; // the field's name as the window labels it
-    std::int64_t maximo;
-    Unidad unidad;
-};
-
 // Fields whose content is a number, a key or a polynomial: no hand input
 // comes near this, and nothing the windows do with it costs anything.
 inline constexpr std::int64_t kCorto = 4'000;
@@ -44,22 +36,16 @@ inline constexpr std::int64_t kGolomb = std::int64_t{1} << 24;
 // Berlekamp-Massey: one grid row per bit.
 inline constexpr std::int64_t kMassey = 100'000;
 
-// Every row of the table.
-std::span<const Limite> tabla();
-
-// The row of a window's field, or null when the field has no limit.
-const Limite* de(std::string_view ventana, std::string_view campo);
-
 // The length of a text of UTF-16 code units counted in `u`.
 std::int64_t longitud(Unidad u, std::u16string_view texto);
 
 // The refusal: "ERROR : <quien> tiene <n> <unidad>; admite como máximo <max>."
 std::string mensaje(std::string_view quien, std::int64_t n, Unidad u, std::int64_t maximo);
-// The same for a field: quien is "El campo «<etiqueta>»".
-std::string mensaje(const Limite& l, std::int64_t n);
+// The same for a field labelled `etiqueta`: quien is "El campo «<etiqueta>»".
+std::string mensajeCampo(std::string_view etiqueta, std::int64_t n, Unidad u, std::int64_t maximo);
 
 // The sentence of a field's tooltip: "Como máximo <max> <unidad>." (with what
 // counts as a letter where the field counts letters).
-std::string frase(const Limite& l);
+std::string frase(std::int64_t maximo, Unidad u);
 
 } // namespace limites

@@ -2,6 +2,7 @@
 #include "publickey/Ejercicios11_RSA.h"
 
 #include "numtheory/Unit_FuncionesComunes.h"
+#include "platform/Conversion.h"
 #include "platform/Sorteo.h"
 
 #include <algorithm>
@@ -42,6 +43,29 @@ pasos::Campos ejercicio(std::uint64_t numero) {
 correccion::Plantilla plantilla() {
     using correccion::Tipo;
     return {{{Tipo::Entero, true}, {Tipo::Frase, true}, {Tipo::Frase}}, {}, {}};
+}
+
+P11_RSA::Clave clave_de(const pasos::Campos& campos, P11_RSA::Inverso inverso) {
+    const auto E = conversion::texto_a_entero(pasos::campo(campos, "E"));
+    const auto P = conversion::texto_a_entero(pasos::campo(campos, "P"));
+    const auto Q = conversion::texto_a_entero(pasos::campo(campos, "Q"));
+    return P11_RSA::derivar_clave(E, P, Q, pasos::campo(campos, "JMenos1") == "1", inverso);
+}
+
+traza::Traza cifrar(const pasos::Campos& campos, const P11_RSA::Clave& clave) {
+    traza::Traza t;
+    const std::string T = P11_RSA::pasar_a_mayusculas(pasos::campo(campos, "Txt_cifr_descifr"));
+    t.entradas = campos;
+    for (auto& [nombre, texto] : t.entradas)
+        if (nombre == "Txt_cifr_descifr") texto = T;
+    P11_RSA::trazar(T, clave, true, t);
+    return t;
+}
+
+void comprobar(const pasos::Campos& campos) { resolver(campos, std::nullopt); }
+
+traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t>) {
+    return cifrar(campos, clave_de(campos, P11_RSA::inverso_modular));
 }
 
 } // namespace Ejercicios11_RSA

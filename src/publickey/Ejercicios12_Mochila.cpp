@@ -3,6 +3,7 @@
 
 #include "numtheory/Unit_FuncionesComunes.h"
 #include "platform/Sorteo.h"
+#include "publickey/P12_Mochila.h"
 
 namespace Ejercicios12_Mochila {
 
@@ -33,6 +34,15 @@ pasos::Campos ejercicio(std::uint64_t numero) {
 correccion::Plantilla plantilla() {
     using correccion::Tipo;
     return {{{Tipo::Entero, true}, {Tipo::Frase, true}, {Tipo::Bits}, {Tipo::Frase}, {Tipo::Frase}}, {}, {}};
+}
+
+void comprobar(const pasos::Campos& campos) { resolver(campos, std::nullopt); }
+
+traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t>) {
+    traza::Traza t;
+    P12_Mochila::trazar(pasos::campo(campos, "Txt_cifr_descifr"), pasos::campo(campos, "Mochila"), pasos::campo(campos, "N"),
+                        pasos::campo(campos, "W"), true, t);
+    return t;
 }
 
 } // namespace Ejercicios12_Mochila

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Practice for the knapsack window: numbered exercises sized for
-// hand work, and how its practice table is marked.
+// hand work, how its practice table is marked, and the solution of "&Cifrar"
+// from the fields, without a window.
 #include "platform/Correccion.h"
 #include "platform/Pasos.h"
+#include "platform/Traza.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Ejercicios12_Mochila {
 
@@ -17,5 +20,11 @@ pasos::Campos ejercicio(std::uint64_t numero);
 
 // The practice table's columns.
 correccion::Plantilla plantilla();
+
+// "&Cifrar" on the fields, as the window computes it (an exercise's number
+// changes nothing: its fields are the whole exercise); comprobar throws the
+// message the window would show, resolver gives the trace.
+void comprobar(const pasos::Campos& campos);
+traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> numero);
 
 } // namespace Ejercicios12_Mochila

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "publickey/Form10_Diffie.h"
 
-#include "publickey/NotasClave.h"
 #include "publickey/P10_Diffie.h"
 #include "publickey/Pasos10_Diffie.h"
 #include "shell/Colocacion.h"
@@ -27,6 +26,7 @@ void TForm10_Diffie::Cambio() {
     ui->AtoB->setVisible(false);
     ui->BtoA->setVisible(false);
     nota_->hide();
+    publicar(nullptr);
 }
 
 void TForm10_Diffie::CalcularClick() {
@@ -37,12 +37,13 @@ void TForm10_Diffie::CalcularClick() {
     const auto P = enteroDe(ui->P);
     const auto Xi = enteroDe(ui->Xi);
     const auto Xj = enteroDe(ui->Xj);
-    const auto r = P10_Diffie::intercambiar(A, P, Xi, Xj);
-    ui->AtoB->setText(texto::aQt(r.linea_i));
-    ui->BtoA->setText(texto::aQt(r.linea_j));
-    QStringList lineas;
-    for (const std::string& l : NotasClave::no_primos({{"P", P}})) lineas << texto::aQt(l);
-    nota_->mostrar(lineas);
+    auto t = std::make_shared<traza::Traza>(P10_Diffie::trazar(A, P, Xi, Xj));
+    t->entradas = {{"A", textoDe(ui->A)}, {"P", textoDe(ui->P)}, {"Xi", textoDe(ui->Xi)}, {"Xj", textoDe(ui->Xj)}};
+    ui->AtoB->setText(texto::aQt(t->resultado("AtoB")->texto));
+    ui->BtoA->setText(texto::aQt(t->resultado("BtoA")->texto));
+    const traza::Celda* nota = t->resultado("NotaClave");
+    nota_->mostrar(nota ? QStringList{texto::aQt(nota->texto)} : QStringList());
+    publicar(t);
 }
 
 // What the menu, the printout, the tooltips and the help know of this exercise.
@@ -51,14 +52,18 @@ const bool registrada = registro::registrar({
     .entrada = "DistribucionClavesDiffieHellman",
     .ventana = "Form10_Diffie",
     .crear = registro::fabrica<TForm10_Diffie>(),
-    .campos = {{"A", "A", registro::entero("Base pública A. ")},
-        {"P", "P", registro::entero("Módulo público P: un número primo. ")},
-        {"Xi", "Xi", registro::entero("Exponente secreto del usuario i: 0 o positivo. ")},
-        {"Xj", "Xj", registro::entero("Exponente secreto del usuario j: 0 o positivo. ")}},
+    .principal = "Calcular",
+    .cerrar = "Menu_principal",
+    .primero = "A",
+    .campos = {{"A", "A", registro::entero("Base pública A. "), limites::kCorto},
+        {"P", "P", registro::entero("Módulo público P: un número primo. "), limites::kCorto},
+        {"Xi", "Xi", registro::entero("Exponente secreto del usuario i: 0 o positivo. "), limites::kCorto},
+        {"Xj", "Xj", registro::entero("Exponente secreto del usuario j: 0 o positivo. "), limites::kCorto}},
     .resultados = {{"AtoB", ""}, {"BtoA", ""}, {"NotaClave", "Nota: "}},
     .ayuda = ":/ayuda/Form10_Diffie.html",
-    .explicar = Pasos10_Diffie::explicar,
-    .calculos = Pasos10_Diffie::calculos,
     .ejemplos = Pasos10_Diffie::ejemplos,
+    .pasosTraza = registro::PasosPorMarcas{[](const traza::Traza& t, int paso) { return Pasos10_Diffie::marcas(t, paso); },
+                                           [](const traza::Traza& t, int paso) { return Pasos10_Diffie::explicar(t, paso); }},
+    .calculosTraza = [](const traza::Traza& t, int linea) { return Pasos10_Diffie::calculos(t, linea); },
 });
 } // namespace

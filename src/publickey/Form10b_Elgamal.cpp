@@ -2,7 +2,7 @@
 #include "publickey/Form10b_Elgamal.h"
 
 #include "publickey/IdaVuelta.h"
-#include "publickey/NotasClave.h"
+#include "publickey/Pasos10_Diffie.h"
 #include "publickey/P10b_Elgamal.h"
 #include "publickey/Pasos10b_Elgamal.h"
 #include "shell/BotonIdaVuelta.h"
@@ -45,42 +45,34 @@ void TForm10b_Elgamal::mostrarResultados(bool visibles) {
     ui->Q_txt->setVisible(visibles);
     ui->CM_txt->setVisible(visibles);
     if (!visibles && nota_) nota_->hide();
+    if (!visibles) publicar(nullptr);
 }
 
 void TForm10b_Elgamal::Cambio() { mostrarResultados(false); }
 
 // Both buttons: show the labels, convert M_o_C, A, P, ka and kb in this order,
-// compute, then write the three lines. A failure leaves the labels as they were.
-template <class Operacion>
-void TForm10b_Elgamal::ejecutar(Operacion operacion) {
+// compute, then write the three lines and the note. A failure leaves the
+// labels as they were.
+void TForm10b_Elgamal::ejecutar(bool cifrando) {
+    nota_->hide();
     mostrarResultados(true);
     const auto MC = enteroDe(ui->M_o_C);
     const auto A = enteroDe(ui->A);
     const auto P = enteroDe(ui->P);
     const auto ka = enteroDe(ui->ka);
     const auto kb = enteroDe(ui->kb);
-    const P10b_Elgamal::Lineas lineas = operacion(MC, A, P, ka, kb);
-    ui->K_txt->setText(texto::aQt(lineas.K_txt));
-    ui->Q_txt->setText(texto::aQt(lineas.Q_txt));
-    ui->CM_txt->setText(texto::aQt(lineas.CM_txt));
+    auto t = std::make_shared<traza::Traza>(P10b_Elgamal::trazar(cifrando, MC, A, P, ka, kb));
+    t->entradas = {{"A", textoDe(ui->A)}, {"P", textoDe(ui->P)}, {"ka", textoDe(ui->ka)}, {"kb", textoDe(ui->kb)},
+                   {"M_o_C", textoDe(ui->M_o_C)}};
+    for (QLabel* l : {ui->K_txt, ui->Q_txt, ui->CM_txt}) l->setText(texto::aQt(t->resultado(l->objectName().toStdString())->texto));
+    const traza::Celda* nota = t->resultado("NotaClave");
+    nota_->mostrar(nota ? texto::aQt(nota->texto).split(QLatin1Char('\n')) : QStringList());
+    publicar(t);
 }
 
-void TForm10b_Elgamal::CifrarClick() {
-    nota_->hide();
-    ejecutar(P10b_Elgamal::cifrar);
-    // The fields converted above, so they convert again here.
-    QStringList lineas;
-    for (const std::string& l : NotasClave::notas_elgamal(enteroDe(ui->M_o_C), enteroDe(ui->P))) lineas << texto::aQt(l);
-    nota_->mostrar(lineas);
-}
+void TForm10b_Elgamal::CifrarClick() { ejecutar(true); }
 
-void TForm10b_Elgamal::DescifrarClick() {
-    nota_->hide();
-    ejecutar(P10b_Elgamal::descifrar);
-    QStringList lineas;
-    for (const std::string& l : NotasClave::no_primos({{"P", enteroDe(ui->P)}})) lineas << texto::aQt(l);
-    nota_->mostrar(lineas);
-}
+void TForm10b_Elgamal::DescifrarClick() { ejecutar(false); }
 
 // What the menu, the printout, the tooltips and the help know of this exercise.
 namespace {
@@ -88,15 +80,19 @@ const bool registrada = registro::registrar({
     .entrada = "CifradodeElgamalPract10b1",
     .ventana = "Form10b_Elgamal",
     .crear = registro::fabrica<TForm10b_Elgamal>(),
-    .campos = {{"A", "A", registro::entero("Base pública A. ")},
-        {"P", "P", registro::entero("Módulo público P: un número primo. ")},
-        {"ka", "ka", registro::entero("Exponente secreto del emisor a: 0 o positivo. ")},
-        {"kb", "kb", registro::entero("Exponente secreto del receptor b: 0 o positivo. ")},
-        {"M_o_C", "M o C", registro::entero("Mensaje M (menor que P) para «Cifrar», o criptograma C para «Descifrar». ")}},
+    .principal = "Descifrar",
+    .cerrar = "Menu_principal",
+    .primero = "A",
+    .campos = {{"A", "A", registro::entero("Base pública A. "), limites::kCorto},
+        {"P", "P", registro::entero("Módulo público P: un número primo. "), limites::kCorto},
+        {"ka", "ka", registro::entero("Exponente secreto del emisor a: 0 o positivo. "), limites::kCorto},
+        {"kb", "kb", registro::entero("Exponente secreto del receptor b: 0 o positivo. "), limites::kCorto},
+        {"M_o_C", "M o C", registro::entero("Mensaje M (menor que P) para «Cifrar», o criptograma C para «Descifrar». "), limites::kCorto}},
     .resultados = {{"K_txt", ""}, {"Q_txt", ""}, {"CM_txt", ""}, {"NotaClave", "Nota: "}},
     .ayuda = ":/ayuda/Form10b_Elgamal.html",
-    .explicar = Pasos10b_Elgamal::explicar,
-    .calculos = Pasos10b_Elgamal::calculos,
     .ejemplos = Pasos10b_Elgamal::ejemplos,
+    .pasosTraza = registro::PasosPorMarcas{[](const traza::Traza& t, int paso) { return Pasos10_Diffie::marcas(t, paso); },
+                                           [](const traza::Traza& t, int paso) { return Pasos10b_Elgamal::explicar(t, paso); }},
+    .calculosTraza = [](const traza::Traza& t, int linea) { return Pasos10b_Elgamal::calculos(t, linea); },
 });
 } // namespace

@@ -21,8 +21,9 @@ private:
     void DescifrarClick();
     void Cambio();
 
-    template <class Operacion>
-    void ejecutar(Operacion operacion);
+    // Enciphers or deciphers what the fields hold, shows the trace's lines and
+    // publishes it.
+    void ejecutar(bool cifrando);
     void mostrarResultados(bool visibles);
     // The key note and the round-trip button, below the form's controls.
     void anadirAyudas();

@@ -10,15 +10,19 @@
 #include "shell/NotaClave.h"
 #include "publickey/Ejercicios11_RSA.h"
 #include "shell/Registro.h"
+#include "widgets/RejillaTraza.h"
 #include "widgets/Texto.h"
 #include "ui_Form11_RSA.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <climits>
+#include <utility>
+
 TForm11_RSA::TForm11_RSA(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm11_RSA>()) {
     montar(*ui);
-    filas_.mostrarEn(ui->Rejilla);
     for (QWidget* campo : QWidgetList{ui->Txt_cifr_descifr, ui->P, ui->Q, ui->E})
         alEntrar(campo, [this] { ActualizarRejilla(); });
     alPulsar(ui->Cifrar, [this] { CifrarClick(); });
@@ -33,19 +37,6 @@ void TForm11_RSA::anadirAyudas() {
     nota_ = new NotaClave(this);
     colocacion::panel(this)->addWidget(nota_);
     alPulsar(new BotonIdaVuelta(this, ui->SalidaDecimal, ui->SalidaDecimal), [this] { UsarSalidaClick(); });
-}
-
-void TForm11_RSA::anotar(const P11_RSA::Clave& clave) {
-    QStringList lineas;
-    for (const std::string& l : NotasClave::no_primos({{"P", clave.P}, {"Q", clave.Q}})) lineas << texto::aQt(l);
-    bool marcadas = false;
-    for (std::size_t i = 0; i < filas_.filas().size(); ++i) {
-        const bool marca = NotasClave::bloque_no_menor(filas_.filas()[i][1], clave.N);
-        ui->Rejilla->setRowMarked(static_cast<int>(i) + 1, marca);
-        marcadas |= marca;
-    }
-    if (marcadas) lineas << texto::aQt(NotasClave::nota_bloques(clave.N));
-    nota_->mostrar(lineas);
 }
 
 // Does what the student would do by hand: enter the text field (which hides
@@ -65,7 +56,8 @@ void TForm11_RSA::activar() { ActualizarRejilla(); }
 
 void TForm11_RSA::iniciar_rejilla() {
     StringGrid* g = ui->Rejilla;
-    filas_.vaciar();
+    rejilla_traza::mostrar(g, nullptr, 1);
+    publicar(nullptr);
     g->setRowCount(2);
     g->clearRows(0, 0);
     const int anchos[] = {35, 290, 400};
@@ -103,21 +95,45 @@ std::string TForm11_RSA::textoEnMayusculas() {
     return T;
 }
 
-P11_RSA::Pasos TForm11_RSA::pasos() {
-    return {[this](const std::string& linea_clave, const std::string& linea_decimal) {
-                ui->Label3->show();
-                ui->Label4->show();
-                ui->Label3->setText(texto::aQt(linea_clave));
-                ui->Label4->setTexto(linea_decimal);  // a long text: only what fits is laid out
-            },
-            [this](const P11_RSA::Fila& f) { filas_.anadir(f); }};
+void TForm11_RSA::mostrar(const traza::Traza& t, bool terminada) {
+    if (const traza::Celda* clave = t.resultado("Label3")) {
+        ui->Label3->show();
+        ui->Label4->show();
+        ui->Label3->setText(texto::aQt(clave->texto));
+        ui->Label4->setTexto(t.resultado("Label4")->texto);  // a long text: only what fits is laid out
+    }
+    rejilla_traza::mostrar(ui->Rejilla, t.tabla, 1);
+    // The growing grid: the header, the rows, and an empty row until the last
+    // block is in.
+    ui->Rejilla->setRowCount(static_cast<int>(std::min<std::size_t>(t.filas() + (terminada ? 1 : 2), INT_MAX)));
+    if (!terminada) return;
+    for (QWidget* w : controlesDeSalida()) w->show();
+    ui->SalidaASCII->setText(texto::aQt(t.resultado("SalidaASCII")->texto));
+    ui->SalidaDecimal->setText(texto::aQt(t.resultado("SalidaDecimal")->texto));
+    for (std::size_t i = 0, m = 0; i < t.filas(); ++i) {
+        const bool marca = m < t.marcadas.size() && t.marcadas[m] == i;
+        m += marca;
+        ui->Rejilla->setRowMarked(static_cast<int>(i) + 1, marca);
+    }
+    const traza::Celda* nota = t.resultado("NotaClave");
+    nota_->mostrar(nota ? texto::aQt(nota->texto).split(QLatin1Char('\n')) : QStringList());
 }
 
-void TForm11_RSA::mostrarSalida(const P11_RSA::Salida& salida) {
-    filas_.terminar();
-    for (QWidget* w : controlesDeSalida()) w->show();
-    ui->SalidaASCII->setText(texto::aQt(salida.ascii));
-    ui->SalidaDecimal->setText(texto::aQt(salida.decimal));
+void TForm11_RSA::ejecutar(const std::string& T, const P11_RSA::Clave& clave, bool cifrando) {
+    auto t = std::make_shared<traza::Traza>();
+    t->entradas = {{"Txt_cifr_descifr", T}, {"P", textoDe(ui->P)}, {"Q", textoDe(ui->Q)}, {"E", textoDe(ui->E)},
+                   {"JMenos1", ui->JMenos1->isChecked() ? "1" : "0"}};
+    t->sorteados = std::exchange(sorteados_, {});
+    try {
+        P11_RSA::trazar(T, clave, cifrando, *t);
+    } catch (...) {
+        mostrar(*t, false);
+        publicar(t);
+        throw;
+    }
+    mostrar(*t, true);
+    ultimaFueCifrar_ = cifrando;
+    publicar(t);
 }
 
 void TForm11_RSA::CifrarClick() {
@@ -125,9 +141,7 @@ void TForm11_RSA::CifrarClick() {
     nota_->hide();
     const std::string T = textoEnMayusculas();
     const P11_RSA::Clave clave = claveParaCifrar();
-    mostrarSalida(P11_RSA::cifrar(T, clave, pasos()));
-    ultimaFueCifrar_ = true;
-    anotar(clave);
+    ejecutar(T, clave, true);
 }
 
 void TForm11_RSA::DescifrarClick() {
@@ -135,18 +149,16 @@ void TForm11_RSA::DescifrarClick() {
     nota_->hide();
     const std::string T = textoEnMayusculas();
     const P11_RSA::Clave clave = claveDeLosCampos();
-    mostrarSalida(P11_RSA::descifrar(T, clave, pasos()));
-    ultimaFueCifrar_ = false;
-    anotar(clave);
+    ejecutar(T, clave, false);
 }
 
 std::vector<registro::Campo> TForm11_RSA::camposDelRegistro(const QString& P, const QString& Q, const QString& E) {
     return {{"Txt_cifr_descifr", "Texto",
              "Para cifrar: un texto (se pasa a mayúsculas; letras A-Z y espacio, lo demás cuenta como código 28). "
-             "Para descifrar: las cifras decimales de la salida, con o sin espacios."},
-            {"P", "P", P},
-            {"Q", "Q", Q},
-            {"E", "E", E},
+             "Para descifrar: las cifras decimales de la salida, con o sin espacios.", limites::kTexto},
+            {"P", "P", P, limites::kCorto},
+            {"Q", "Q", Q, limites::kCorto},
+            {"E", "E", E, limites::kCorto},
             {"JMenos1", "J - 1",
              "Marcada: bloques de J − 1 cifras (siempre menores que N). Sin marcar: bloques de J cifras, J = cifras de N."},
             {"SalidaASCII", "Salida en ASCII", "La salida como caracteres."},
@@ -164,15 +176,18 @@ const bool registrada = registro::registrar({
     .entrada = "RSA",
     .ventana = "Form11_RSA",
     .crear = registro::fabrica<TForm11_RSA>(),
+    .principal = "Cifrar",
+    .cerrar = "Menu_principal",
+    .primero = "Txt_cifr_descifr",
     .campos = TForm11_RSA::camposDelRegistro(registro::entero("Primer factor de N: un número primo. "), registro::entero("Segundo factor de N: un número primo distinto de P. "),
         registro::entero("Exponente público: primo con Ø(N) = (P − 1)(Q − 1), 0 o positivo. ")),
     .resultados = TForm11_RSA::resultadosDelRegistro(),
     .ayuda = ":/ayuda/Form11_RSA.html",
     .rejilla = "Rejilla",
-    .explicar = Pasos11_RSA::explicar,
-    .calculos = Pasos11_RSA::calculos,
     .ejemplos = Pasos11_RSA::ejemplos,
-    .plantilla = Ejercicios11_RSA::plantilla,
-    .ejercicio = Ejercicios11_RSA::ejercicio,
+    .pasosTraza = registro::PasosPorFilas{[](const traza::Traza& t, std::size_t fila) { return Pasos11_RSA::explicar(t, fila); }},
+    .calculosTraza = [](const traza::Traza& t, int fila) { return Pasos11_RSA::calculos(t, fila); },
+    .practica = registro::Ejercitar{Ejercicios11_RSA::plantilla, Ejercicios11_RSA::comprobar, Ejercicios11_RSA::resolver,
+                                    Ejercicios11_RSA::ejercicio},
 });
 } // namespace

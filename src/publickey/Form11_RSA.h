@@ -3,7 +3,6 @@
 // Pract 11: RSA over text, with the key typed by the student. The random-key
 // window (Pract 11b) is this window with another source of keys.
 #include "publickey/P11_RSA.h"
-#include "widgets/FilasDeRejilla.h"
 #include "shell/Registro.h"
 #include "shell/VentanaPractica.h"
 
@@ -35,7 +34,9 @@ protected:
 
     P11_RSA::Inverso inverso_ = P11_RSA::inverso_modular;
     std::unique_ptr<Ui::TForm11_RSA> ui;
-    FilasDeRejilla<3> filas_;  // the steps shown in Rejilla
+    // The values "&Cifrar" drew itself for the trace it is computing (the
+    // random key's P, Q and E).
+    std::vector<traza::Valor> sorteados_;
 
 private:
     void iniciar_rejilla();
@@ -46,13 +47,16 @@ private:
     // Upper-cases the text field and returns its new text.
     std::string textoEnMayusculas();
     QWidgetList controlesDeSalida() const;  // Tit, Label6, SalidaASCII, SalidaDecimal, SalidaDecimalText
-    P11_RSA::Pasos pasos();
-    void mostrarSalida(const P11_RSA::Salida& salida);
+    // Enciphers or deciphers T with the key, shows the trace and publishes it;
+    // a failing block leaves its earlier rows on screen.
+    void ejecutar(const std::string& T, const P11_RSA::Clave& clave, bool cifrando);
+    // Shows what the trace holds: the key and decimal lines, the rows (and
+    // the growing grid's empty row while the trace is unfinished), and for a
+    // finished one the outputs, the marked rows and the key note.
+    void mostrar(const traza::Traza& t, bool terminada);
 
     // The key note and the round-trip button, below the form's controls.
     void anadirAyudas();
-    // Marks the rows whose block is not smaller than N and shows the note.
-    void anotar(const P11_RSA::Clave& clave);
     void UsarSalidaClick();
 
     NotaClave* nota_ = nullptr;

@@ -4,6 +4,7 @@
 #include "publickey/P11b_RSA_Aleat.h"
 #include "publickey/Pasos11b_RSA_Aleat.h"
 #include "publickey/Ejercicios11_RSA.h"
+#include "publickey/Ejercicios11b_RSA_Aleat.h"
 #include "shell/Registro.h"
 #include "ui_Form11_RSA.h"
 
@@ -17,6 +18,8 @@ P11_RSA::Clave TForm11b_RSA_Aleat::claveParaCifrar() {
     ui->P->setText(QString::number(clave.P));
     ui->Q->setText(QString::number(clave.Q));
     ui->E->setText(QString::number(clave.E));
+    sorteados_ = {{"P", traza::Celda::de_entero(clave.P)}, {"Q", traza::Celda::de_entero(clave.Q)},
+                  {"E", traza::Celda::de_entero(clave.E)}};
     return clave;
 }
 
@@ -26,15 +29,18 @@ const bool registrada = registro::registrar({
     .entrada = "CifradoRSAaleatorioPract11b1",
     .ventana = "Form11b_RSA_Aleat",
     .crear = registro::fabrica<TForm11b_RSA_Aleat>(),
+    .principal = "Cifrar",
+    .cerrar = "Menu_principal",
+    .primero = "Txt_cifr_descifr",
     .campos = TForm11_RSA::camposDelRegistro(registro::entero("Primer factor de N. «Cifrar» escribe aquí un primo probable al azar entre 3 y 300. "),
         registro::entero("Segundo factor de N. «Cifrar» escribe aquí un primo probable al azar entre 3 y 300, distinto de P. "),
         registro::entero("Exponente público. «Cifrar» escribe aquí uno al azar, primo con Ø(N). ")),
     .resultados = TForm11_RSA::resultadosDelRegistro(),
     .ayuda = ":/ayuda/Form11b_RSA_Aleat.html",
     .rejilla = "Rejilla",
-    .explicar = Pasos11b_RSA_Aleat::explicar,
-    .calculos = Pasos11b_RSA_Aleat::calculos,
     .ejemplos = Pasos11b_RSA_Aleat::ejemplos,
-    .plantilla = Ejercicios11_RSA::plantilla,
+    .pasosTraza = registro::PasosPorFilas{[](const traza::Traza& t, std::size_t fila) { return Pasos11b_RSA_Aleat::explicar(t, fila); }},
+    .calculosTraza = [](const traza::Traza& t, int fila) { return Pasos11b_RSA_Aleat::calculos(t, fila); },
+    .practica = registro::Ejercitar{Ejercicios11_RSA::plantilla, Ejercicios11b_RSA_Aleat::comprobar, Ejercicios11b_RSA_Aleat::resolver},
 });
 } // namespace

@@ -9,15 +9,18 @@
 #include "shell/NotaClave.h"
 #include "publickey/Ejercicios12_Mochila.h"
 #include "shell/Registro.h"
+#include "widgets/RejillaTraza.h"
 #include "widgets/Texto.h"
 #include "ui_Form12_Mochila.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <climits>
+
 TForm12_Mochila::TForm12_Mochila(QWidget* parent) : VentanaPractica(parent), ui(std::make_unique<Ui::TForm12_Mochila>()) {
     montar(*ui);
-    filas_.mostrarEn(ui->Rejilla);
     // "Letra i" holds the letter's 8 bits: the grid opens with their room.
     ui->Rejilla->setSampleRow({QString(), texto::aQt(P12_Mochila::byte_a_binario(0, 8))});
     alCambiar(ui->Txt_cifr_descifr, [this] { ActualizarRejilla(); });
@@ -42,17 +45,12 @@ void TForm12_Mochila::anadirAyudas() {
     });
 }
 
-void TForm12_Mochila::anotar(const P12_Mochila::vector_mochila& E, std::int32_t N, std::int32_t W) {
-    QStringList lineas;
-    for (const std::string& l : NotasClave::notas_mochila(E, N, W)) lineas << texto::aQt(l);
-    nota_->mostrar(lineas);
-}
-
 void TForm12_Mochila::activar() { ActualizarRejilla(); }
 
 void TForm12_Mochila::iniciar_rejilla() {
     StringGrid* g = ui->Rejilla;
-    filas_.vaciar();
+    rejilla_traza::mostrar(g, nullptr, 1);
+    publicar(nullptr);
     g->setRowCount(2);
     g->clearRows(0, 0);
     const int anchos[] = {20, 55, 150, 260, 212};
@@ -69,57 +67,43 @@ void TForm12_Mochila::iniciar_rejilla() {
 
 void TForm12_Mochila::ActualizarRejilla() { iniciar_rejilla(); }
 
-P12_Mochila::vector_mochila TForm12_Mochila::leerMochila() const { return P12_Mochila::leer_vector(textoDe(ui->Mochila)); }
-
-P12_Mochila::Publico TForm12_Mochila::vectorPublico(const P12_Mochila::vector_mochila& E, std::int32_t W, std::int32_t N) {
-    ui->Vect_Ai->clear();
-    P12_Mochila::Publico publico = P12_Mochila::vector_publico(E, W, N);
-    ui->Vect_Ai->setText(texto::aQt(publico.texto));
-    return publico;
-}
-
-std::function<void(const P12_Mochila::Fila&)> TForm12_Mochila::escribirFila() {
-    return [this](const P12_Mochila::Fila& f) { filas_.anadir(f); };
-}
-
-void TForm12_Mochila::mostrarSalida(const P12_Mochila::Salida& salida) {
-    filas_.terminar();
+void TForm12_Mochila::mostrar(const traza::Traza& t, bool terminada) {
+    for (const char* nombre : {"Label8", "Vect_Ai"})
+        if (const traza::Celda* c = t.resultado(nombre)) findChild<QWidget*>(nombre)->setProperty("text", texto::aQt(c->texto));
+    rejilla_traza::mostrar(ui->Rejilla, t.tabla, 1);
+    // The growing grid: the header, the rows, and an empty row until the last
+    // block is in.
+    ui->Rejilla->setRowCount(static_cast<int>(std::min<std::size_t>(t.filas() + (terminada ? 1 : 2), INT_MAX)));
+    if (!terminada) return;
     for (QWidget* w : QWidgetList{ui->Tit, ui->Label6, ui->SalidaASCII, ui->SalidaDecimal, ui->SalidaDecimalText})
         w->show();
-    ui->SalidaASCII->setText(texto::aQt(salida.ascii));
-    ui->SalidaDecimal->setText(texto::aQt(salida.decimal));
+    ui->SalidaASCII->setText(texto::aQt(t.resultado("SalidaASCII")->texto));
+    ui->SalidaDecimal->setText(texto::aQt(t.resultado("SalidaDecimal")->texto));
+    const traza::Celda* nota = t.resultado("NotaClave");
+    nota_->mostrar(nota ? texto::aQt(nota->texto).split(QLatin1Char('\n')) : QStringList());
 }
 
-void TForm12_Mochila::CifrarClick() {
+void TForm12_Mochila::ejecutar(bool cifrando) {
     iniciar_rejilla();
     ui->Label3->show();
+    if (!cifrando) ui->Label8->show();
     ui->Vect_Ai->show();
-    const std::string T = textoDe(ui->Txt_cifr_descifr);
-    const auto N = enteroDe(ui->N);
-    const auto W = enteroDe(ui->W);
-    const P12_Mochila::vector_mochila E = leerMochila();
-    const P12_Mochila::Publico publico = vectorPublico(E, W, N);
-    mostrarSalida(P12_Mochila::cifrar(T, publico.A, N, escribirFila()));
-    ultimaFueCifrar_ = true;
-    anotar(E, N, W);
+    auto t = std::make_shared<traza::Traza>();
+    try {
+        P12_Mochila::trazar(textoDe(ui->Txt_cifr_descifr), textoDe(ui->Mochila), textoDe(ui->N), textoDe(ui->W), cifrando, *t);
+    } catch (...) {
+        mostrar(*t, false);
+        if (!t->resultados.empty()) publicar(t);
+        throw;
+    }
+    mostrar(*t, true);
+    ultimaFueCifrar_ = cifrando;
+    publicar(t);
 }
 
-void TForm12_Mochila::DescifrarClick() {
-    iniciar_rejilla();
-    ui->Label3->show();
-    ui->Label8->show();
-    ui->Vect_Ai->show();
-    const std::string T = textoDe(ui->Txt_cifr_descifr);
-    const auto N = enteroDe(ui->N);
-    const auto W = enteroDe(ui->W);
-    const auto w = P12_Mochila::inverso_modular(W, N);
-    ui->Label8->setText(QStringLiteral("w^(-1) = ") + QString::number(w));
-    const P12_Mochila::vector_mochila E = leerMochila();
-    vectorPublico(E, W, N);
-    mostrarSalida(P12_Mochila::descifrar(T, w, N, E, escribirFila()));
-    ultimaFueCifrar_ = false;
-    anotar(E, N, W);
-}
+void TForm12_Mochila::CifrarClick() { ejecutar(true); }
+
+void TForm12_Mochila::DescifrarClick() { ejecutar(false); }
 
 // What the menu, the printout, the tooltips and the help know of this exercise.
 namespace {
@@ -127,11 +111,14 @@ const bool registrada = registro::registrar({
     .entrada = "MochilaMerkleHellman",
     .ventana = "Form12_Mochila",
     .crear = registro::fabrica<TForm12_Mochila>(),
+    .principal = "Cifrar",
+    .cerrar = "Menu_principal",
+    .primero = "Txt_cifr_descifr",
     .campos = {{"Txt_cifr_descifr", "Texto",
-        "Para cifrar: un texto (cada carácter son 8 bits de su código). Para descifrar: números de d cifras, d = cifras de N, con o sin espacios entre ellos."},
-        {"Mochila", "Mochila Ei", "Secuencia privada supercreciente: enteros separados por un solo espacio, cada uno mayor que la suma de los anteriores."},
-        {"N", "N", registro::entero("Módulo: mayor que la suma de la mochila. ")},
-        {"W", "W", registro::entero("Multiplicador: primo con N. ")},
+        "Para cifrar: un texto (cada carácter son 8 bits de su código). Para descifrar: números de d cifras, d = cifras de N, con o sin espacios entre ellos.", limites::kTexto},
+        {"Mochila", "Mochila Ei", "Secuencia privada supercreciente: enteros separados por un solo espacio, cada uno mayor que la suma de los anteriores.", limites::kCorto},
+        {"N", "N", registro::entero("Módulo: mayor que la suma de la mochila. "), limites::kCorto},
+        {"W", "W", registro::entero("Multiplicador: primo con N. "), limites::kCorto},
         {"Vect_Ai", "Vector Ai", "Vector público Ai = W·Ei mod N (lo escribe el programa)."},
         {"SalidaASCII", "Salida en ASCII", "La salida como caracteres."},
         {"SalidaDecimal", "Salida decimal", "La salida en grupos de d cifras."}},
@@ -139,10 +126,10 @@ const bool registrada = registro::registrar({
         {"NotaClave", "Nota: "}},
     .ayuda = ":/ayuda/Form12_Mochila.html",
     .rejilla = "Rejilla",
-    .explicar = Pasos12_Mochila::explicar,
-    .calculos = Pasos12_Mochila::calculos,
     .ejemplos = Pasos12_Mochila::ejemplos,
-    .plantilla = Ejercicios12_Mochila::plantilla,
-    .ejercicio = Ejercicios12_Mochila::ejercicio,
+    .pasosTraza = registro::PasosPorFilas{[](const traza::Traza& t, std::size_t fila) { return Pasos12_Mochila::explicar(t, fila); }},
+    .calculosTraza = [](const traza::Traza& t, int fila) { return Pasos12_Mochila::calculos(t, fila); },
+    .practica = registro::Ejercitar{Ejercicios12_Mochila::plantilla, Ejercicios12_Mochila::comprobar, Ejercicios12_Mochila::resolver,
+                                    Ejercicios12_Mochila::ejercicio},
 });
 } // namespace

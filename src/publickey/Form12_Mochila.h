@@ -2,7 +2,6 @@
 #pragma once
 // Pract 12: the Merkle-Hellman knapsack cipher.
 #include "publickey/P12_Mochila.h"
-#include "widgets/FilasDeRejilla.h"
 #include "shell/VentanaPractica.h"
 
 #include <memory>
@@ -27,17 +26,17 @@ private:
     void CifrarClick();
     void DescifrarClick();
 
-    P12_Mochila::vector_mochila leerMochila() const;
-    // The public vector, shown in Vect_Ai.
-    P12_Mochila::Publico vectorPublico(const P12_Mochila::vector_mochila& E, std::int32_t W, std::int32_t N);
-    std::function<void(const P12_Mochila::Fila&)> escribirFila();
-    void mostrarSalida(const P12_Mochila::Salida& salida);
+    // Enciphers or deciphers what the fields hold, shows the trace and
+    // publishes it; a failure leaves on screen what the trace got to.
+    void ejecutar(bool cifrando);
+    // Shows what the trace holds: Vect_Ai and Label8 as far as it got, the rows
+    // (and the growing grid's empty row while the trace is unfinished), and
+    // for a finished one the outputs and the key note.
+    void mostrar(const traza::Traza& t, bool terminada);
     // The key note and the round-trip button, below the form's controls.
     void anadirAyudas();
-    void anotar(const P12_Mochila::vector_mochila& E, std::int32_t N, std::int32_t W);
 
     NotaClave* nota_ = nullptr;
-    FilasDeRejilla<5> filas_;  // the steps shown in Rejilla
     bool ultimaFueCifrar_ = true;
 
     std::unique_ptr<Ui::TForm12_Mochila> ui;

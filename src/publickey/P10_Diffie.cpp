@@ -3,6 +3,7 @@
 
 #include "numtheory/Aritmetica.h"
 #include "platform/Errores.h"
+#include "publickey/NotasClave.h"
 
 #include <stdexcept>
 
@@ -47,13 +48,37 @@ Intercambio intercambiar(std::int32_t A, std::int32_t P, std::int32_t Xi, std::i
     r.yj = potencia_modulo_32(A, Xj, P);
     r.K = potencia_modulo_32(A, static_cast<std::int64_t>(Xi) * Xj, P);
 
-    const auto a = std::to_string(A), p = std::to_string(P), xi = std::to_string(Xi), xj = std::to_string(Xj),
-               k = std::to_string(r.K);
-    r.linea_i = "A ->   " + a + "^" + xi + "(mod " + p + ") = " + std::to_string(r.yi) + "          Clave A  :  " + a +
-                "^(" + xi + "*" + xj + ") (mod " + p + ") = " + k;
-    r.linea_j = "B ->   " + a + "^" + xj + "(mod " + p + ") = " + std::to_string(r.yj) + "          Clave B  :  " + a +
-                "^(" + xj + "*" + xi + ") (mod " + p + ") = " + k;
+    using traza::Parte;
+    using traza::Rol;
+    const auto linea = [&](const char* usuario, const char* clave, std::int32_t X, std::int32_t Y, std::int32_t y) {
+        return traza::Celda::de_frase(
+            {Parte::palabras(usuario), Parte::numero(Rol::Base, A), Parte::palabras("^"), Parte::numero(Rol::Exponente, X),
+             Parte::palabras("(mod "), Parte::numero(Rol::Modulo, P), Parte::palabras(") = "), Parte::numero(Rol::Resultado, y),
+             Parte::palabras(clave), Parte::numero(Rol::Base, A), Parte::palabras("^("), Parte::numero(Rol::Exponente, X),
+             Parte::palabras("*"), Parte::numero(Rol::Exponente, Y), Parte::palabras(") (mod "), Parte::numero(Rol::Modulo, P),
+             Parte::palabras(") = "), Parte::numero(Rol::Resultado, r.K)});
+    };
+    r.celda_i = linea("A ->   ", "          Clave A  :  ", Xi, Xj, r.yi);
+    r.celda_j = linea("B ->   ", "          Clave B  :  ", Xj, Xi, r.yj);
+    r.linea_i = r.celda_i.texto;
+    r.linea_j = r.celda_j.texto;
     return r;
+}
+
+traza::Traza trazar(std::int32_t A, std::int32_t P, std::int32_t Xi, std::int32_t Xj) {
+    Intercambio r = intercambiar(A, P, Xi, Xj);
+    traza::Traza t;
+    t.resultados = {{"AtoB", std::move(r.celda_i)}, {"BtoA", std::move(r.celda_j)}};
+    const NotasClave::Lineas nota = NotasClave::no_primos({{"P", P}});
+    if (!nota.empty()) t.resultados.push_back({"NotaClave", traza::Celda::de_texto(nota.front())});
+    return t;
+}
+
+std::vector<std::int64_t> valores(const traza::Celda& frase, traza::Rol rol) {
+    std::vector<std::int64_t> v;
+    for (const traza::Parte& p : frase.partes)
+        if (p.rol == rol) v.push_back(p.valor);
+    return v;
 }
 
 } // namespace P10_Diffie

@@ -4,9 +4,11 @@
 // modulo P with public base A, and the modular power it is built on (owned
 // here and used by the ElGamal exercise, P10b_Elgamal, with the product).
 #include "numtheory/Aritmetica.h"
+#include "platform/Traza.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace P10_Diffie {
 
@@ -31,11 +33,23 @@ struct Intercambio {
     std::int32_t K;   // A^(Xi*Xj) mod P, the shared key
     std::string linea_i;  // the line of user i ("A ->   ...")
     std::string linea_j;  // the line of user j ("B ->   ...")
+    // The same lines as sentences: A the base, Xi, Xj exponents, P the
+    // modulus, the user's public value and K the results.
+    traza::Celda celda_i, celda_j;
 };
 
 // Computes yi, yj and K (in this order) and the two result lines. The exponent
 // product Xi*Xj is formed in 64 bits. Throws std::domain_error for a negative
 // Xi or Xj, and for P = 0 with a non-zero exponent.
 Intercambio intercambiar(std::int32_t A, std::int32_t P, std::int32_t Xi, std::int32_t Xj);
+
+// "&Calcular" as a trace: the exchange's lines as AtoB and BtoA, and the key
+// note (NotaClave: P not prime) when it has a line. Throws what intercambiar
+// throws. The inputs are the window's to give.
+traza::Traza trazar(std::int32_t A, std::int32_t P, std::int32_t Xi, std::int32_t Xj);
+
+// The values of a sentence's parts of one role, in order (ElGamal reads its
+// lines so too).
+std::vector<std::int64_t> valores(const traza::Celda& frase, traza::Rol rol);
 
 } // namespace P10_Diffie

@@ -3,6 +3,7 @@
 
 #include "numtheory/Aritmetica.h"
 #include "platform/Errores.h"
+#include "publickey/NotasClave.h"
 #include "publickey/P10_Diffie.h"
 
 #include <stdexcept>
@@ -28,16 +29,39 @@ std::int32_t inverso_modular(std::int32_t a, std::int32_t m, const aritmetica::S
                             std::to_string(m) + ".");
 }
 
+namespace {
+
+using traza::Celda;
+using traza::Parte;
+using traza::Rol;
+
+// "K = b^e (mod P) = r"
+std::vector<Parte> potencia(const char* nombre, std::int32_t b, std::int32_t e, std::int32_t P, std::int32_t r) {
+    return {Parte::palabras(nombre), Parte::numero(Rol::Base, b),  Parte::palabras("^"), Parte::numero(Rol::Exponente, e),
+            Parte::palabras(" (mod "), Parte::numero(Rol::Modulo, P), Parte::palabras(") = "), Parte::numero(Rol::Resultado, r)};
+}
+
+// "C = (a*b) mod P = r"
+Celda producto(const char* nombre, std::int32_t a, std::int32_t b, std::int32_t P, std::int32_t r) {
+    return Celda::de_frase({Parte::palabras(nombre), Parte::numero(Rol::Valor, a), Parte::palabras("*"), Parte::numero(Rol::Valor, b),
+                            Parte::palabras(") mod "), Parte::numero(Rol::Modulo, P), Parte::palabras(" = "),
+                            Parte::numero(Rol::Resultado, r)});
+}
+
+Lineas lineas(Celda K, Celda Q, Celda CM) {
+    Lineas l{K.texto, Q.texto, CM.texto, std::move(K), std::move(Q), std::move(CM)};
+    return l;
+}
+
+} // namespace
+
 Lineas cifrar(std::int32_t M, std::int32_t A, std::int32_t P, std::int32_t ka, std::int32_t kb) {
     exigir_exponentes(ka, kb);
     const auto Kb = potencia_modulo_32(A, kb, P);
     const auto Q = potencia_modulo_32(Kb, ka, P);
     const auto C = producto_modulo_32(Q, M, P);
-
-    const auto a = std::to_string(A), p = std::to_string(P), kb_ = std::to_string(Kb), q = std::to_string(Q);
-    return {"Kb = " + a + "^" + std::to_string(kb) + " (mod " + p + ") = " + kb_,
-            "Q = " + kb_ + "^" + std::to_string(ka) + " (mod " + p + ") = " + q,
-            "C = (" + q + "*" + std::to_string(M) + ") mod " + p + " = " + std::to_string(C)};
+    return lineas(Celda::de_frase(potencia("Kb = ", A, kb, P, Kb)), Celda::de_frase(potencia("Q = ", Kb, ka, P, Q)),
+                  producto("C = (", Q, M, P, C));
 }
 
 Lineas descifrar(std::int32_t C, std::int32_t A, std::int32_t P, std::int32_t ka, std::int32_t kb) {
@@ -46,13 +70,23 @@ Lineas descifrar(std::int32_t C, std::int32_t A, std::int32_t P, std::int32_t ka
     const auto Q = potencia_modulo_32(Ka, kb, P);
     const auto Qinv = inverso_modular(Q, P);
     const auto M = producto_modulo_32(Qinv, C, P);
+    std::vector<Parte> q = potencia("Q = ", Ka, kb, P, Q);
+    for (Parte& p : std::vector<Parte>{Parte::palabras("        Q^(-1) = "), Parte::numero(Rol::Base, Q),
+                                       Parte::palabras("^(-1) (mod "), Parte::numero(Rol::Modulo, P), Parte::palabras(") = "),
+                                       Parte::numero(Rol::Resultado, Qinv)})
+        q.push_back(std::move(p));
+    return lineas(Celda::de_frase(potencia("Ka = ", A, ka, P, Ka)), Celda::de_frase(std::move(q)), producto("M = (", Qinv, C, P, M));
+}
 
-    const auto a = std::to_string(A), p = std::to_string(P), ka_ = std::to_string(Ka), q = std::to_string(Q),
-               qinv = std::to_string(Qinv);
-    return {"Ka = " + a + "^" + std::to_string(ka) + " (mod " + p + ") = " + ka_,
-            "Q = " + ka_ + "^" + std::to_string(kb) + " (mod " + p + ") = " + q + "        Q^(-1) = " + q +
-                "^(-1) (mod " + p + ") = " + qinv,
-            "M = (" + qinv + "*" + std::to_string(C) + ") mod " + p + " = " + std::to_string(M)};
+traza::Traza trazar(bool cifrando, std::int32_t MC, std::int32_t A, std::int32_t P, std::int32_t ka, std::int32_t kb) {
+    Lineas l = cifrando ? cifrar(MC, A, P, ka, kb) : descifrar(MC, A, P, ka, kb);
+    traza::Traza t;
+    t.resultados = {{"K_txt", std::move(l.K)}, {"Q_txt", std::move(l.Q)}, {"CM_txt", std::move(l.CM)}};
+    const NotasClave::Lineas nota = cifrando ? NotasClave::notas_elgamal(MC, P) : NotasClave::no_primos({{"P", P}});
+    std::string texto;
+    for (const std::string& linea : nota) texto += (texto.empty() ? "" : "\n") + linea;
+    if (!texto.empty()) t.resultados.push_back({"NotaClave", Celda::de_texto(std::move(texto))});
+    return t;
 }
 
 } // namespace P10b_Elgamal

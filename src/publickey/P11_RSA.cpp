@@ -5,8 +5,11 @@
 #include "numtheory/Unit_FuncionesComunes.h"
 #include "platform/Conversion.h"
 #include "platform/Errores.h"
+#include "publickey/NotasClave.h"
 
+#include <algorithm>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace P11_RSA {
@@ -181,45 +184,148 @@ Clave derivar_clave(std::int32_t E, std::int32_t P, std::int32_t Q, bool jMenos1
     return c;
 }
 
-std::string linea_clave(const Clave& c) {
-    const std::string N = std::to_string(c.N);
-    return "N = " + N + "   D = " + std::to_string(c.D) + "    " + kPhi + "(" + N + ") = " + std::to_string(c.phi) +
-           "    Clave = (" + std::to_string(c.E) + "," + N + ")" + (c.jMenos1 ? "    J-1 = " : "    J = ") +
-           std::to_string(c.k);
+traza::Celda celda_clave(const Clave& c) {
+    using traza::Parte;
+    using traza::Rol;
+    const auto N = [&c] { return Parte::numero(Rol::Modulo, c.N); };
+    return traza::Celda::de_frase({Parte::palabras("N = "), N(), Parte::palabras("   D = "), Parte::numero(Rol::Exponente, c.D),
+                                   Parte::palabras(std::string("    ") + kPhi + "("), N(), Parte::palabras(") = "),
+                                   Parte::numero(Rol::Valor, c.phi), Parte::palabras("    Clave = ("),
+                                   Parte::numero(Rol::Exponente, c.E), Parte::palabras(","), N(), Parte::palabras(")"),
+                                   Parte::palabras(c.jMenos1 ? "    J-1 = " : "    J = "), Parte::numero(Rol::Valor, c.k)});
+}
+
+std::string linea_clave(const Clave& c) { return celda_clave(c).texto; }
+
+TablaBloques::TablaBloques(const Clave& clave, bool cifrando, std::string digitos)
+    : clave_(clave), cifrando_(cifrando), digitos_(std::move(digitos)) {
+    sufijo_ = "^" + std::to_string(exponente()) + " (mod " + std::to_string(clave_.N) + ") = ";
+    resultados_.reserve((digitos_.size() + static_cast<std::size_t>(clave_.k) - 1) / static_cast<std::size_t>(clave_.k));
+}
+
+std::string_view TablaBloques::bloque(std::size_t fila) const {
+    const auto k = static_cast<std::size_t>(clave_.k);
+    return fila * k < digitos_.size() ? std::string_view(digitos_).substr(fila * k, k) : std::string_view();
+}
+
+std::int32_t TablaBloques::valor(std::size_t fila) const { return conversion::texto_a_entero(bloque(fila)); }
+
+bool TablaBloques::siguiente() {
+    const std::size_t i = resultados_.size();
+    if (i * static_cast<std::size_t>(clave_.k) >= digitos_.size()) return false;
+    resultados_.push_back(potencia_modular(valor(i), exponente(), clave_.N));
+    return true;
+}
+
+traza::Celda TablaBloques::celda(std::size_t fila, int col) const {
+    using traza::Celda;
+    using traza::Parte;
+    using traza::Rol;
+    if (fila >= filas()) return {};
+    const std::string B(bloque(fila));
+    switch (col) {
+    case 0: return Celda::de_entero(static_cast<std::int64_t>(fila) + 1);
+    case 1: return Celda::de_entero(valor(fila), B);
+    case 2:
+        return Celda::de_frase({Parte::numero(Rol::Base, valor(fila), B), Parte::palabras("^"),
+                                Parte::numero(Rol::Exponente, exponente()), Parte::palabras(" (mod "),
+                                Parte::numero(Rol::Modulo, clave_.N), Parte::palabras(") = "),
+                                Parte::numero(Rol::Resultado, resultados_[fila], rellenar_ceros(resultados_[fila], clave_.J))});
+    default: return {};
+    }
+}
+
+std::string TablaBloques::texto(std::size_t fila, int col) const {
+    if (fila >= filas()) return {};
+    switch (col) {
+    case 0: return std::to_string(fila + 1);
+    case 1: return std::string(bloque(fila));
+    case 2: return std::string(bloque(fila)) + sufijo_ + rellenar_ceros(resultados_[fila], clave_.J);
+    default: return {};
+    }
+}
+
+std::size_t TablaBloques::largo(std::size_t fila, int col) const {
+    if (fila >= filas()) return 0;
+    const auto cifras = [](std::int64_t v) {
+        std::size_t n = v < 0 ? 2 : 1;
+        for (v = v < 0 ? -v : v; v >= 10; v /= 10) ++n;
+        return n;
+    };
+    switch (col) {
+    case 0: return cifras(static_cast<std::int64_t>(fila) + 1);
+    case 1: return bloque(fila).size();
+    case 2: {
+        // rellenar_ceros pads the whole text, a sign included, to J characters.
+        const std::size_t R = std::max(cifras(resultados_[fila]), static_cast<std::size_t>(std::max(clave_.J, 0)));
+        return bloque(fila).size() + sufijo_.size() + R;
+    }
+    default: return 0;
+    }
+}
+
+std::vector<std::string> cabecera() { return {"i", "Bloque i", "Calculo i"}; }
+
+void trazar(std::string_view T, const Clave& clave, bool cifrando, traza::Traza& t) {
+    using traza::Celda;
+    std::string digitos;
+    if (cifrando) {
+        Decimal dec = texto_a_decimal(T, clave.k);
+        t.resultados.push_back({"Label3", celda_clave(clave)});
+        t.resultados.push_back({"Label4", Celda::de_texto("Texto en decimal : " + con_cuenta(agrupar(dec.digitos, 2)))});
+        digitos = std::move(dec.digitos);
+    } else {
+        t.resultados.push_back({"Label3", celda_clave(clave)});
+        t.resultados.push_back({"Label4", Celda::de_texto("Texto en decimal : " + std::string(T))});
+        digitos = Unit_FuncionesComunes::quitar_espacios(T);
+    }
+    t.cabecera = cabecera();
+    auto tabla = std::make_shared<TablaBloques>(clave, cifrando, std::move(digitos));
+    t.tabla = tabla;
+    while (tabla->siguiente()) {
+    }
+    // The results, J digits each, run together.
+    std::string out;
+    out.reserve(tabla->filas() * static_cast<std::size_t>(clave.J));
+    for (std::size_t i = 0; i < tabla->filas(); ++i) out += rellenar_ceros(tabla->resultado(i), clave.J);
+    t.resultados.push_back({"SalidaASCII", Celda::de_texto(cifrando ? decimal_a_ascii(out, clave.J) : decimal_a_letras(out, clave.k))});
+    t.resultados.push_back({"SalidaDecimal", Celda::de_texto(con_cuenta(agrupar(out, clave.J)))});
+    for (std::size_t i = 0; i < tabla->filas(); ++i)
+        if (NotasClave::bloque_no_menor(tabla->bloque(i), clave.N)) t.marcadas.push_back(i);
+    NotasClave::Lineas nota = NotasClave::no_primos({{"P", clave.P}, {"Q", clave.Q}});
+    if (!t.marcadas.empty()) nota.push_back(NotasClave::nota_bloques(clave.N));
+    if (!nota.empty()) {
+        std::string texto;
+        for (const std::string& l : nota) texto += (texto.empty() ? "" : "\n") + l;
+        t.resultados.push_back({"NotaClave", Celda::de_texto(texto)});
+    }
 }
 
 namespace {
 
-// Raises every block of k digits (the last may be shorter) to `exponente`
-// modulo N, handing out one row per block; the results, J digits each, run
-// together.
-std::string elevar_bloques(std::string_view digitos, const Clave& clave, std::int32_t exponente, const Pasos& pasos) {
-    std::string sufijo = "^";
-    sufijo += std::to_string(exponente) + " (mod " + std::to_string(clave.N) + ") = ";
-    std::string out;
-    std::size_t posicion = 1;
-    for (int i = 1; posicion <= digitos.size(); ++i) {
-        const std::string B = siguiente_bloque(digitos, posicion, clave.k);
-        const std::string R = rellenar_ceros(potencia_modular(conversion::texto_a_entero(B), exponente, clave.N), clave.J);
-        out += R;
-        pasos.fila({std::to_string(i), B, B + sufijo + R});
+// The old interface over the trace: the labels, then every row as text.
+Salida correr(std::string_view T, const Clave& clave, bool cifrando, const Pasos& pasos) {
+    traza::Traza t;
+    std::size_t entregadas = 0;
+    const auto entregar = [&] {
+        if (entregadas == 0 && t.resultados.size() >= 2) pasos.etiquetas(t.resultados[0].celda.texto, t.resultados[1].celda.texto);
+        for (; entregadas < t.filas(); ++entregadas)
+            pasos.fila({t.tabla->texto(entregadas, 0), t.tabla->texto(entregadas, 1), t.tabla->texto(entregadas, 2)});
+    };
+    try {
+        trazar(T, clave, cifrando, t);
+    } catch (...) {
+        entregar();
+        throw;
     }
-    return out;
+    entregar();
+    return {t.resultado("SalidaASCII")->texto, t.resultado("SalidaDecimal")->texto};
 }
 
 } // namespace
 
-Salida cifrar(std::string_view T, const Clave& clave, const Pasos& pasos) {
-    const Decimal dec = texto_a_decimal(T, clave.k);
-    pasos.etiquetas(linea_clave(clave), "Texto en decimal : " + con_cuenta(agrupar(dec.digitos, 2)));
-    const std::string out = elevar_bloques(dec.digitos, clave, clave.E, pasos);
-    return {decimal_a_ascii(out, clave.J), con_cuenta(agrupar(out, clave.J))};
-}
+Salida cifrar(std::string_view T, const Clave& clave, const Pasos& pasos) { return correr(T, clave, true, pasos); }
 
-Salida descifrar(std::string_view T, const Clave& clave, const Pasos& pasos) {
-    pasos.etiquetas(linea_clave(clave), "Texto en decimal : " + std::string(T));
-    const std::string out = elevar_bloques(Unit_FuncionesComunes::quitar_espacios(T), clave, clave.D, pasos);
-    return {decimal_a_letras(out, clave.k), con_cuenta(agrupar(out, clave.J))};
-}
+Salida descifrar(std::string_view T, const Clave& clave, const Pasos& pasos) { return correr(T, clave, false, pasos); }
 
 } // namespace P11_RSA

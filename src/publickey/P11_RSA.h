@@ -11,6 +11,7 @@
 // Texts are Windows-1252 byte strings; positions given to siguiente_bloque are
 // counted from 1.
 #include "numtheory/Aritmetica.h"
+#include "platform/Traza.h"
 
 #include <array>
 #include <cstddef>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace P11_RSA {
 
@@ -108,8 +110,56 @@ using Inverso = std::int32_t (*)(std::int32_t, std::int32_t);
 Clave derivar_clave(std::int32_t E, std::int32_t P, std::int32_t Q, bool jMenos1, Inverso inverso = inverso_modular);
 
 // The key line: "N = .. D = ..  Ø(N) = ..  Clave = (E,N)  J = k" (Ø as the
-// Windows-1252 byte).
+// Windows-1252 byte), as a sentence whose numbers are typed (N the modulus, E
+// and D exponents, Ø(N) and k values), and as its text.
+traza::Celda celda_clave(const Clave& clave);
 std::string linea_clave(const Clave& clave);
+
+// The step table of enciphering (exponent E) or deciphering (exponent D):
+// row i is block i of the digits, k of them (the last block may be shorter):
+// i + 1, the block, and "B^x (mod N) = R" with R written with J digits, a
+// sentence whose base, exponent, modulus and result are typed. It holds the
+// digits and one result per block, and makes each cell when asked.
+class TablaBloques : public traza::Tabla {
+public:
+    TablaBloques(const Clave& clave, bool cifrando, std::string digitos);
+
+    int columnas() const override { return 3; }
+    std::size_t filas() const override { return resultados_.size(); }
+    traza::Celda celda(std::size_t fila, int col) const override;
+    std::string texto(std::size_t fila, int col) const override;
+    std::size_t largo(std::size_t fila, int col) const override;
+
+    const Clave& clave() const { return clave_; }
+    bool cifrando() const { return cifrando_; }
+    std::int32_t exponente() const { return cifrando_ ? clave_.E : clave_.D; }
+    // The digits of block `fila`, and their value.
+    std::string_view bloque(std::size_t fila) const;
+    std::int32_t valor(std::size_t fila) const;
+    std::int32_t resultado(std::size_t fila) const { return resultados_[fila]; }
+
+    // Raises the next block and adds its row; false when no block is left. A
+    // block the integer conversion or the power rejects throws, and adds no row.
+    bool siguiente();
+
+private:
+    Clave clave_;
+    bool cifrando_;
+    std::string digitos_;
+    std::vector<std::int32_t> resultados_;
+    std::string sufijo_;  // "^x (mod N) = "
+};
+
+// The names of the step grid's columns.
+std::vector<std::string> cabecera();
+
+// "&Cifrar" (cifrando) or "&Descifrar" on T (already upper-cased) with this
+// key, as a trace filled as the window fills its controls: first the key line
+// (Label3) and the text in decimal (Label4) in `resultados`, then one table row
+// per block, then the outputs (SalidaASCII, SalidaDecimal) and the rows whose
+// block is not smaller than N (`marcadas`). A failing block throws and leaves
+// `t` with the rows before it and no outputs. `t.tabla` is a TablaBloques.
+void trazar(std::string_view T, const Clave& clave, bool cifrando, traza::Traza& t);
 
 // One grid row: i, the block read, the modular power written out.
 using Fila = std::array<std::string, 3>;

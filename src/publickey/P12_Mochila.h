@@ -8,6 +8,7 @@
 // Products and sums are formed exactly in 64 bits before every remainder, so
 // no value wraps; every remainder truncates (its sign follows the dividend).
 #include "numtheory/Aritmetica.h"
+#include "platform/Traza.h"
 
 #include <array>
 #include <cstdint>
@@ -113,5 +114,100 @@ Salida cifrar(std::string_view T, const vector_mochila& A, std::int32_t N,
 // 2^24 bits.
 Salida descifrar(std::string_view T, std::int32_t w, std::int32_t N, const vector_mochila& E,
                  const std::function<void(const Fila&)>& fila);
+
+// The step table of enciphering: row i is block i of the bits, n = A.size()
+// of them: i + 1, the block twice (Bits), "Suma i" (the Ai of its 1-bits as
+// typed summands joined by " + ") and "Calculo i" ("sum mod N = S", S with the
+// digits of N). It holds the bits and one sum per block and makes each cell
+// when asked.
+class TablaCifrado : public traza::Tabla {
+public:
+    // Throws, before any row, what texto_a_binario and the bound on the
+    // blocks throw.
+    TablaCifrado(std::string_view T, vector_mochila A, std::int32_t N);
+
+    int columnas() const override { return 5; }
+    std::size_t filas() const override { return sumas_.size(); }
+    traza::Celda celda(std::size_t fila, int col) const override;
+    std::string texto(std::size_t fila, int col) const override;
+    std::size_t largo(std::size_t fila, int col) const override;
+
+    std::string_view bloque(std::size_t fila) const;
+    std::int64_t suma(std::size_t fila) const { return sumas_[fila]; }
+    const vector_mochila& publico() const { return A_; }
+    std::int32_t N() const { return N_; }
+    // The bits that come from the text (the rest are the zeros that fill the
+    // last block).
+    std::size_t bitsDelTexto() const { return bitsTexto_; }
+    // Adds the next block's row; false when none is left.
+    bool siguiente();
+    // The blocks' results, d digits each, run together.
+    std::string salida() const;
+
+private:
+    std::string bits_;
+    vector_mochila A_;
+    std::int32_t N_;
+    int d_;
+    std::size_t bitsTexto_;
+    std::vector<std::int64_t> sumas_;
+    std::string sufijo_;  // " mod N = "
+};
+
+// The step table of deciphering: row i is the i-th number of d digits of T:
+// i + 1, the number as read, its bits, "Suma i" (the decomposition: typed
+// summands from the last element to the first, then " = C'" as the result
+// when they add up to it) and "Calculo i" ("(B * w) mod N = C'"). It holds T and
+// where each number starts with its C', and makes each cell when asked.
+class TablaDescifrado : public traza::Tabla {
+public:
+    // Throws, before any row, when the blocks times the elements exceed the
+    // bound on the bits.
+    TablaDescifrado(std::string T, std::int32_t w, std::int32_t N, vector_mochila E);
+
+    int columnas() const override { return 5; }
+    std::size_t filas() const override { return filas_.size(); }
+    traza::Celda celda(std::size_t fila, int col) const override;
+    std::string texto(std::size_t fila, int col) const override;
+    std::size_t largo(std::size_t fila, int col) const override;
+
+    std::string_view bloque(std::size_t fila) const;
+    std::int32_t C(std::size_t fila) const;
+    std::int64_t Cprima(std::size_t fila) const { return filas_[fila].Cp; }
+    std::int32_t w() const { return w_; }
+    std::int32_t N() const { return N_; }
+    const vector_mochila& privada() const { return E_; }
+    Descomposicion descomposicion(std::size_t fila) const;
+    // Reads and deciphers the next number; false when none is left. A number
+    // the integer conversion rejects throws, and adds no row.
+    bool siguiente();
+    // The bits of every row run together.
+    std::string bits() const;
+
+private:
+    struct Fila {
+        std::size_t inicio;  // of the number in T, from 0
+        std::int64_t Cp;
+    };
+    std::string T_;
+    std::int32_t w_, N_;
+    vector_mochila E_;
+    int d_;
+    std::size_t posicion_ = 1;
+    std::vector<Fila> filas_;
+    std::string producto_;  // " * w) mod N = "
+};
+
+// The names of the step grid's columns.
+std::vector<std::string> cabecera();
+
+// "&Cifrar" (cifrando) or "&Descifrar" on the fields' texts, as a trace filled
+// as the window fills its controls: the inputs; N and W read, then (when
+// deciphering) w^(-1) as Label8; the sequence read; Vect_Ai emptied, then the
+// public vector; the table, row by row; then SalidaASCII, SalidaDecimal and the
+// key note (NotaClave, when it has lines). What fails throws and leaves `t` as
+// far as it got. `t.tabla` is a TablaCifrado or a TablaDescifrado.
+void trazar(std::string_view T, std::string_view mochila, std::string_view N, std::string_view W, bool cifrando,
+            traza::Traza& t);
 
 } // namespace P12_Mochila

@@ -16,23 +16,22 @@ struct Datos {
     P10_Diffie::Intercambio r;
 };
 
-// The fields' values and what the window computes from them, when the lines
-// on screen (none while they are hidden) are those values' lines.
-std::optional<Datos> datos(const pasos::Estado& estado) {
-    const auto A = campo_entero(estado.campos, "A");
-    const auto P = campo_entero(estado.campos, "P");
-    const auto Xi = campo_entero(estado.campos, "Xi");
-    const auto Xj = campo_entero(estado.campos, "Xj");
-    if (!A || !P || !Xi || !Xj) return std::nullopt;
-    try {
-        Datos d{*A, *P, *Xi, *Xj, P10_Diffie::intercambiar(*A, *P, *Xi, *Xj)};
-        for (const auto& [nombre, linea] : {std::pair{"AtoB", d.r.linea_i}, std::pair{"BtoA", d.r.linea_j}}) {
-            if (pasos::campo(estado.salidas, nombre) != linea) return std::nullopt;
-        }
-        return d;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+// The values of the trace's lines: A and P, the exponents and the results
+// of AtoB (A^Xi = yi, A^(Xi*Xj) = K) and BtoA's yj.
+std::optional<Datos> datos(const traza::Traza& t) {
+    const traza::Celda *i = t.resultado("AtoB"), *j = t.resultado("BtoA");
+    if (!i || !j) return std::nullopt;
+    using traza::Rol;
+    const auto base = P10_Diffie::valores(*i, Rol::Base), exp = P10_Diffie::valores(*i, Rol::Exponente),
+               mod = P10_Diffie::valores(*i, Rol::Modulo), res = P10_Diffie::valores(*i, Rol::Resultado),
+               res_j = P10_Diffie::valores(*j, Rol::Resultado);
+    if (base.empty() || exp.size() != 3 || mod.empty() || res.size() != 2 || res_j.empty()) return std::nullopt;
+    const auto v = [](std::int64_t x) { return static_cast<std::int32_t>(x); };
+    Datos d{v(base[0]), v(mod[0]), v(exp[0]), v(exp[2]), {}};
+    d.r.yi = v(res[0]);
+    d.r.yj = v(res_j[0]);
+    d.r.K = v(res[1]);
+    return d;
 }
 
 pasos::CalculoOfrecido tabla(const std::string& nombre, std::int32_t b, std::int64_t e, std::int32_t P) {
@@ -44,10 +43,11 @@ pasos::CalculoOfrecido tabla(const std::string& nombre, std::int32_t b, std::int
 
 } // namespace
 
-std::string explicar(const pasos::Estado& estado, int linea) {
-    const std::string cual = salida(estado, linea);
+namespace {
+
+// The sentence of user i's line (AtoB) or user j's (BtoA).
+std::string frase(const std::string& cual, const std::optional<Datos>& d) {
     if (cual != "AtoB" && cual != "BtoA") return {};
-    const auto d = datos(estado);
     if (!d) return {};
     const bool i = cual == "AtoB";
     const std::string yo = i ? "i" : "j", otro = i ? "j" : "i";
@@ -65,13 +65,25 @@ std::string explicar(const pasos::Estado& estado, int linea) {
     return a_1252(frase + ".");
 }
 
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int linea) {
-    if (linea != -1) return {};
-    const auto d = datos(estado);
-    if (!d) return {};
+std::vector<pasos::CalculoOfrecido> potencias(int linea, const std::optional<Datos>& d) {
+    if (linea != -1 || !d) return {};
     return {tabla("yi = A^Xi mod P", d->A, d->Xi, d->P), tabla("yj = A^Xj mod P", d->A, d->Xj, d->P),
             tabla("K = A^(Xi·Xj) mod P", d->A, static_cast<std::int64_t>(d->Xi) * d->Xj, d->P)};
 }
+
+} // namespace
+
+std::string explicar(const traza::Traza& traza, int paso) {
+    if (paso < 0 || static_cast<std::size_t>(paso) >= traza.resultados.size()) return {};
+    return frase(traza.resultados[static_cast<std::size_t>(paso)].nombre, datos(traza));
+}
+
+pasos::Marcas marcas(const traza::Traza& traza, int paso) {
+    if (paso < 0 || static_cast<std::size_t>(paso) >= traza.resultados.size()) return {};
+    return {pasos::Marca{traza.resultados[static_cast<std::size_t>(paso)].nombre}};
+}
+
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int linea) { return potencias(linea, datos(traza)); }
 
 std::vector<pasos::Ejemplo> ejemplos() {
     const auto ejemplo = [](const char* nombre, const char* A, const char* P, const char* Xi, const char* Xj) {

@@ -24,41 +24,24 @@ struct Datos {
     std::int32_t R;     // C when enciphering, M when deciphering
 };
 
-bool mismas_lineas(const pasos::Estado& estado, const P10b_Elgamal::Lineas& l) {
-    for (const auto& [nombre, linea] : {std::pair{"K_txt", l.K_txt}, std::pair{"Q_txt", l.Q_txt}, std::pair{"CM_txt", l.CM_txt}})
-        if (pasos::campo(estado.salidas, nombre) != linea) return false;
-    return true;
-}
-
-// The click the lines on screen come from: its first line names Kb or Ka.
-std::optional<Datos> datos(const pasos::Estado& estado) {
-    const std::string K_txt = pasos::campo(estado.salidas, "K_txt");
-    const bool cifrar = K_txt.rfind("Kb = ", 0) == 0;
-    if (!cifrar && K_txt.rfind("Ka = ", 0) != 0) return std::nullopt;
-    const auto MC = campo_entero(estado.campos, "M_o_C");
-    const auto A = campo_entero(estado.campos, "A");
-    const auto P = campo_entero(estado.campos, "P");
-    const auto ka = campo_entero(estado.campos, "ka");
-    const auto kb = campo_entero(estado.campos, "kb");
-    if (!MC || !A || !P || !ka || !kb) return std::nullopt;
-    try {
-        Datos d{cifrar, *MC, *A, *P, *ka, *kb, 0, 0, 0, 0};
-        if (cifrar) {
-            if (!mismas_lineas(estado, P10b_Elgamal::cifrar(d.MC, d.A, d.P, d.ka, d.kb))) return std::nullopt;
-            d.K = potencia_modulo_32(d.A, d.kb, d.P);
-            d.Q = potencia_modulo_32(d.K, d.ka, d.P);
-            d.R = producto_modulo_32(d.Q, d.MC, d.P);
-        } else {
-            if (!mismas_lineas(estado, P10b_Elgamal::descifrar(d.MC, d.A, d.P, d.ka, d.kb))) return std::nullopt;
-            d.K = potencia_modulo_32(d.A, d.ka, d.P);
-            d.Q = potencia_modulo_32(d.K, d.kb, d.P);
-            d.Qinv = P10b_Elgamal::inverso_modular(d.Q, d.P);
-            d.R = producto_modulo_32(d.Qinv, d.MC, d.P);
-        }
-        return d;
-    } catch (const std::exception&) {
+// The click of the trace's lines, from their typed parts: K_txt gives A, the
+// first exponent, P and K; Q_txt the other exponent, Q (and Q^(-1)); CM_txt
+// M or C and the result.
+std::optional<Datos> datos(const traza::Traza& t) {
+    const traza::Celda *K = t.resultado("K_txt"), *Q = t.resultado("Q_txt"), *CM = t.resultado("CM_txt");
+    if (!K || !Q || !CM || K->partes.empty()) return std::nullopt;
+    using P10_Diffie::valores;
+    using traza::Rol;
+    const bool cifrar = K->partes.front().texto == "Kb = ";
+    const auto base = valores(*K, Rol::Base), e1 = valores(*K, Rol::Exponente), mod = valores(*K, Rol::Modulo),
+               k = valores(*K, Rol::Resultado), e2 = valores(*Q, Rol::Exponente), q = valores(*Q, Rol::Resultado),
+               factores = valores(*CM, Rol::Valor), r = valores(*CM, Rol::Resultado);
+    if (base.empty() || e1.empty() || mod.empty() || k.empty() || e2.empty() || q.size() != (cifrar ? 1u : 2u) ||
+        factores.size() != 2 || r.empty())
         return std::nullopt;
-    }
+    const auto v = [](std::int64_t x) { return static_cast<std::int32_t>(x); };
+    return Datos{cifrar, v(factores[1]), v(base[0]), v(mod[0]), v(cifrar ? e2[0] : e1[0]), v(cifrar ? e1[0] : e2[0]),
+                 v(k[0]),  v(q[0]),        cifrar ? 0 : v(q[1]), v(r[0])};
 }
 
 pasos::CalculoOfrecido tabla_potencia(const std::string& nombre, std::int32_t b, std::int32_t e, std::int32_t P) {
@@ -74,10 +57,11 @@ pasos::CalculoOfrecido tabla_inverso(std::int32_t Q, std::int32_t P) {
 
 } // namespace
 
-std::string explicar(const pasos::Estado& estado, int paso) {
-    const std::string cual = salida(estado, paso);
+namespace {
+
+// The sentence of line `cual` (K_txt, Q_txt or CM_txt) of the click `d`.
+std::string frase(const std::string& cual, const std::optional<Datos>& d) {
     const int linea = cual == "K_txt" ? 0 : cual == "Q_txt" ? 1 : cual == "CM_txt" ? 2 : -1;
-    const auto d = datos(estado);
     if (!d) return {};
     const std::string p = " mod " + num(d->P);
     if (d->cifrar) {
@@ -116,15 +100,22 @@ std::string explicar(const pasos::Estado& estado, int paso) {
     }
 }
 
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int paso) {
-    if (paso != -1) return {};
-    const auto d = datos(estado);
-    if (!d) return {};
+std::vector<pasos::CalculoOfrecido> tablas(int paso, const std::optional<Datos>& d) {
+    if (paso != -1 || !d) return {};
     if (d->cifrar)
         return {tabla_potencia("Kb = A^kb mod P", d->A, d->kb, d->P), tabla_potencia("Q = Kb^ka mod P", d->K, d->ka, d->P)};
     return {tabla_potencia("Ka = A^ka mod P", d->A, d->ka, d->P), tabla_potencia("Q = Ka^kb mod P", d->K, d->kb, d->P),
             tabla_inverso(d->Q, d->P)};
 }
+
+} // namespace
+
+std::string explicar(const traza::Traza& traza, int paso) {
+    if (paso < 0 || static_cast<std::size_t>(paso) >= traza.resultados.size()) return {};
+    return frase(traza.resultados[static_cast<std::size_t>(paso)].nombre, datos(traza));
+}
+
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int paso) { return tablas(paso, datos(traza)); }
 
 std::vector<pasos::Ejemplo> ejemplos() {
     const auto ejemplo = [](const char* nombre, const char* A, const char* P, const char* ka, const char* kb,

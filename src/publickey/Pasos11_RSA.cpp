@@ -16,78 +16,48 @@ struct Clave {
     int J, k;
 };
 
-// The number right after `marca` in `texto` (an optional "-", then digits).
-std::optional<std::int64_t> numero_tras(const std::string& texto, std::string_view marca) {
-    const auto p = texto.find(marca);
-    if (p == std::string::npos) return std::nullopt;
-    const auto inicio = p + marca.size();
-    auto fin = inicio;
-    if (fin < texto.size() && texto[fin] == '-') ++fin;
-    while (fin < texto.size() && texto[fin] >= '0' && texto[fin] <= '9') ++fin;
-    return leer(std::string_view(texto).substr(inicio, fin - inicio));
+const P11_RSA::TablaBloques* tabla(const traza::Traza& t) { return dynamic_cast<const P11_RSA::TablaBloques*>(t.tabla.get()); }
+
+// The key of a trace: none before the computation had one.
+std::optional<Clave> clave(const traza::Traza& t) {
+    const auto* b = tabla(t);
+    if (!b) return std::nullopt;
+    const P11_RSA::Clave& c = b->clave();
+    return Clave{c.N, c.D, c.phi, c.E, c.J, c.k};
 }
 
-// "N = 731   D = 263    Ø(731) = 672    Clave = (23,731)    J-1 = 2"
-std::optional<Clave> clave_de_la_linea(const std::string& linea) {
-    const auto N = numero_tras(linea, "N = ");
-    const auto D = numero_tras(linea, "   D = ");
-    const auto phi = numero_tras(linea, ") = ");
-    const auto E = numero_tras(linea, "Clave = (");
-    auto k = numero_tras(linea, "    J-1 = ");
-    if (!k) k = numero_tras(linea, "    J = ");
-    if (!N || !D || !phi || !E || !k || *N < INT32_MIN || *N > INT32_MAX || *k < 1 || *k > 10) return std::nullopt;
-    return Clave{*N, *D, *phi, *E, P11_RSA::num_digitos(static_cast<std::int32_t>(*N)), static_cast<int>(*k)};
-}
-
-// The key of the results on screen: none while they are hidden.
-std::optional<Clave> clave(const pasos::Estado& estado) {
-    const std::string linea = pasos::campo(estado.salidas, "Label3");
-    if (linea.empty()) return std::nullopt;
-    return clave_de_la_linea(linea);
-}
-
-// One block's row: i, the block B, "B^x (mod N) = R".
+// One block's row: i, the block B, "B^x (mod N) = R" (r, written R).
 struct Bloque {
-    std::int64_t i, B, x, N;
+    std::int64_t i, B, x, N, r;
     std::string texto, R;
 };
 
-std::optional<Bloque> bloque(const pasos::Estado& estado, int fila) {
-    if (fila < 1) return std::nullopt;
-    const auto& f = fila_de(estado.rejilla, fila);
-    const std::string B = celda(f, 1), calculo = celda(f, 2);
-    const auto i = leer(celda(f, 0));
-    const auto b = leer(B);
-    const auto circ = calculo.find('^'), mod = calculo.find(" (mod "), igual = calculo.find(") = ");
-    if (!i || !b || B.empty() || circ != B.size() || calculo.compare(0, B.size(), B) != 0 || mod == std::string::npos ||
-        igual == std::string::npos || igual < mod)
-        return std::nullopt;
-    const auto x = leer(std::string_view(calculo).substr(circ + 1, mod - circ - 1));
-    const auto N = leer(std::string_view(calculo).substr(mod + 6, igual - mod - 6));
-    if (!x || !N) return std::nullopt;
-    return Bloque{*i, *b, *x, *N, B, calculo.substr(igual + 4)};
+std::optional<Bloque> bloque(const traza::Traza& t, std::size_t fila) {
+    const auto* b = tabla(t);
+    if (!b || fila >= b->filas()) return std::nullopt;
+    return Bloque{static_cast<std::int64_t>(fila) + 1,
+                  b->valor(fila),
+                  b->exponente(),
+                  b->clave().N,
+                  b->resultado(fila),
+                  std::string(b->bloque(fila)),
+                  P11_RSA::rellenar_ceros(b->resultado(fila), b->clave().J)};
 }
 
 std::string cifras(int n) { return n == 1 ? "1 cifra" : num(n) + " cifras"; }
 
-// The character a group of digits decodes to when deciphering, as the window
+// The character a group's value decodes to when deciphering, as the window
 // reads it (the low byte; 26 or less gives a letter, anything else "@").
-std::string letra(const std::string& grupo) {
-    const auto v = leer(grupo);
-    if (!v) return {};
-    const auto b = static_cast<std::uint64_t>(*v) & 0xFFu;
+std::string letra(std::int64_t v) {
+    const auto b = static_cast<std::uint64_t>(v) & 0xFFu;
     return b < P11_RSA::alfabeto.size() ? (b == 0 ? std::string("el espacio") : "la " + std::string(1, P11_RSA::alfabeto[b]))
                                         : std::string("«@»");
 }
 
-} // namespace
-
-std::string explicar(const pasos::Estado& estado, int fila) {
-    const auto b = bloque(estado, fila);
-    const auto k = clave(estado);
+// The sentence of a block enciphered (or deciphered) with the key.
+std::string frase_de(const std::optional<Bloque>& b, const std::optional<Clave>& k, bool cifra) {
     if (!b || !k || b->N != k->N) return {};
     const std::string kJ = k->k == k->J ? "k = J = " + num(k->k) : "k = J - 1 = " + num(k->k);
-    const bool cifra = b->x == k->E;
     const std::string potencia = b->texto + "^" + num(b->x) + " mod " + num(k->N) + " = " + b->R;
     const int leidas = static_cast<int>(b->texto.size());
 
@@ -112,12 +82,22 @@ std::string explicar(const pasos::Estado& estado, int fila) {
         frase += " Se leen bloques de " + kJ + " cifras pero cada resultado se escribe con J = " + num(k->J) +
                  ", y las letras se leen luego de k en k cifras: no coinciden con los bloques.";
     else
-        frase += " Con " + kJ + " cifras cada resultado es el grupo de una letra: " + b->R + " da " + letra(b->R) + ".";
+        frase += " Con " + kJ + " cifras cada resultado es el grupo de una letra: " + b->R + " da " + letra(b->r) + ".";
     return a_1252(frase);
 }
 
-std::vector<pasos::CalculoOfrecido> calculos_con(const pasos::Estado& estado, int fila, InversoSeguido inverso_seguido) {
-    const auto k = clave(estado);
+} // namespace
+
+std::string explicar(const traza::Traza& traza, std::size_t fila) {
+    const auto* t = tabla(traza);
+    return frase_de(bloque(traza, fila), clave(traza), t && t->cifrando());
+}
+
+namespace {
+
+// D for the window (fila -1), or the power of block `b`.
+std::vector<pasos::CalculoOfrecido> calculos_de(const std::optional<Clave>& k, int fila, const std::optional<Bloque>& b,
+                                                InversoSeguido inverso_seguido) {
     if (!k) return {};
     std::vector<pasos::CalculoOfrecido> r;
     try {
@@ -129,7 +109,6 @@ std::vector<pasos::CalculoOfrecido> calculos_con(const pasos::Estado& estado, in
             if (resultado(c) == num(k->D)) r.push_back(ofrecer("D = E^(-1) mod Ø(N)", std::move(c)));
             return r;
         }
-        const auto b = bloque(estado, fila);
         if (!b || b->N != k->N || b->x < 0 || b->x > INT32_MAX || b->B > INT32_MAX) return {};
         const auto B = static_cast<std::int32_t>(b->B), x = static_cast<std::int32_t>(b->x),
                    N = static_cast<std::int32_t>(b->N);
@@ -145,8 +124,14 @@ std::vector<pasos::CalculoOfrecido> calculos_con(const pasos::Estado& estado, in
     return r;
 }
 
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila) {
-    return calculos_con(estado, fila, P11_RSA::inverso_modular);
+} // namespace
+
+std::vector<pasos::CalculoOfrecido> calculos_con(const traza::Traza& traza, int fila, InversoSeguido inverso) {
+    return calculos_de(clave(traza), fila, fila < 0 ? std::nullopt : bloque(traza, static_cast<std::size_t>(fila)), inverso);
+}
+
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila) {
+    return calculos_con(traza, fila, P11_RSA::inverso_modular);
 }
 
 std::vector<pasos::Ejemplo> ejemplos() {

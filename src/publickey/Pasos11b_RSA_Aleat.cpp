@@ -7,10 +7,10 @@
 
 namespace Pasos11b_RSA_Aleat {
 
-std::string explicar(const pasos::Estado& estado, int fila) { return Pasos11_RSA::explicar(estado, fila); }
+std::string explicar(const traza::Traza& traza, std::size_t fila) { return Pasos11_RSA::explicar(traza, fila); }
 
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila) {
-    return Pasos11_RSA::calculos_con(estado, fila, P11b_RSA_Aleat::inverso_modular);
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila) {
+    return Pasos11_RSA::calculos_con(traza, fila, P11b_RSA_Aleat::inverso_modular);
 }
 
 std::vector<pasos::Ejemplo> ejemplos() {

@@ -2,6 +2,7 @@
 #include "publickey/Pasos12_Mochila.h"
 
 #include "numtheory/TablasCalculo.h"
+#include "platform/Conversion.h"
 #include "publickey/P12_Mochila.h"
 
 #include <exception>
@@ -11,45 +12,46 @@ namespace {
 
 using namespace tablas_calculo;
 
-// One block's row as the window wrote it.
+// One block's row: its texts, and the values behind them.
 struct Bloque {
     std::int64_t i;
-    std::string B, bits, expresion, calculo;
-    bool descifrado;  // its computation is "(B * w) mod N = C'"
+    std::string B, bits, expresion;
+    bool descifrado;
+    // Enciphering: the sum of the chosen Ai, the calculation "sum mod N = S"
+    // and S; the bits of the text (the rest fill the last block).
+    std::int64_t suma = 0;
+    std::string calculo, S;
+    std::size_t bits_texto = 0;
+    // Deciphering: "(C * w) mod N = C'", whether the chosen elements add up to
+    // C' and what they add up to.
+    std::int64_t C = 0, w = 0, N = 0, Cp = 0;
+    bool completa = false;
+    std::int64_t tomado = 0;
 };
 
-std::optional<Bloque> bloque(const pasos::Estado& estado, int fila) {
-    if (fila < 1) return std::nullopt;
-    const auto& f = fila_de(estado.rejilla, fila);
-    const auto i = leer(celda(f, 0));
-    if (!i || celda(f, 4).empty()) return std::nullopt;
-    return Bloque{*i, celda(f, 1), celda(f, 2), celda(f, 3), celda(f, 4), celda(f, 4).front() == '('};
-}
-
-// The numbers of "(B * w) mod N = C'".
-struct Producto {
-    std::int64_t C, w, N, Cp;
-};
-
-std::optional<Producto> producto(const std::string& t) {
-    const auto por = t.find(" * "), cierra = t.find(") mod "), igual = t.rfind(" = ");
-    if (por == std::string::npos || cierra == std::string::npos || igual == std::string::npos || !(por < cierra && cierra < igual))
-        return std::nullopt;
-    const std::string_view v(t);
-    const auto C = leer(v.substr(1, por - 1));
-    const auto w = leer(v.substr(por + 3, cierra - por - 3));
-    const auto N = leer(v.substr(cierra + 6, igual - cierra - 6));
-    const auto Cp = leer(v.substr(igual + 3));
-    if (!C || !w || !N || !Cp) return std::nullopt;
-    return Producto{*C, *w, *N, *Cp};
-}
-
-std::optional<P12_Mochila::vector_mochila> mochila(const pasos::Estado& estado) {
-    try {
-        return P12_Mochila::leer_vector(pasos::campo(estado.campos, "Mochila"));
-    } catch (const std::exception&) {
-        return std::nullopt;
+// The row from the trace's table.
+std::optional<Bloque> bloque(const traza::Traza& traza, std::size_t fila) {
+    if (fila >= traza.filas()) return std::nullopt;
+    const auto i = static_cast<std::int64_t>(fila) + 1;
+    if (const auto* t = dynamic_cast<const P12_Mochila::TablaCifrado*>(traza.tabla.get())) {
+        Bloque b{};
+        b.i = i, b.B = t->texto(fila, 1), b.bits = t->texto(fila, 2), b.expresion = t->texto(fila, 3), b.descifrado = false;
+        b.suma = t->suma(fila);
+        b.calculo = t->texto(fila, 4);
+        b.S = t->celda(fila, 4).partes.back().texto;
+        b.bits_texto = t->bitsDelTexto();
+        return b;
     }
+    const auto* t = dynamic_cast<const P12_Mochila::TablaDescifrado*>(traza.tabla.get());
+    if (!t) return std::nullopt;
+    const P12_Mochila::Descomposicion d = t->descomposicion(fila);
+    Bloque b{};
+    b.i = i, b.B = std::string(t->bloque(fila)), b.bits = d.bits, b.expresion = d.expresion, b.descifrado = true;
+    b.C = t->C(fila), b.w = t->w(), b.N = t->N(), b.Cp = t->Cprima(fila);
+    for (std::size_t k = 0; k < d.bits.size(); ++k)
+        if (d.bits[k] == '1') b.tomado += t->privada()[k];
+    b.completa = d.expresion.find(" = ") != std::string::npos;
+    return b;
 }
 
 std::string lista(const std::vector<std::string>& nombres) {
@@ -59,141 +61,122 @@ std::string lista(const std::vector<std::string>& nombres) {
     return r;
 }
 
-std::string explicar_cifrado(const pasos::Estado& estado, const Bloque& b) {
+std::string explicar_cifrado(const Bloque& b) {
     std::vector<std::string> elegidos;
     for (std::size_t i = 0; i < b.bits.size(); ++i)
         if (b.bits[i] == '1') elegidos.push_back("A" + num(static_cast<std::int64_t>(i) + 1));
-    const auto mod = b.calculo.find(" mod ");
-    if (mod == std::string::npos) return {};
     std::string frase = "Bloque " + num(b.i) + ": ";
     if (elegidos.empty())
-        frase += "los bits " + b.bits + " no eligen ningún elemento: la suma es 0 y el bloque cifrado es " +
-                 b.calculo.substr(b.calculo.rfind(" = ") + 3) + ".";
+        frase += "los bits " + b.bits + " no eligen ningún elemento: la suma es 0 y el bloque cifrado es " + b.S + ".";
     else if (elegidos.size() == 1)
         frase += "los bits " + b.bits + " eligen sólo " + elegidos[0] + " del vector público, " + b.expresion + ", que da " +
                  b.calculo + ", escrito con las cifras de N.";
     else
         frase += "los bits " + b.bits + " eligen " + lista(elegidos) + " del vector público; su suma, " + b.expresion +
-                 " = " + b.calculo.substr(0, mod) + ", da " + b.calculo + ", escrito con las cifras de N.";
+                 " = " + num(b.suma) + ", da " + b.calculo + ", escrito con las cifras de N.";
     // The bits past the text's own are the zeros that fill the last block.
     const std::size_t n = b.bits.size();
-    const std::size_t bits_texto = 8 * pasos::campo(estado.campos, "Txt_cifr_descifr").size();
     const std::size_t fin = static_cast<std::size_t>(b.i) * n;
-    if (n > 0 && fin > bits_texto && fin - n < bits_texto)
-        frase += " Sus últimos " + num(static_cast<std::int64_t>(fin - bits_texto)) +
+    if (n > 0 && fin > b.bits_texto && fin - n < b.bits_texto)
+        frase += " Sus últimos " + num(static_cast<std::int64_t>(fin - b.bits_texto)) +
                  " bits son ceros añadidos para completar el bloque.";
     return a_1252(frase);
 }
 
-// The sum of the elements an unfinished decomposition took ("57 + 30 + ").
-std::int64_t suma_expresion(const std::string& expresion) {
-    std::int64_t suma = 0;
-    for (std::size_t p = 0; p < expresion.size();) {
-        auto fin = expresion.find(" + ", p);
-        if (fin == std::string::npos) fin = expresion.size();
-        suma += leer(std::string_view(expresion).substr(p, fin - p)).value_or(0);
-        p = fin + 3;
-    }
-    return suma;
-}
-
 std::string explicar_descifrado(const Bloque& b) {
-    const auto p = producto(b.calculo);
-    if (!p) return {};
-    std::string frase = "Bloque " + num(b.i) + ": C' = C·w^(-1) mod N = " + factor(p->C) + "·" + factor(p->w) + " mod " +
-                        num(p->N) + " = " + num(p->Cp) + ". ";
-    if (b.expresion.find(" = ") != std::string::npos)
+    std::string frase = "Bloque " + num(b.i) + ": C' = C·w^(-1) mod N = " + factor(b.C) + "·" + factor(b.w) + " mod " +
+                        num(b.N) + " = " + num(b.Cp) + ". ";
+    if (b.completa)
         frase += "Del último elemento al primero se toma cada Ei que cabe en lo que falta: " + b.expresion +
                  ", que da los bits " + b.bits + ".";
-    else if (p->Cp == 0)
+    else if (b.Cp == 0)
         frase += "C' = 0: no se toma ningún elemento y los bits son " + b.bits + ".";
     else
-        frase += "Tomando del último al primero cada Ei que cabe, la suma se queda en " + num(suma_expresion(b.expresion)) +
+        frase += "Tomando del último al primero cada Ei que cabe, la suma se queda en " + num(b.tomado) +
                  " y no llega a C': C' no es suma de elementos de la mochila, así que el bloque no viene de cifrar con "
                  "esta clave, o la clave no cumple las condiciones (mochila supercreciente, N mayor que su suma, W primo "
                  "con N).";
     return a_1252(frase);
 }
 
-} // namespace
-
-std::string explicar(const pasos::Estado& estado, int fila) {
-    const auto b = bloque(estado, fila);
+std::string explicar_bloque(const std::optional<Bloque>& b) {
     if (!b) return {};
-    return b->descifrado ? explicar_descifrado(*b) : explicar_cifrado(estado, *b);
+    return b->descifrado ? explicar_descifrado(*b) : explicar_cifrado(*b);
 }
 
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila) {
+// w^(-1) = W^(-1) mod N, when it ends in the window's w.
+std::vector<pasos::CalculoOfrecido> inverso_de(std::int32_t W, std::int32_t N, std::int64_t w) {
+    pasos::Calculo c = inverso("w^(-1) = W^(-1) mod N = " + num(W) + "^(-1) mod " + num(N), {"W", "N"}, W, N,
+                               [&](const aritmetica::SeguirEuclides& s) { return P12_Mochila::inverso_modular(W, N, s); });
+    if (num(w) != resultado(c)) return {};
     std::vector<pasos::CalculoOfrecido> r;
-    try {
-        if (fila == -1) {
-            // Offered once the window has deciphered: its rows are products by
-            // w^(-1), or it shows the w^(-1) line.
-            const auto primera = bloque(estado, 1);
-            if (primera ? !primera->descifrado : pasos::campo(estado.salidas, "Label8").empty()) return {};
-            const auto W = campo_entero(estado.campos, "W");
-            const auto N = campo_entero(estado.campos, "N");
-            if (!W || !N) return {};
-            pasos::Calculo c = inverso("w^(-1) = W^(-1) mod N = " + num(*W) + "^(-1) mod " + num(*N), {"W", "N"}, *W, *N,
-                                       [&](const aritmetica::SeguirEuclides& s) { return P12_Mochila::inverso_modular(*W, *N, s); });
-            // The value the window shows: in the rows' products, or in its line.
-            std::optional<std::int64_t> w;
-            if (primera) {
-                if (const auto p = producto(primera->calculo)) w = p->w;
-            } else {
-                const std::string linea = pasos::campo(estado.salidas, "Label8");
-                w = leer(std::string_view(linea).substr(linea.rfind(' ') + 1));
-            }
-            if (!w || num(*w) != resultado(c)) return {};
-            r.push_back(ofrecer("w^(-1) = W^(-1) mod N", std::move(c)));
-            return r;
-        }
-        const auto b = bloque(estado, fila);
-        if (!b || !b->descifrado) return {};
-        const auto p = producto(b->calculo);
-        const auto E = mochila(estado);
-        if (!p || !E || p->C < INT32_MIN || p->C > INT32_MAX || p->w < INT32_MIN || p->w > INT32_MAX || p->N < INT32_MIN ||
-            p->N > INT32_MAX)
-            return {};
-        const auto C = static_cast<std::int32_t>(p->C), w = static_cast<std::int32_t>(p->w), N = static_cast<std::int32_t>(p->N);
+    r.push_back(ofrecer("w^(-1) = W^(-1) mod N", std::move(c)));
+    return r;
+}
 
-        pasos::Calculo c;
-        const std::string nombre = "Bloque " + num(b->i) + ": descomposición de C' = " + num(p->Cp);
-        c.titulo = a_1252(nombre);
-        c.cabecera = {"i", "Ei", "Suma", a_1252("¿Se toma?"), "Bits"};
-        std::string bits(E->size(), '_');
-        std::int64_t suma = 0;
-        c.filas.push_back({"", "", "0", "", bits});
-        c.explicaciones.push_back(a_1252("C' = C·w^(-1) mod N = " + factor(C) + "·" + factor(w) + " mod " + num(N) + " = " +
-                                         num(p->Cp) + ". Se recorre la mochila desde E" + num(static_cast<std::int64_t>(E->size())) +
-                                         " hasta E1, tomando cada elemento que cabe en lo que falta."));
-        const auto d = P12_Mochila::descomponer_bloque(C, w, N, *E, [&](const P12_Mochila::Eleccion& e) {
-            const std::string Ei = "E" + num(static_cast<std::int64_t>(e.i));
-            const std::string suma_mas = num(e.acumulado) + " + " + num(e.Ei) + " = " + num(e.acumulado + e.Ei);
-            std::string frase;
-            if (e.tomado) {
-                suma = e.acumulado + e.Ei;
-                bits[e.i - 1] = '1';
-                frase = Ei + " = " + num(e.Ei) + ": " + suma_mas + " no pasa de C' = " + num(p->Cp) +
-                        ", así que se toma; el bit " + num(static_cast<std::int64_t>(e.i)) + " es 1.";
-            } else {
-                bits[e.i - 1] = '0';
-                frase = Ei + " = " + num(e.Ei) + ": " + suma_mas + " pasa de C' = " + num(p->Cp) +
-                        ", así que no se toma; el bit " + num(static_cast<std::int64_t>(e.i)) + " es 0.";
-            }
-            if (e.i == 1)
-                frase += suma == p->Cp ? " La suma llega a C': los bits son " + bits + "."
-                                       : " La suma, " + num(suma) + ", no llega a C': C' no es suma de elementos de la mochila.";
-            c.filas.push_back({num(static_cast<std::int64_t>(e.i)), num(e.Ei), num(suma), e.tomado ? "sí" : "no", bits});
-            c.filas.back()[3] = a_1252(c.filas.back()[3]);
-            c.explicaciones.push_back(a_1252(frase));
-        });
-        if (d.bits != b->bits || d.Cprima != num(p->Cp)) return {};
-        r.push_back(ofrecer(nombre, std::move(c)));
+// The greedy subtraction of a deciphered block, ending in its bits.
+std::vector<pasos::CalculoOfrecido> descomposicion_de(const Bloque& b, const P12_Mochila::vector_mochila& E) {
+    if (b.C < INT32_MIN || b.C > INT32_MAX || b.w < INT32_MIN || b.w > INT32_MAX || b.N < INT32_MIN || b.N > INT32_MAX)
+        return {};
+    const auto C = static_cast<std::int32_t>(b.C), w = static_cast<std::int32_t>(b.w), N = static_cast<std::int32_t>(b.N);
+    pasos::Calculo c;
+    const std::string nombre = "Bloque " + num(b.i) + ": descomposición de C' = " + num(b.Cp);
+    c.titulo = a_1252(nombre);
+    c.cabecera = {"i", "Ei", "Suma", a_1252("¿Se toma?"), "Bits"};
+    std::string bits(E.size(), '_');
+    std::int64_t suma = 0;
+    c.filas.push_back({"", "", "0", "", bits});
+    c.explicaciones.push_back(a_1252("C' = C·w^(-1) mod N = " + factor(C) + "·" + factor(w) + " mod " + num(N) + " = " +
+                                     num(b.Cp) + ". Se recorre la mochila desde E" + num(static_cast<std::int64_t>(E.size())) +
+                                     " hasta E1, tomando cada elemento que cabe en lo que falta."));
+    const auto d = P12_Mochila::descomponer_bloque(C, w, N, E, [&](const P12_Mochila::Eleccion& e) {
+        const std::string Ei = "E" + num(static_cast<std::int64_t>(e.i));
+        const std::string suma_mas = num(e.acumulado) + " + " + num(e.Ei) + " = " + num(e.acumulado + e.Ei);
+        std::string frase;
+        if (e.tomado) {
+            suma = e.acumulado + e.Ei;
+            bits[e.i - 1] = '1';
+            frase = Ei + " = " + num(e.Ei) + ": " + suma_mas + " no pasa de C' = " + num(b.Cp) + ", así que se toma; el bit " +
+                    num(static_cast<std::int64_t>(e.i)) + " es 1.";
+        } else {
+            bits[e.i - 1] = '0';
+            frase = Ei + " = " + num(e.Ei) + ": " + suma_mas + " pasa de C' = " + num(b.Cp) + ", así que no se toma; el bit " +
+                    num(static_cast<std::int64_t>(e.i)) + " es 0.";
+        }
+        if (e.i == 1)
+            frase += suma == b.Cp ? " La suma llega a C': los bits son " + bits + "."
+                                  : " La suma, " + num(suma) + ", no llega a C': C' no es suma de elementos de la mochila.";
+        c.filas.push_back({num(static_cast<std::int64_t>(e.i)), num(e.Ei), num(suma), e.tomado ? "sí" : "no", bits});
+        c.filas.back()[3] = a_1252(c.filas.back()[3]);
+        c.explicaciones.push_back(a_1252(frase));
+    });
+    if (d.bits != b.bits || d.Cprima != num(b.Cp)) return {};
+    std::vector<pasos::CalculoOfrecido> r;
+    r.push_back(ofrecer(nombre, std::move(c)));
+    return r;
+}
+
+} // namespace
+
+std::string explicar(const traza::Traza& traza, std::size_t fila) { return explicar_bloque(bloque(traza, fila)); }
+
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila) {
+    try {
+        // After deciphering only: w^(-1) shows in Label8.
+        const traza::Celda* linea = traza.resultado("Label8");
+        if (!linea) return {};
+        if (fila == -1) {
+            const auto W = conversion::texto_a_entero(traza.entrada("W"));
+            const auto N = conversion::texto_a_entero(traza.entrada("N"));
+            return inverso_de(W, N, linea->partes.back().valor);
+        }
+        const auto* t = dynamic_cast<const P12_Mochila::TablaDescifrado*>(traza.tabla.get());
+        const auto b = bloque(traza, static_cast<std::size_t>(fila));
+        if (!t || !b || fila < 0) return {};
+        return descomposicion_de(*b, t->privada());
     } catch (const std::exception&) {
         return {};
     }
-    return r;
 }
 
 std::vector<pasos::Ejemplo> ejemplos() {

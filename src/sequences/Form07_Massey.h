@@ -8,9 +8,6 @@
 namespace Ui {
 class TForm07_Massey;
 }
-namespace TablaMassey {
-class Tabla;
-}
 
 class TForm07_Massey : public VentanaPractica {
     Q_OBJECT
@@ -26,9 +23,8 @@ private:
     void RellenarRejillaClick();
     void CalcularClick();
     void iniciar_rejilla();
-    // Lets the grid produce the cells of rows 2 on from the table.
-    void mostrar_tabla(bool final);
+    // Shows the trace's table in the grid and publishes the trace.
+    void mostrar(std::shared_ptr<const traza::Traza> t);
 
     std::unique_ptr<Ui::TForm07_Massey> ui;
-    std::shared_ptr<const TablaMassey::Tabla> tabla_;
 };

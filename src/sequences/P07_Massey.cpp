@@ -8,6 +8,7 @@
 #include "sequences/Recurrencias.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <stdexcept>
 
@@ -159,12 +160,16 @@ std::string nueva_conexion(std::string_view C, std::string_view Cs, std::int32_t
 // The algorithm
 // ---------------------------------------------------------------------------
 
-Tabla algoritmo_massey(std::string_view sec) {
+void comprobar_secuencia(std::string_view sec) {
     if (sec.empty()) throw std::invalid_argument(errores::mensaje("La secuencia está vacía."));
     if (static_cast<std::int64_t>(sec.size()) > kMaxSecuencia)
         throw std::invalid_argument(limites::mensaje("La secuencia", static_cast<std::int64_t>(sec.size()), limites::Unidad::bits,
                                                      kMaxSecuencia));
     BitsEmpaquetados::comprobar_bits(sec, "La secuencia");
+}
+
+Tabla algoritmo_massey(std::string_view sec) {
+    comprobar_secuencia(sec);
 
     // The sequence reversed, packed: bit i is s_(N-1-i). The bits of C(D) over
     // the window that starts at bit N-1-n line up with s_n, s_(n-1), ..., so
@@ -200,6 +205,77 @@ std::string continuar_secuencia(std::string_view sec, std::string_view C, std::i
     Recurrencias::comprobar_cuenta(k);
     const std::string_view estado = sec.substr(sec.size() - static_cast<std::size_t>(L));
     return BitsEmpaquetados::bits_a_texto(Recurrencias::extender_recurrencia(estado, tomas, std::int64_t{L} + k), L, k);
+}
+
+// ---------------------------------------------------------------------------
+// "Calcular" as a trace
+// ---------------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::int64_t> exponentes(const BitsEmpaquetados::Palabras& p) {
+    std::vector<std::int64_t> e;
+    for (std::size_t w = 0; w < p.size(); ++w)
+        for (std::uint64_t resto = p[w]; resto != 0; resto &= resto - 1)
+            e.push_back(static_cast<std::int64_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(resto))));
+    return e;
+}
+
+} // namespace
+
+std::string TablaTraza::texto(std::size_t fila, int col) const { return tabla_->celda(col, fila_de(fila), final_); }
+
+std::size_t TablaTraza::largo(std::size_t fila, int col) const { return tabla_->largo_celda(col, fila_de(fila), final_); }
+
+traza::Celda TablaTraza::celda(std::size_t fila, int col) const {
+    std::string t = texto(fila, col);
+    if (t.empty()) return traza::Celda::nada();  // a blanked cell, or one outside the table
+    const std::int32_t f = fila_de(fila);
+    switch (col) {
+    case 0: return traza::Celda::de_entero(f == 1 ? 0 : f - 2, std::move(t));
+    case 1:
+    case 2: return traza::Celda::de_bits(std::move(t));
+    case 5: return traza::Celda::de_entero(tabla_->L(f), std::move(t));
+    case 7: return traza::Celda::de_entero(tabla_->x(f), std::move(t));
+    default: return traza::Celda::de_polinomio(exponentes(tabla_->polinomio(col, f)), std::move(t));
+    }
+}
+
+std::vector<std::string> cabecera() { return {"n", "Sn", "Delta", "T(D)", "C(D)", "L", "C*(D)", "x"}; }
+
+traza::Traza traza_calculo(std::string_view sec, std::string num, std::shared_ptr<const Tabla> tabla,
+                           std::optional<std::string> continuacion) {
+    traza::Traza t;
+    t.entradas = {{"Sec", std::string(sec)}, {"Num", std::move(num)}};
+    t.cabecera = cabecera();
+    const BitsEmpaquetados::Palabras& C = tabla->conexion_actual();
+    const std::string texto_C = BitsEmpaquetados::texto_polinomio(C);
+    t.resultados.push_back({"Val_N", traza::Celda::de_entero(static_cast<std::int64_t>(sec.size()), "N = " + std::to_string(sec.size()))});
+    t.resultados.push_back({"LFSR", traza::Celda::de_polinomio(exponentes(C), "CD(D) ->  " + texto_C)});
+    const bool final = continuacion.has_value();
+    if (continuacion) t.resultados.push_back({"SecCD", traza::Celda::de_bits(std::move(*continuacion))});
+    t.tabla = std::make_shared<const TablaTraza>(std::move(tabla), final);
+    return t;
+}
+
+void comprobar(const pasos::Campos& campos) {
+    const std::string sec = pasos::campo(campos, "Sec");
+    if (sec.empty()) throw std::invalid_argument(errores::kCampoVacio);
+    comprobar_secuencia(sec);
+    const std::string num = pasos::campo(campos, "Num");
+    const std::int64_t k = num.empty() ? static_cast<std::int64_t>(sec.size()) : conversion::texto_a_entero(num);
+    if (k > 0) Recurrencias::comprobar_cuenta(k);
+}
+
+traza::Traza resolver(const pasos::Campos& campos) {
+    const std::string sec = pasos::campo(campos, "Sec");
+    if (sec.empty()) throw std::invalid_argument(errores::kCampoVacio);
+    auto tabla = std::make_shared<const Tabla>(algoritmo_massey(sec));
+    std::string num = pasos::campo(campos, "Num");
+    if (num.empty()) num = std::to_string(sec.size());
+    const std::int32_t k = conversion::texto_a_entero(num);
+    std::string continuacion = continuar_secuencia(sec, tabla->conexion(), tabla->complejidad(), k);
+    return traza_calculo(sec, std::move(num), std::move(tabla), std::move(continuacion));
 }
 
 } // namespace P07_Massey

@@ -10,10 +10,13 @@
 // xor_bits, owned here and read by the Geffe generator (P08_Geffe). The text
 // is written by BitsEmpaquetados, from a list's exponents as from packed
 // coefficients.
+#include "platform/Pasos.h"
+#include "platform/Traza.h"
 #include "sequences/TablaMassey.h"
 
 #include <cstdint>
 #include <forward_list>
+#include <memory>
 #include <functional>
 #include <optional>
 #include <string>
@@ -73,7 +76,9 @@ std::string nueva_conexion(std::string_view C, std::string_view Cs, std::int32_t
 using Tabla = TablaMassey::Tabla;
 
 // Runs the algorithm; the sequence must be a non-empty text of "0" and "1" of
-// at most kMaxSecuencia bits (std::invalid_argument otherwise).
+// at most kMaxSecuencia bits (std::invalid_argument otherwise, which
+// comprobar_secuencia throws alone).
+void comprobar_secuencia(std::string_view sec);
 Tabla algoritmo_massey(std::string_view sec);
 
 // The next k bits the register of connection polynomial C and length L
@@ -81,5 +86,55 @@ Tabla algoritmo_massey(std::string_view sec);
 // Throws for k beyond Recurrencias::kMaxBits (comprobar_cuenta), and
 // std::invalid_argument when C has a term beyond L or L exceeds the sequence.
 std::string continuar_secuencia(std::string_view sec, std::string_view C, std::int32_t L, std::int32_t k);
+
+// ---------------------------------------------------------------------------
+// "Calcular" as a trace
+// ---------------------------------------------------------------------------
+
+// The step table as the grid shows it, under its header: trace row i is grid
+// row i + 1 (row 0 the initial state, row n + 1 step n). Cells are made when
+// asked for: n, L and x integers, Sn and Delta bits, T(D), C(D) and C*(D)
+// polynomials with their exponents. `final`: the cells that merely repeat the
+// state before their step are empty, as the finished table shows them; the
+// table shown while the continuation is still to come repeats them.
+class TablaTraza : public traza::Tabla {
+public:
+    TablaTraza(std::shared_ptr<const TablaMassey::Tabla> tabla, bool final) : tabla_(std::move(tabla)), final_(final) {}
+    int columnas() const override { return TablaMassey::Tabla::kColumnas; }
+    std::size_t filas() const override { return static_cast<std::size_t>(tabla_->filas()); }
+    traza::Celda celda(std::size_t fila, int col) const override;
+    std::string texto(std::size_t fila, int col) const override;
+    std::size_t largo(std::size_t fila, int col) const override;
+
+    // The compact table behind it, which the explanations read.
+    const TablaMassey::Tabla& massey() const { return *tabla_; }
+    bool final() const { return final_; }
+
+private:
+    std::int32_t fila_de(std::size_t fila) const { return static_cast<std::int32_t>(fila) + 1; }
+    std::shared_ptr<const TablaMassey::Tabla> tabla_;
+    bool final_;
+};
+
+// The grid's column headers.
+std::vector<std::string> cabecera();
+
+// What the window shows of a run on `sec` with `num` in the field Num (its
+// text once the window has filled it in): the step table, N in Val_N, the
+// register in LFSR, and with `continuacion` that continuation in SecCD and
+// the finished table; without, the table as it stands before the
+// continuation is made (the window shows that much when Num fails).
+traza::Traza traza_calculo(std::string_view sec, std::string num, std::shared_ptr<const Tabla> tabla,
+                           std::optional<std::string> continuacion);
+
+// The checks of "Calcular", as the window makes them: an empty Sec
+// (errores::kCampoVacio), a sequence the algorithm refuses, a Num that is not
+// an integer, a continuation past its largest count. Throws with the
+// window's message.
+void comprobar(const pasos::Campos& campos);
+
+// The trace of "Calcular" on the fields Sec and Num (an empty Num: as many
+// bits as the sequence has), after the checks.
+traza::Traza resolver(const pasos::Campos& campos);
 
 } // namespace P07_Massey

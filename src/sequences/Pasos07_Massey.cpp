@@ -113,14 +113,40 @@ std::string explicar(const pasos::Estado& estado, int fila) {
     return frase(*tab, fila);
 }
 
+namespace {
+
+// The compact table behind a trace of the window, or null.
+const Tabla* tabla_de(const traza::Traza& traza) {
+    const auto* t = dynamic_cast<const P07_Massey::TablaTraza*>(traza.tabla.get());
+    return t ? &t->massey() : nullptr;
+}
+
+// The discrepancy of the step of grid row `fila`: step 0 fills rows 1 and 2,
+// step n row n + 2, reading the C(D) of the row above.
+std::vector<pasos::CalculoOfrecido> calculo_de_fila(const Tabla& tab, const std::string& sec, int fila) {
+    const int n = fila == 1 ? 0 : fila - 2;
+    const std::string C = tab.celda(4, fila == 1 ? 1 : fila - 1, false);
+    return {{"Discrepancia del paso " + std::to_string(n), [sec, C, n] { return discrepancia(sec, C, n); }}};
+}
+
+} // namespace
+
+std::string explicar(const traza::Traza& traza, std::size_t fila) {
+    const Tabla* tab = tabla_de(traza);
+    if (!tab || fila >= static_cast<std::size_t>(tab->filas())) return {};
+    return frase(*tab, static_cast<int>(fila) + 1);
+}
+
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila) {
+    const Tabla* tab = tabla_de(traza);
+    if (!tab || fila < 0 || fila >= tab->filas()) return {};
+    return calculo_de_fila(*tab, traza.entrada("Sec"), fila + 1);
+}
+
 std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila) {
     const std::shared_ptr<const Tabla> tab = tabla_de(estado);
     if (!tab || fila < 1 || fila > tab->filas()) return {};
-    // Step 0 fills rows 1 and 2; step n row n + 2, reading the C(D) of the row above.
-    const int n = fila == 1 ? 0 : fila - 2;
-    const std::string C = tab->celda(4, fila == 1 ? 1 : fila - 1, false);
-    const std::string sec = pasos::campo(estado.campos, "Sec");
-    return {{"Discrepancia del paso " + std::to_string(n), [sec, C, n] { return discrepancia(sec, C, n); }}};
+    return calculo_de_fila(*tab, pasos::campo(estado.campos, "Sec"), fila);
 }
 
 std::vector<pasos::Ejemplo> ejemplos() {

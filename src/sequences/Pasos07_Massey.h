@@ -5,6 +5,7 @@
 // and bits whose sum is a step's discrepancy, and the worked examples.
 // Texts are Windows-1252.
 #include "platform/Pasos.h"
+#include "platform/Traza.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@ std::string explicar(const pasos::Estado& estado, int fila);
 // For a row of a step: the discrepancy of that step, term by term of the
 // C(D) it reads; the window as a whole (fila -1) offers nothing.
 std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);
+
+// The same read from the window's trace (P07_Massey::traza_calculo): the
+// sentence for trace row `fila` (0 the initial state, n + 1 step n), and the
+// discrepancy of that row's step.
+std::string explicar(const traza::Traza& traza, std::size_t fila);
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila);
 
 std::vector<pasos::Ejemplo> ejemplos();
 

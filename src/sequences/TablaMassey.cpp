@@ -34,7 +34,7 @@ void aplicar(Estado& e, Paso paso, std::int32_t x, Palabras& anterior) {
 } // namespace
 
 Tabla::Tabla(char s0) : e_{{1}, {1}} {
-    filas_.push_back({0, 1, 0, s0, s0, Paso::inicial});
+    filas_.push_back({0, 1, 0, 1, 1, s0, s0, Paso::inicial});  // C(D) = C*(D) = "1"
     copias_.push_back(e_);
 }
 
@@ -42,7 +42,11 @@ void Tabla::anadir(char sn, char delta, Paso paso, std::int32_t L, std::int32_t 
     const Fila& prev = filas_.back();
     const std::int32_t fila = filas() + 1;
     aplicar(e_, paso, prev.x, anterior_);
-    filas_.push_back({L, x, paso == Paso::sin_cambio ? prev.cambio : fila, sn, delta, paso});
+    // C*(D) changes only with L, to the C(D) before the change.
+    const std::uint32_t largoC =
+        paso == Paso::sin_cambio ? prev.largoC : static_cast<std::uint32_t>(BitsEmpaquetados::largo_texto_polinomio(e_.C));
+    const std::uint32_t largoCs = paso == Paso::cambio_L ? prev.largoC : prev.largoCs;
+    filas_.push_back({L, x, paso == Paso::sin_cambio ? prev.cambio : fila, largoC, largoCs, sn, delta, paso});
     if ((fila - 1) % K == 0) copias_.push_back(e_);
 }
 
@@ -89,9 +93,18 @@ const Tabla::Fila* Tabla::fila_visible(int col, std::int32_t fila, bool final) c
 }
 
 std::size_t Tabla::largo_celda(int col, std::int32_t fila, bool final) const {
-    if (!fila_visible(col, fila, final)) return 0;
-    if (col == 3 || col == 4 || col == 6) return BitsEmpaquetados::largo_texto_polinomio(polinomio_de(col, fila));
-    return celda(col, fila, final).size();  // a number or one character
+    const Fila* f = fila_visible(col, fila, final);
+    if (!f) return 0;
+    switch (col) {
+    case 3: {
+        // T(D) is C(D) as it stood before the last change up to this row.
+        if (f->cambio == 0) return 1;  // "1"
+        return filas_[static_cast<std::size_t>(f->cambio - 2)].largoC;
+    }
+    case 4: return f->largoC;
+    case 6: return f->largoCs;
+    default: return celda(col, fila, final).size();  // a number or one character
+    }
 }
 
 std::string Tabla::celda(int col, std::int32_t fila, bool final) const {

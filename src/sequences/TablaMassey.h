@@ -55,6 +55,14 @@ public:
     Paso paso(std::int32_t fila) const { return filas_[static_cast<std::size_t>(fila - 1)].paso; }
     // C(D) after row `fila` (1 ... filas()), packed.
     const Palabras& conexion(std::int32_t fila) const { return estado(fila).C; }
+    // What row `fila` (1 ... filas()) holds: its bit, its discrepancy, the L
+    // and x it leaves, and the polynomial of column 3, 4 or 6 (T(D), C(D),
+    // C*(D)), packed.
+    char bit(std::int32_t fila) const { return filas_[static_cast<std::size_t>(fila - 1)].sn; }
+    char discrepancia(std::int32_t fila) const { return filas_[static_cast<std::size_t>(fila - 1)].delta; }
+    std::int32_t L(std::int32_t fila) const { return filas_[static_cast<std::size_t>(fila - 1)].L; }
+    std::int32_t x(std::int32_t fila) const { return filas_[static_cast<std::size_t>(fila - 1)].x; }
+    const Palabras& polinomio(int col, std::int32_t fila) const { return polinomio_de(col, fila); }
 
     std::string conexion() const;  // the final C(D)
     std::int32_t complejidad() const { return filas_.back().L; }
@@ -67,6 +75,11 @@ private:
         std::int32_t L;
         std::int32_t x;
         std::int32_t cambio;  // the last row up to this one whose step changed C(D); 0 for none
+        // The lengths of the texts of C(D) and C*(D) after this row, counted
+        // from their terms as the step made them, so that a grid learns any
+        // polynomial cell's length without working the polynomial out.
+        std::uint32_t largoC;
+        std::uint32_t largoCs;
         char sn;
         char delta;
         Paso paso;

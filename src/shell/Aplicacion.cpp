@@ -43,6 +43,13 @@ Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {
     // Before any window: the forms name these faces.
     cargarFuentesIncluidas(carpetaFuentesIncluidas());
     cargarTraduccionesQt();
+    // The program ends when its main window is closed, and only then (the
+    // main menu quits as it closes). Qt's own rule, quitting when the last
+    // window closes, would end it when an exercise window is closed while
+    // the main menu is hidden and a message box or menu of the exercise runs
+    // a loop of its own: that loop would take the quit before the main menu
+    // came back.
+    setQuitOnLastWindowClosed(false);
 }
 
 bool Aplicacion::notify(QObject* receptor, QEvent* evento) {

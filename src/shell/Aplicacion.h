@@ -3,7 +3,8 @@
 #include <QApplication>
 
 // The application object: the program's name, version, desktop entry and the
-// icon every window shows. Its notify() is the general error handler of last
+// icon every window shows. The program ends when its main window closes, not
+// when the last window does. Its notify() is the general error handler of last
 // resort: an exception that escapes an event is shown in the message box and
 // the event is abandoned. (Exercise windows catch their handlers' exceptions
 // themselves, before they cross Qt's own frames; see VentanaPractica.)

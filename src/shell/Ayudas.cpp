@@ -40,17 +40,17 @@ QString textoDeControl(const QWidget* w) {
 // own copy entries.
 class MenuRejilla : public QObject {
 public:
-    MenuRejilla(StringGrid* rejilla) : QObject(rejilla) {
+    MenuRejilla(StringGrid* rejilla, const registro::Practica& f) : QObject(rejilla) {
         guardar_ = new QAction(QStringLiteral("&Guardar tabla…"), rejilla);
         guardar_->setObjectName(QStringLiteral("GuardarTabla"));
         guardar_->setShortcut(QKeySequence::Save);
         guardar_->setShortcutContext(Qt::WidgetShortcut);  // the window's Ctrl+S is the one that acts
-        connect(guardar_, &QAction::triggered, rejilla, [rejilla] { guardado::guardarTabla(rejilla); });
+        connect(guardar_, &QAction::triggered, rejilla, [rejilla, &f] { guardado::guardarTabla(rejilla, &f); });
         imprimir_ = new QAction(QStringLiteral("&Imprimir tabla…"), rejilla);
         imprimir_->setObjectName(QStringLiteral("ImprimirTabla"));
         imprimir_->setShortcut(QKeySequence::Print);
         imprimir_->setShortcutContext(Qt::WidgetShortcut);
-        connect(imprimir_, &QAction::triggered, rejilla, [rejilla] { impresion::imprimirTabla(rejilla); });
+        connect(imprimir_, &QAction::triggered, rejilla, [rejilla, &f] { impresion::imprimirTabla(rejilla, &f); });
         connect(rejilla, &StringGrid::contextMenuAboutToShow, this, [this](QMenu* menu) {
             menu->addSeparator();
             menu->addAction(guardar_);
@@ -65,13 +65,11 @@ private:
 
 } // namespace
 
-StringGrid* rejillaDe(QWidget* ventana) {
-    const registro::Practica* p = registro::porVentana(ventana->objectName());
-    return p && !p->rejilla.isEmpty() ? ventana->findChild<StringGrid*>(p->rejilla) : nullptr;
+StringGrid* rejillaDe(QWidget* ventana, const registro::Practica& practica) {
+    return practica.rejilla.isEmpty() ? nullptr : ventana->findChild<StringGrid*>(practica.rejilla);
 }
 
-QString nombrePropuesto(const QWidget* ventana) {
-    const registro::Practica* p = registro::porVentana(ventana->objectName());
+QString nombrePropuesto(const QWidget* ventana, const registro::Practica* p) {
     QString texto = p ? TMenuPrincipal::textoDeEntrada(p->entrada) : QString();
     if (texto.isEmpty()) return ventana->windowTitle();
     static const QRegularExpression practica(QStringLiteral("\\s*\\(Pract[^)]*\\)\\s*$"));
@@ -97,10 +95,9 @@ QString enLineas(const QString& texto, int columnas) {
     return lineas.join(QLatin1Char('\n'));
 }
 
-tabla::Encabezado encabezadoDe(const QWidget* ventana) {
+tabla::Encabezado encabezadoDe(const QWidget* ventana, const registro::Practica* f) {
     tabla::Encabezado e;
     e.titulo = ventana->windowTitle();
-    const registro::Practica* f = registro::porVentana(ventana->objectName());
     if (!f) return e;
     e.columnas = f->columnasArchivo;
     e.filas = f->filasTraspuestas;
@@ -122,36 +119,38 @@ tabla::Encabezado encabezadoDe(const QWidget* ventana) {
     return e;
 }
 
-void instalar(QDialog* ventana) {
-    if (ventana->property("ayudasInstaladas").toBool()) return;
-    ventana->setProperty("ayudasInstaladas", true);
+namespace {
+
+void equipar(QDialog* ventana, const registro::Practica& f) {
+    campos_limitados::instalar(ventana, f.campos);
 
     auto* f1 = new QShortcut(QKeySequence::HelpContents, ventana);
-    QObject::connect(f1, &QShortcut::activated, ventana, [ventana] { VentanaAyuda::mostrar(ventana); });
+    QObject::connect(f1, &QShortcut::activated, ventana, [ventana, &f] { VentanaAyuda::mostrar(ventana, f); });
 
-    if (StringGrid* rejilla = rejillaDe(ventana)) {
-        new MenuRejilla(rejilla);
+    StringGrid* rejilla = rejillaDe(ventana, f);
+    if (rejilla) {
+        new MenuRejilla(rejilla, f);
         auto* s = new QShortcut(QKeySequence::Save, ventana);
-        QObject::connect(s, &QShortcut::activated, rejilla, [rejilla] { guardado::guardarTabla(rejilla); });
+        QObject::connect(s, &QShortcut::activated, rejilla, [rejilla, &f] { guardado::guardarTabla(rejilla, &f); });
         auto* p = new QShortcut(QKeySequence::Print, ventana);
-        QObject::connect(p, &QShortcut::activated, rejilla, [rejilla] { impresion::imprimirTabla(rejilla); });
+        QObject::connect(p, &QShortcut::activated, rejilla, [rejilla, &f] { impresion::imprimirTabla(rejilla, &f); });
     }
 
     vista_pasos::Contenido contenido;
-    contenido.rejilla = rejillaDe(ventana);
-    if (const registro::Practica* f = registro::porVentana(ventana->objectName())) {
-        for (const registro::Campo& c : f->campos) {
-            if (QWidget* w = ventana->findChild<QWidget*>(c.nombre)) w->setToolTip(enLineas(campos_limitados::conLimite(w, c.ayuda)));
-            contenido.campos << c.nombre;
-        }
-        for (const registro::Resultado& r : f->resultados) contenido.salidas << r.nombre;
-        contenido.explicar = f->explicar;
-        contenido.calculos = f->calculos;
-        contenido.ejemplos = f->ejemplos;
-        contenido.marcas = f->marcas;
+    contenido.rejilla = rejilla;
+    for (const registro::Campo& c : f.campos) {
+        if (QWidget* w = ventana->findChild<QWidget*>(c.nombre)) w->setToolTip(enLineas(campos_limitados::conLimite(c)));
+        contenido.campos << c.nombre;
     }
+    for (const registro::Resultado& r : f.resultados) contenido.salidas << r.nombre;
+    contenido.explicar = f.explicar;
+    contenido.calculos = f.calculos;
+    contenido.ejemplos = f.ejemplos;
+    contenido.marcas = f.marcas;
+    contenido.pasosTraza = f.pasosTraza;
+    contenido.calculosTraza = f.calculosTraza;
     vista_pasos::instalar(ventana, std::move(contenido));
-    vista_practica::instalar(ventana);
+    vista_practica::instalar(ventana, f);
 
     // Every tooltip of the window in lines of about 60 characters, those the
     // aids just added included (a rich-text one lays itself out).
@@ -162,6 +161,14 @@ void instalar(QDialog* ventana) {
         if (std::any_of(lineas.begin(), lineas.end(), [](const QString& l) { return l.size() > 60; }))
             w->setToolTip(enLineas(t));
     }
+}
+
+} // namespace
+
+QDialog* abrir(const registro::Practica& practica, QWidget* padre) {
+    QDialog* ventana = practica.crear(padre);
+    equipar(ventana, practica);
+    return ventana;
 }
 
 } // namespace ayudas

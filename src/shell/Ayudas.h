@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The aids every exercise window gets at its first showing, next to what the
-// window itself does:
+// The aids every exercise window gets when it is opened from its record, next
+// to what the window itself does:
 // - "&Guardar tabla…" and "&Imprimir tabla…" in the step grid's context menu,
 //   and Ctrl+S / Ctrl+P in the window, for the window's step grid;
 // - F1: the help page of the exercise, in a window beside it;
-// - a tooltip on every input field saying what it takes.
+// - a tooltip on every input field saying what it takes, and its limit;
+// - the step view and practice the record offers.
 // The pieces some windows add themselves live beside: NotaClave (the key
 // note), BotonIdaVuelta (the round-trip button), colocacion (where they go).
 #include "shell/TablaArchivo.h"
@@ -14,25 +15,31 @@ class QDialog;
 class QWidget;
 class StringGrid;
 
+namespace registro {
+struct Practica;
+}
+
 namespace ayudas {
 
-// Installs the grid actions, the shortcuts, F1 and the tooltips. Runs once
-// per window (a second call does nothing).
-void instalar(QDialog* ventana);
+// Opens the record's window (not shown yet) with every aid the record asks
+// for: the limits of its fields, the grid actions, the shortcuts, F1, the
+// tooltips, the step view and practice. The caller owns the window.
+QDialog* abrir(const registro::Practica& practica, QWidget* padre = nullptr);
 
 // The window's step grid (the one its record names), or null.
-StringGrid* rejillaDe(QWidget* ventana);
+StringGrid* rejillaDe(QWidget* ventana, const registro::Practica& practica);
 
 // The name a saved or printed table is offered under: the window's main-menu
 // entry without its accelerator sign and its "(Pract …)" ("Algoritmo de
 // exponenciación rápida"); the caption for a window without a record.
-QString nombrePropuesto(const QWidget* ventana);
+QString nombrePropuesto(const QWidget* ventana, const registro::Practica* practica);
 
 // A tooltip's text broken at blanks into lines of at most `columnas`
 // characters (a longer word keeps a line of its own).
 QString enLineas(const QString& texto, int columnas = 60);
 
-// Caption, inputs ("Clave: LUNA") and the result lines now shown.
-tabla::Encabezado encabezadoDe(const QWidget* ventana);
+// Caption, inputs ("Clave: LUNA") and the result lines now shown, as the
+// window's record lists them (the caption alone without a record).
+tabla::Encabezado encabezadoDe(const QWidget* ventana, const registro::Practica* practica);
 
 } // namespace ayudas

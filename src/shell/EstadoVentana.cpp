@@ -73,10 +73,16 @@ std::string textoDe(const QWidget* w) {
     return texto::aAnsi(lineas.join(QLatin1Char('\n')));
 }
 
+pasos::Campos camposDe(const QWidget* ventana, const QStringList& campos) {
+    pasos::Campos textos;
+    for (const QWidget* w : enOrdenDeTabulacion(ventana, campos)) textos.emplace_back(w->objectName().toStdString(), textoDe(w));
+    return textos;
+}
+
 pasos::Estado estadoDe(const QWidget* ventana, const StringGrid* rejilla, const QStringList& campos, const QStringList& salidas,
                        int fila) {
     pasos::Estado estado;
-    for (const QWidget* w : enOrdenDeTabulacion(ventana, campos)) estado.campos.emplace_back(w->objectName().toStdString(), textoDe(w));
+    estado.campos = camposDe(ventana, campos);
     for (const QString& n : salidas) {
         const auto* w = ventana->findChild<QWidget*>(n);
         if (w && w->isVisibleTo(ventana)) estado.salidas.emplace_back(n.toStdString(), textoDe(w));

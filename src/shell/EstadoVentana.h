@@ -17,6 +17,9 @@ namespace estado_ventana {
 // as '\n'), a label's, a long sequence's; a check box gives "1" or "0".
 std::string textoDe(const QWidget* control);
 
+// The texts of the fields named in `campos`, in the window's tab order.
+pasos::Campos camposDe(const QWidget* ventana, const QStringList& campos);
+
 // The window as it stands: the fields named in `campos` (in the window's tab
 // order), the cells of its step grid `rejilla` (none without one) and the outputs named in `salidas` that are
 // shown (in the order given). A grid of more than pasos::kFilasCompletas rows

@@ -4,11 +4,13 @@
 #include "shell/Ayudas.h"
 #include "shell/TablaArchivo.h"
 #include "shell/TrabajoGrande.h"
+#include "widgets/BuclesAnidados.h"
 #include "widgets/Mensajes.h"
 #include "widgets/StringGrid.h"
 
 #include <QFileDialog>
 #include <QLocale>
+#include <QPointer>
 
 #include <cmath>
 
@@ -17,33 +19,41 @@ namespace guardado {
 namespace {
 
 ElegirArchivo& elegirArchivo() {
-    static ElegirArchivo f = [](QWidget* padre) {
-        // The file type follows the chosen filter when the name is typed
-        // without an extension.
-        const QString csv = QStringLiteral("Tabla CSV (*.csv)"), html = QStringLiteral("Página HTML (*.html *.htm)");
-        QFileDialog dialogo(padre, QStringLiteral("Guardar tabla"));
-        dialogo.setAcceptMode(QFileDialog::AcceptSave);
-        dialogo.setNameFilters({csv, html});
-        dialogo.setDefaultSuffix(QStringLiteral("csv"));
-        dialogo.selectFile(ayudas::nombrePropuesto(padre) + QStringLiteral(".csv"));
-        QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo, html](const QString& filtro) {
-            dialogo.setDefaultSuffix(filtro == html ? QStringLiteral("html") : QStringLiteral("csv"));
-        });
-        return dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty() ? dialogo.selectedFiles().first()
-                                                                                        : QString();
-    };
+    static ElegirArchivo f;
     return f;
+}
+
+// The file dialog, offering `propuesto`.
+QString dialogoGuardar(QWidget* padre, const QString& propuesto) {
+    // The file type follows the chosen filter when the name is typed
+    // without an extension.
+    const QString csv = QStringLiteral("Tabla CSV (*.csv)"), html = QStringLiteral("Página HTML (*.html *.htm)");
+    bucles_anidados::Vigilado<QFileDialog> dialogo(padre, QStringLiteral("Guardar tabla"));
+    dialogo->setAcceptMode(QFileDialog::AcceptSave);
+    dialogo->setNameFilters({csv, html});
+    dialogo->setDefaultSuffix(QStringLiteral("csv"));
+    dialogo->selectFile(propuesto + QStringLiteral(".csv"));
+    QFileDialog* d = dialogo.get();
+    QObject::connect(d, &QFileDialog::filterSelected, d, [d, html](const QString& filtro) {
+        d->setDefaultSuffix(filtro == html ? QStringLiteral("html") : QStringLiteral("csv"));
+    });
+    // Accepted only while it is still there.
+    return dialogo->exec() == QDialog::Accepted && !dialogo->selectedFiles().isEmpty() ? dialogo->selectedFiles().first()
+                                                                                      : QString();
 }
 
 } // namespace
 
 void setElegirArchivo(ElegirArchivo f) { elegirArchivo() = std::move(f); }
 
-void guardarTabla(StringGrid* rejilla) {
+void guardarTabla(StringGrid* rejilla, const registro::Practica* practica) {
+    // The window may go while one of the job's dialogs is open; the job then
+    // stops there.
+    const QPointer<StringGrid> vigilada(rejilla);
     QWidget* ventana = rejilla->window();
-    const QString ruta = elegirArchivo()(ventana);
-    if (ruta.isEmpty()) return;
-    const tabla::Encabezado encabezado = ayudas::encabezadoDe(ventana);
+    const QString ruta = elegirArchivo() ? elegirArchivo()(ventana) : dialogoGuardar(ventana, ayudas::nombrePropuesto(ventana, practica));
+    if (ruta.isEmpty() || !vigilada) return;
+    const tabla::Encabezado encabezado = ayudas::encabezadoDe(ventana, practica);
     const int filas = tabla::filasConDatos(*rejilla);
     tabla::Alcance alcance;
     const double bytes = tabla::bytesEstimados(*rejilla, encabezado, tabla::formatoPara(ruta), filas);
@@ -52,7 +62,7 @@ void guardarTabla(StringGrid* rejilla) {
         ventana, filas, bytes, umbral,
         QStringLiteral("unos %1 MB").arg(QLocale(QLocale::Spanish).toString(std::ceil(bytes / 1e6), 'f', 0)),
         QStringLiteral("guardar"));
-    if (!elegidas) return;
+    if (!elegidas || !vigilada) return;
     alcance.filas = *elegidas;
     QString error;
     {
@@ -60,7 +70,7 @@ void guardarTabla(StringGrid* rejilla) {
         alcance.avance = [&progreso](int hechas) { return progreso.avanzar(hechas); };
         error = tabla::guardar(*rejilla, encabezado, ruta, alcance);
     }
-    if (!error.isEmpty()) mensajes::mostrar(error, ventana);
+    if (!error.isEmpty() && vigilada) mensajes::mostrar(error, ventana);
 }
 
 } // namespace guardado

@@ -4,10 +4,12 @@
 #include "shell/Ayudas.h"
 #include "shell/TablaImpresion.h"
 #include "shell/TrabajoGrande.h"
+#include "widgets/BuclesAnidados.h"
 #include "widgets/Mensajes.h"
 #include "widgets/StringGrid.h"
 
 #include <QLocale>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -17,9 +19,9 @@ namespace {
 
 PrepararImpresora& prepararImpresora() {
     static PrepararImpresora f = [](QPrinter& impresora, QWidget* padre) {
-        QPrintDialog dialogo(&impresora, padre);
-        dialogo.setWindowTitle(QStringLiteral("Imprimir tabla"));
-        return dialogo.exec() == QDialog::Accepted;
+        bucles_anidados::Vigilado<QPrintDialog> dialogo(&impresora, padre);
+        dialogo->setWindowTitle(QStringLiteral("Imprimir tabla"));
+        return dialogo->exec() == QDialog::Accepted;
     };
     return f;
 }
@@ -30,12 +32,15 @@ void setPrepararImpresora(PrepararImpresora f) { prepararImpresora() = std::move
 
 bool elegirImpresora(QPrinter& impresora, QWidget* padre) { return prepararImpresora()(impresora, padre); }
 
-void imprimirTabla(StringGrid* rejilla) {
+void imprimirTabla(StringGrid* rejilla, const registro::Practica* practica) {
+    // The window may go while one of the job's dialogs is open; the job then
+    // stops there.
+    const QPointer<StringGrid> vigilada(rejilla);
     QWidget* ventana = rejilla->window();
     QPrinter impresora(QPrinter::HighResolution);
-    impresora.setDocName(ayudas::nombrePropuesto(ventana));
-    if (!prepararImpresora()(impresora, ventana)) return;
-    const tabla::Encabezado encabezado = ayudas::encabezadoDe(ventana);
+    impresora.setDocName(ayudas::nombrePropuesto(ventana, practica));
+    if (!prepararImpresora()(impresora, ventana) || !vigilada) return;
+    const tabla::Encabezado encabezado = ayudas::encabezadoDe(ventana, practica);
     const int filas = tabla::filasConDatos(*rejilla);
     tabla::AlcanceImpresion alcance;
     const int paginas = tabla::paginasEstimadas(*rejilla, encabezado, impresora, filas);
@@ -43,7 +48,7 @@ void imprimirTabla(StringGrid* rejilla) {
     const auto elegidas = trabajoGrande::filasATratar(ventana, filas, paginas, umbral,
                                                       QStringLiteral("unas %1 páginas").arg(QLocale(QLocale::Spanish).toString(paginas)),
                                                       QStringLiteral("imprimir"));
-    if (!elegidas) return;
+    if (!elegidas || !vigilada) return;
     alcance.filas = *elegidas;
     bool hecho = false;
     {
@@ -54,7 +59,7 @@ void imprimirTabla(StringGrid* rejilla) {
         };
         hecho = tabla::imprimir(*rejilla, encabezado, impresora, alcance);
     }
-    if (!hecho) mensajes::mostrar(mensajes::error(QStringLiteral("No se ha podido imprimir la tabla.")), ventana);
+    if (!hecho && vigilada) mensajes::mostrar(mensajes::error(QStringLiteral("No se ha podido imprimir la tabla.")), ventana);
 }
 
 } // namespace impresion

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/P00_MenuPrincipal.h"
 
+#include "shell/Ayudas.h"
 #include "shell/Presentacion.h"
 #include "shell/Registro.h"
 #include "widgets/Mensajes.h"
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLayout>
 #include <QMouseEvent>
@@ -148,13 +151,20 @@ void TMenuPrincipal::abrirPractica(const QString& entrada) {
     const registro::Practica* practica = registro::porEntrada(entrada);
     hide();
     {
-        std::unique_ptr<QDialog> ventana(practica->crear(nullptr));
+        std::unique_ptr<QDialog> ventana(ayudas::abrir(*practica));
         ventana->exec();
     }
     show();
 }
 
 void TMenuPrincipal::SalirClick() { close(); }
+
+void TMenuPrincipal::closeEvent(QCloseEvent* evento) {
+    QMainWindow::closeEvent(evento);
+    // Closing the main window ends the program (by "&Salir", its menu entry
+    // or the close box); nothing else does (see Aplicacion).
+    if (evento->isAccepted()) QCoreApplication::quit();
+}
 
 void TMenuPrincipal::AyudaClick() { mensajes::mostrar(QStringLiteral("No disponible."), this); }
 

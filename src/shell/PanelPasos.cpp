@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PanelPasos.h"
 
+#include "widgets/Accesible.h"
 #include "widgets/CampoLargo.h"
 #include "widgets/ColorMarca.h"
 #include "widgets/EtiquetaSecuencia.h"
@@ -52,6 +53,8 @@ LineaExplicacion::LineaExplicacion(QWidget* padre) : QLabel(padre) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     setFrameShape(QFrame::StyledPanel);
     setMargin(2);
+    // Read out by screen readers as each new text shows.
+    accesible::regionViva(this, QStringLiteral("Explicación del paso"));
 }
 
 QSize LineaExplicacion::minimumSizeHint() const {
@@ -109,13 +112,30 @@ PanelPasos::PanelPasos(QWidget* ventana, Fuente fuente, QWidget* padre)
 
 PanelPasos::~PanelPasos() = default;
 
-QPushButton* PanelPasos::nuevoBoton(const QString& texto, const QString& nombre) {
-    QString usadas = aceleradores::usadasEn(ventana_);
-    auto* boton = new QPushButton(aceleradores::conLetraLibre(texto, usadas), this);
+QPushButton* botonDeAyuda(QWidget* ventana, QWidget* padre, const QString& texto, const QString& nombre) {
+    QString usadas = aceleradores::usadasEn(ventana);
+    auto* boton = new QPushButton(aceleradores::conLetraLibre(texto, usadas), padre);
     boton->setObjectName(nombre);
     boton->setAutoDefault(false);
     boton->setDefault(false);
     boton->setFocusPolicy(Qt::TabFocus);
+    return boton;
+}
+
+void alEditarEntradas(QWidget* ventana, const QWidget* salvo, QObject* contexto, std::function<void()> editada) {
+    auto fuera = [salvo](const QWidget* w) { return !salvo || !salvo->isAncestorOf(w); };
+    for (QLineEdit* campo : ventana->findChildren<QLineEdit*>())
+        if (fuera(campo)) QObject::connect(campo, &QLineEdit::textChanged, contexto, editada);
+    for (QPlainTextEdit* memo : ventana->findChildren<QPlainTextEdit*>())
+        if (fuera(memo)) QObject::connect(memo, &QPlainTextEdit::textChanged, contexto, editada);
+    for (CampoLargo* campo : ventana->findChildren<CampoLargo*>())
+        if (fuera(campo)) QObject::connect(campo, &CampoLargo::textChanged, contexto, editada);
+    for (QAbstractButton* boton : ventana->findChildren<QAbstractButton*>())
+        if (fuera(boton) && boton->isCheckable()) QObject::connect(boton, &QAbstractButton::toggled, contexto, editada);
+}
+
+QPushButton* PanelPasos::nuevoBoton(const QString& texto, const QString& nombre) {
+    QPushButton* boton = botonDeAyuda(ventana_, this, texto, nombre);
     const int n = botonera_->count();
     // Before the stretch that closes the row, once it is there.
     if (n > 0 && botonera_->itemAt(n - 1)->spacerItem()) botonera_->insertWidget(n - 1, boton);
@@ -124,24 +144,20 @@ QPushButton* PanelPasos::nuevoBoton(const QString& texto, const QString& nombre)
 }
 
 void PanelPasos::vigilar(QWidget* ventana) {
-    auto editada = [this] {
+    alEditarEntradas(ventana, this, this, [this] {
         salir();
         emit entradaEditada();
-    };
-    for (QLineEdit* campo : ventana->findChildren<QLineEdit*>()) connect(campo, &QLineEdit::textChanged, this, editada);
-    for (QPlainTextEdit* memo : ventana->findChildren<QPlainTextEdit*>()) connect(memo, &QPlainTextEdit::textChanged, this, editada);
-    for (CampoLargo* campo : ventana->findChildren<CampoLargo*>()) connect(campo, &CampoLargo::textChanged, this, editada);
-    for (QAbstractButton* boton : ventana->findChildren<QAbstractButton*>()) {
-        if (isAncestorOf(boton)) continue;
-        if (boton->isCheckable()) connect(boton, &QAbstractButton::toggled, this, editada);
-        else connect(boton, &QAbstractButton::clicked, this, &PanelPasos::salir);
-    }
+    });
+    for (QAbstractButton* boton : ventana->findChildren<QAbstractButton*>())
+        if (!isAncestorOf(boton) && !boton->isCheckable()) connect(boton, &QAbstractButton::clicked, this, &PanelPasos::salir);
 }
 
 int PanelPasos::primeraFila() const { return fuente_.rejilla && fuente_.rejilla->hasFixedHeaderRow() ? 1 : 0; }
 
 int PanelPasos::ultimaFila() const {
     if (!fuente_.rejilla) return -1;
+    if (fuente_.filas)
+        if (const int n = fuente_.filas(); n >= 0) return std::min(primeraFila() + n - 1, fuente_.rejilla->rowCount() - 1);
     return std::min(fuente_.rejilla->lastRowWithText(), fuente_.rejilla->rowCount() - 1);
 }
 

@@ -49,13 +49,16 @@ class PanelPasos : public QWidget {
     Q_OBJECT
 public:
     // What the panel steps through. With `marcas`, steps 0, 1, … while it
-    // gives a non-empty list; otherwise the rows of `rejilla`. `explicar` gets
-    // the grid row, or the step number with `marcas`; "" when there is nothing
-    // to say.
+    // gives a non-empty list; otherwise the rows of `rejilla`: the first
+    // `filas()` rows under its header when `filas` gives a count (the rows of
+    // the computation's table), else those down to the last one holding text.
+    // `explicar` gets the grid row, or the step number with `marcas`; "" when
+    // there is nothing to say.
     struct Fuente {
         StringGrid* rejilla = nullptr;
         std::function<QString(int)> explicar;
         std::function<pasos::Marcas(int paso)> marcas;
+        std::function<int()> filas;
     };
 
     // `ventana` is where the marks' controls are looked up by name and where
@@ -73,10 +76,7 @@ public:
     // The current step: the grid row, or the step number; -1 when not stepping.
     int paso() const { return paso_; }
 
-    // A button with the panel's manners: caption with an accelerator letter
-    // the window does not use yet, never the default button, and it takes
-    // the focus only by Tab (a click leaves the focus where it was, so no
-    // field's leave handler runs).
+    // A button of the panel's row (see botonDeAyuda).
     QPushButton* nuevoBoton(const QString& texto, const QString& nombre);
 
     // Leaves the stepping whenever the student edits one of the window's
@@ -126,6 +126,17 @@ private:
     pasos::Marcas marcasPuestas_;
     std::vector<QPointer<QPlainTextEdit>> memosMarcados_;
 };
+
+// A button of the teaching aids in `ventana`, child of `padre`: caption with
+// an accelerator letter the window does not use yet, never the default
+// button, and it takes the focus only by Tab (a click leaves the focus where
+// it was, so no field's leave handler runs).
+QPushButton* botonDeAyuda(QWidget* ventana, QWidget* padre, const QString& texto, const QString& nombre);
+
+// Calls `editada` (in `contexto`) whenever the student edits one of the
+// window's fields, memos or check boxes there now, other than those inside
+// `salvo` (may be null).
+void alEditarEntradas(QWidget* ventana, const QWidget* salvo, QObject* contexto, std::function<void()> editada);
 
 namespace aceleradores {
 

@@ -14,13 +14,24 @@ std::map<QString, Practica>& tabla() {
     return t;
 }
 
+QStringList& refusados() {
+    static QStringList r;
+    return r;
+}
+
 } // namespace
 
 bool registrar(Practica practica) {
+    if (tabla().count(practica.entrada) || porVentana(practica.ventana)) {
+        refusados() << practica.entrada + QStringLiteral(" / ") + practica.ventana;
+        return false;
+    }
     const QString entrada = practica.entrada;
-    tabla()[entrada] = std::move(practica);
+    tabla().emplace(entrada, std::move(practica));
     return true;
 }
+
+QStringList rechazados() { return refusados(); }
 
 const Practica* porEntrada(const QString& entrada) {
     auto it = tabla().find(entrada);

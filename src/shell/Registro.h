@@ -8,14 +8,16 @@
 //         .entrada = "<menu entry>", .ventana = "<window objectName>",
 //         .crear = registro::fabrica<TWindowClass>(), ...});
 // The main menu enables exactly the entries some record names, and opens its
-// window through the record's factory; the aids find a window's record by its
-// objectName. Nothing here names an exercise.
+// window from the record (ayudas::abrir), which equips it with the aids the
+// record asks for. Nothing here names an exercise.
 //
 // The optional parts (the step explanations, the sub-computations, the worked
 // examples, and whatever comes next) are left empty by an exercise that does
 // not offer them; a reader checks them before calling.
 #include "platform/Correccion.h"
+#include "platform/Limites.h"
 #include "platform/Pasos.h"
+#include "platform/Traza.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 class QDialog;
@@ -31,12 +34,15 @@ class QWidget;
 
 namespace registro {
 
-// An input field: its objectName, the name the printout gives it and its
-// tooltip.
+// An input field: its objectName, the name the printout and the messages give
+// it, its tooltip and the longest input it takes, counted in `unidad`
+// (0: no limit of its own; the sizes are platform/Limites').
 struct Campo {
     QString nombre;
     QString etiqueta;
     QString ayuda;
+    std::int64_t limite = 0;
+    limites::Unidad unidad = limites::Unidad::caracteres;
 };
 
 // A control whose text is a result (a label or an output field), with what
@@ -48,10 +54,53 @@ struct Resultado {
 
 using Fabrica = std::function<QDialog*(QWidget* padre)>;
 
+// Stepping through the rows of the window's step table: the sentence for
+// table row `fila` (0: the first row under the header), "" for none.
+struct PasosPorFilas {
+    std::function<std::string(const traza::Traza&, std::size_t fila)> explicar;
+};
+// Stepping through steps that are not the table's rows (the pairs of a
+// cipher, the bits of a generator): what step `paso` (from 0) marks on screen,
+// an empty list past the last one, and its sentence.
+struct PasosPorMarcas {
+    std::function<pasos::Marcas(const traza::Traza&, int paso)> marcas;
+    std::function<std::string(const traza::Traza&, int paso)> explicar;
+};
+// How a window is stepped through its trace: not at all, by rows or by marks.
+using Pasos = std::variant<std::monostate, PasosPorFilas, PasosPorMarcas>;
+
+// The sub-computations offered for table row `fila` (-1: those of the window
+// as a whole).
+using Calculos = std::function<std::vector<pasos::CalculoOfrecido>(const traza::Traza&, int fila)>;
+
+// Practice on the window's step table.
+struct Ejercitar {
+    // How the practice table is laid out and marked.
+    std::function<correccion::Plantilla()> plantilla;
+    // The main action's checks, exactly as the window makes them: throws a
+    // std::exception whose what() is the message the window shows (UTF-8)
+    // when the window would refuse these inputs.
+    std::function<void(const pasos::Campos&)> comprobar;
+    // The trace the main action gives for these inputs (after `comprobar`).
+    // With `numero`, the values the computation draws itself (bases, primes)
+    // come from the numbered exercise and are listed in the trace's
+    // `sorteados`; without, they are drawn as the window draws them.
+    std::function<traza::Traza(const pasos::Campos&, std::optional<std::uint64_t> numero)> resolver;
+    // The inputs of numbered exercise `numero`, as the student would type
+    // them (empty: no numbered exercises).
+    std::function<pasos::Campos(std::uint64_t numero)> ejercicio{};
+};
+
 struct Practica {
     QString entrada;  // objectName of the main-menu entry that opens the window
     QString ventana;  // objectName of the window
     Fabrica crear{};
+    // objectNames of the main action's button (the window's default button),
+    // of the button that closes the window, and of the field that has the
+    // focus when the window opens.
+    QString principal{};
+    QString cerrar{};
+    QString primero{};
     std::vector<Campo> campos{};          // in the order the printout lists them
     std::vector<Resultado> resultados{};  // in the order the printout lists them
     QString ayuda{};                      // resource path of the help page
@@ -86,18 +135,31 @@ struct Practica {
     // rows of numbered exercise `numero` when `campos` are its inputs, so the
     // whole class practises the same table; nothing otherwise.
     std::function<std::optional<pasos::Celdas>(std::uint64_t numero, const pasos::Campos& campos)> solucionNumerada{};
+
+    // The typed parts, read from the window's trace (VentanaPractica::traza()).
+    // An exercise that gives them leaves the text-reading parts above empty.
+    Pasos pasosTraza{};
+    Calculos calculosTraza{};
+    std::optional<Ejercitar> practica{};
 };
 
-// Adds a record (a second one for the same menu entry replaces the first).
-// Returns true, so that it can initialise a static constant.
+// Adds a record. A second record for a menu entry or a window that already
+// has one is refused and kept aside in `rechazados` (the contract test fails
+// on it). Returns whether it was added, so that it can initialise a static
+// constant.
 bool registrar(Practica practica);
+
+// The refused records' "entry / window", in the order they came.
+QStringList rechazados();
 
 template <class Ventana>
 Fabrica fabrica() {
     return [](QWidget* padre) -> QDialog* { return new Ventana(padre); };
 }
 
-// The record of a menu entry or of a window (by objectName), or null.
+// The record of a menu entry or of a window (by objectName), or null. The menu
+// opens its entries by the first; the shell never looks a window's record up
+// (it equips the window with the record in hand).
 const Practica* porEntrada(const QString& entrada);
 const Practica* porVentana(const QString& ventana);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/TrabajoGrande.h"
 
+#include "widgets/BuclesAnidados.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMessageBox>
@@ -17,25 +19,27 @@ namespace {
 
 Preguntar& preguntarActual() {
     static Preguntar f = [](QWidget* padre, const Pregunta& p) {
-        QMessageBox caja(padre);
-        caja.setObjectName(QStringLiteral("TrabajoGrande"));
-        caja.setIcon(QMessageBox::Question);
-        caja.setWindowTitle(QStringLiteral("Tabla grande"));
-        caja.setText(QStringLiteral("La tabla entera (%1 filas) ocupa %2. ¿Qué quiere %3?")
-                         .arg(QLocale(QLocale::Spanish).toString(p.filas), p.tamano, p.accion));
+        bucles_anidados::Vigilado<QMessageBox> caja(padre);
+        caja->setObjectName(QStringLiteral("TrabajoGrande"));
+        caja->setIcon(QMessageBox::Question);
+        caja->setWindowTitle(QStringLiteral("Tabla grande"));
+        caja->setText(QStringLiteral("La tabla entera (%1 filas) ocupa %2. ¿Qué quiere %3?")
+                          .arg(QLocale(QLocale::Spanish).toString(p.filas), p.tamano, p.accion));
         QPushButton* primeras =
-            caja.addButton(QStringLiteral("Las &primeras %1 filas").arg(QLocale(QLocale::Spanish).toString(p.primeras)),
-                           QMessageBox::AcceptRole);
+            caja->addButton(QStringLiteral("Las &primeras %1 filas").arg(QLocale(QLocale::Spanish).toString(p.primeras)),
+                            QMessageBox::AcceptRole);
         primeras->setObjectName(QStringLiteral("Primeras"));
-        QPushButton* todas = caja.addButton(QStringLiteral("&Toda la tabla"), QMessageBox::AcceptRole);
+        QPushButton* todas = caja->addButton(QStringLiteral("&Toda la tabla"), QMessageBox::AcceptRole);
         todas->setObjectName(QStringLiteral("Todas"));
-        QPushButton* cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+        QPushButton* cancelar = caja->addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
         cancelar->setObjectName(QStringLiteral("Cancelar"));
-        caja.setDefaultButton(primeras);
-        caja.setEscapeButton(cancelar);
-        caja.exec();
-        if (caja.clickedButton() == primeras) return Eleccion::primeras;
-        if (caja.clickedButton() == todas) return Eleccion::todas;
+        caja->setDefaultButton(primeras);
+        caja->setEscapeButton(cancelar);
+        caja->exec();
+        // Gone with its window: nothing is done.
+        if (!caja) return Eleccion::cancelar;
+        if (caja->clickedButton() == primeras) return Eleccion::primeras;
+        if (caja->clickedButton() == todas) return Eleccion::todas;
         return Eleccion::cancelar;
     };
     return f;
@@ -75,9 +79,19 @@ std::optional<int> filasATratar(QWidget* padre, int filas, double medida, double
     return std::nullopt;
 }
 
+namespace {
+
+AlAvanzar& alAvanzar() {
+    static AlAvanzar f;
+    return f;
+}
+
+} // namespace
+
+void setAlAvanzar(AlAvanzar f) { alAvanzar() = std::move(f); }
+
 Progreso::Progreso(QWidget* padre, const QString& texto, qint64 total)
-    : dialogo_(std::make_unique<QProgressDialog>(texto, QStringLiteral("Cancelar"), 0, 1000, padre)),
-      total_(std::max<qint64>(1, total)), padre_(padre) {
+    : dialogo_(texto, QStringLiteral("Cancelar"), 0, 1000, padre), total_(std::max<qint64>(1, total)), padre_(padre) {
     dialogo_->setObjectName(QStringLiteral("Progreso"));
     dialogo_->setWindowTitle(texto);
     dialogo_->setWindowModality(Qt::ApplicationModal);
@@ -90,12 +104,14 @@ Progreso::Progreso(QWidget* padre, const QString& texto, qint64 total)
 }
 
 Progreso::~Progreso() {
-    const bool visto = dialogo_->isVisible();
-    dialogo_.reset();
+    const bool visto = dialogo_ && dialogo_->isVisible();
+    dialogo_.borrar();
     if (visto && padre_) padre_->activateWindow();
 }
 
 bool Progreso::avanzar(qint64 hecho) {
+    // The window went while the job ran (and its dialog with it): the job stops.
+    if (!dialogo_) return false;
     const int v = static_cast<int>(std::clamp<qint64>(hecho * 1000 / total_, 0, 1000));
     // setValue lets the modal dialog handle its events (the "Cancelar" click).
     if (v != ultimo_) {
@@ -104,9 +120,11 @@ bool Progreso::avanzar(qint64 hecho) {
     } else if ((hecho & 63) == 0 && dialogo_->isVisible()) {
         QCoreApplication::processEvents();
     }
-    return !dialogo_->wasCanceled();
+    if (dialogo_ && alAvanzar()) alAvanzar()(*dialogo_.get(), hecho);
+    // The events handled meanwhile may have taken the window away.
+    return dialogo_ && !dialogo_->wasCanceled();
 }
 
-bool Progreso::cancelado() const { return dialogo_->wasCanceled(); }
+bool Progreso::cancelado() const { return !dialogo_ || dialogo_->wasCanceled(); }
 
 } // namespace trabajoGrande

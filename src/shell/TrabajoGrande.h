@@ -6,12 +6,15 @@
 //
 // The progress dialog is application-modal: while a table is being written
 // nothing else of the program (a button, a field, a window's close box) can
-// run, as with any other action.
+// run, as with any other action. Closing the window meanwhile cancels it
+// (see BuclesAnidados); destroying it stops the job at its next step.
+#include "widgets/BuclesAnidados.h"
+
+#include <QPointer>
 #include <QString>
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QProgressDialog;
@@ -53,6 +56,12 @@ std::optional<int> filasATratar(QWidget* padre, int filas, double medida, double
 // `total` (at least 1).
 int filasQueCaben(int filas, double total, double umbral);
 
+// Replaceable for tests: what runs with the progress dialog at every step of
+// a job, before the job asks whether to go on (nothing, by default). A test
+// cancels the dialog here, or reads it, without waiting for it to show.
+using AlAvanzar = std::function<void(QProgressDialog& dialogo, qint64 hecho)>;
+void setAlAvanzar(AlAvanzar f);
+
 // The progress dialog of a job of `total` steps. It shows once the job has
 // run for a moment, and from then on "Cancelar" can stop it.
 class Progreso {
@@ -60,15 +69,15 @@ public:
     Progreso(QWidget* padre, const QString& texto, qint64 total);
     ~Progreso();
     // Moves the bar (it also lets the dialog's "Cancelar" be pressed); false
-    // once the student has cancelled.
+    // once the student has cancelled or the window has gone.
     bool avanzar(qint64 hecho);
     bool cancelado() const;
     void fijarTotal(qint64 total) { total_ = std::max<qint64>(1, total); }
 
 private:
-    std::unique_ptr<QProgressDialog> dialogo_;
+    bucles_anidados::Vigilado<QProgressDialog> dialogo_;
     qint64 total_;
-    QWidget* padre_;
+    QPointer<QWidget> padre_;
     int ultimo_ = -1;
 };
 

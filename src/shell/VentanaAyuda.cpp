@@ -13,16 +13,16 @@
 
 #include <algorithm>
 
-VentanaAyuda::VentanaAyuda(QWidget* ventana, const QString& pagina) : QDialog(ventana) {
+VentanaAyuda::VentanaAyuda(QWidget* ventana, const registro::Practica& practica) : QDialog(ventana) {
     setObjectName(QStringLiteral("Ayuda"));
     setWindowTitle(QStringLiteral("Ayuda: ") + ventana->windowTitle());
     setAttribute(Qt::WA_DeleteOnClose);
     auto* texto = new QTextBrowser(this);
     texto->setObjectName(QStringLiteral("TextoAyuda"));
     texto->setOpenLinks(false);  // the pages link nowhere; nothing outside is opened
-    QFile archivo(pagina);
-    if (archivo.open(QIODevice::ReadOnly))
-        texto->setHtml(conLimites(QString::fromUtf8(archivo.readAll()), ventana->objectName()));
+    QFile archivo(practica.ayuda);
+    if (!practica.ayuda.isEmpty() && archivo.open(QIODevice::ReadOnly))
+        texto->setHtml(conLimites(QString::fromUtf8(archivo.readAll()), practica));
     else
         texto->setPlainText(QStringLiteral("No hay ayuda para esta práctica."));
     auto* botones = new QDialogButtonBox(this);
@@ -38,19 +38,14 @@ VentanaAyuda::VentanaAyuda(QWidget* ventana, const QString& pagina) : QDialog(ve
     resize(620, std::clamp(alto, 300, 900));
 }
 
-QString VentanaAyuda::conLimites(QString html, const QString& ventana) {
+QString VentanaAyuda::conLimites(QString html, const registro::Practica& practica) {
     // The limits go before the keys, which close every page, or at the end.
-    const QString seccion = campos_limitados::seccionAyuda(ventana);
+    const QString seccion = campos_limitados::seccionAyuda(practica.campos);
     if (seccion.isEmpty()) return html;
     qsizetype donde = html.indexOf(QLatin1String("<h3>Teclas</h3>"));
     if (donde < 0) donde = html.indexOf(QLatin1String("</body>"));
     if (donde < 0) donde = html.size();
     return html.insert(donde, seccion);
-}
-
-QString VentanaAyuda::pagina(const QString& ventana) {
-    const registro::Practica* p = registro::porVentana(ventana);
-    return p ? p->ayuda : QString();
 }
 
 QRect VentanaAyuda::sitioJunto(const QRect& ejercicio, const QRect& pantalla, const QSize& deseado, const QSize& minimo) {
@@ -69,13 +64,13 @@ QRect VentanaAyuda::sitioJunto(const QRect& ejercicio, const QRect& pantalla, co
     return {x, y, ancho, alto};
 }
 
-void VentanaAyuda::mostrar(QWidget* ventana) {
+void VentanaAyuda::mostrar(QWidget* ventana, const registro::Practica& practica) {
     if (auto* abierta = ventana->findChild<VentanaAyuda*>(QStringLiteral("Ayuda"), Qt::FindDirectChildrenOnly)) {
         abierta->raise();
         abierta->activateWindow();
         return;
     }
-    auto* ayuda = new VentanaAyuda(ventana, pagina(ventana->objectName()));
+    auto* ayuda = new VentanaAyuda(ventana, practica);
     // The frame the window manager adds, taken to be the exercise's own.
     const QRect marco = ventana->frameGeometry();
     const QSize bordes = marco.size() - ventana->geometry().size();

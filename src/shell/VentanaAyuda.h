@@ -7,22 +7,24 @@
 #include <QRect>
 #include <QString>
 
+namespace registro {
+struct Practica;
+}
+
 class VentanaAyuda : public QDialog {
     Q_OBJECT
 public:
-    VentanaAyuda(QWidget* ventana, const QString& pagina);
+    VentanaAyuda(QWidget* ventana, const registro::Practica& practica);
 
-    // Opens (or brings to the front) the help page of the window.
-    static void mostrar(QWidget* ventana);
+    // Opens (or brings to the front) the help page of the window, whose
+    // record is `practica`.
+    static void mostrar(QWidget* ventana, const registro::Practica& practica);
 
     // Where the help goes beside an exercise window (frame rectangles): on the
     // side of the screen with the most room, `deseado` wide when that room
     // allows and never narrower than `minimo`, inside the screen.
     static QRect sitioJunto(const QRect& ejercicio, const QRect& pantalla, const QSize& deseado, const QSize& minimo);
 
-    // Resource path of the help page of a window (by objectName), empty if none.
-    static QString pagina(const QString& ventana);
-
-    // A help page with the section on the limits of the window's fields.
-    static QString conLimites(QString html, const QString& ventana);
+    // A help page with the section on the limits of the record's fields.
+    static QString conLimites(QString html, const registro::Practica& practica);
 };

@@ -2,8 +2,8 @@
 #include "shell/VentanaPractica.h"
 
 #include "platform/Conversion.h"
-#include "shell/Ayudas.h"
 #include "shell/CamposLimitados.h"
+#include "widgets/BuclesAnidados.h"
 #include "widgets/Mensajes.h"
 #include "widgets/StringGrid.h"
 #include "shell/Presentacion.h"
@@ -52,7 +52,6 @@ void VentanaPractica::ajustarControles() {
                               .width();
         campo->setMinimumWidth(std::max(campo->minimumSizeHint().width(), ancho));
     }
-    campos_limitados::instalar(this);
     presentacion::sugerirEstilos(this);
     presentacion::escalarFuentes(this);
     presentacion::prepararSalidas(this);
@@ -92,9 +91,18 @@ QWidget* VentanaPractica::primerCampo() const {
 }
 
 void VentanaPractica::setVisible(bool visible) {
+    // Closed while one of its message boxes, menus or dialogs runs: that loop
+    // ends with the window, and the menu that opened the window gets it back
+    // at once.
+    if (!visible && isVisible()) bucles_anidados::terminarDentroDe(this);
     abriendo_ = visible && !isVisible();
     QDialog::setVisible(visible);
     abriendo_ = false;
+}
+
+void VentanaPractica::publicar(std::shared_ptr<const traza::Traza> t) {
+    traza_ = std::move(t);
+    emit trazaCambiada();
 }
 
 void VentanaPractica::activarSinMostrar() {
@@ -107,7 +115,6 @@ void VentanaPractica::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     if (activada_) return;
     activada_ = true;
-    ayudas::instalar(this);
     // The window's first state (its grid's rows and column widths) is there
     // before its size is taken.
     proteger([this] { activar(); });

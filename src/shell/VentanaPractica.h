@@ -6,6 +6,9 @@
 //   size; its first field has the focus with its text selected.
 // - Output labels can be selected with the mouse and copied with Ctrl+C.
 // - activar(): the activation hook, run once, at the first showing.
+// - Closing it (by its button, its close box or from the program) ends first
+//   the loops running inside it: a message box, a pop-up menu or a dialog
+//   closes as if cancelled, so the main menu gets the window back at once.
 // - Handlers are connected through alPulsar / alCambiar / alEntrar / alSalir,
 //   which run them under the general error handler: an exception a handler
 //   lets escape is shown in the message box, the handler is abandoned (what it
@@ -13,6 +16,7 @@
 // - hayCampoVacio(): the required-field check with its fixed text.
 // - conTrampaConversion(): the conversion trap of the number-theory windows,
 //   which reports any failed conversion with its fixed text.
+#include "platform/Traza.h"
 #include "widgets/CampoLargo.h"
 #include "widgets/CursorOcupado.h"
 
@@ -23,6 +27,7 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -41,7 +46,18 @@ public:
     // not put in, and a later first showing does not run the hook again.
     void activarSinMostrar();
 
+    // The trace of the computation the window shows now, or null (none yet,
+    // or the inputs it came from were cleared away).
+    std::shared_ptr<const traza::Traza> traza() const { return traza_; }
+
+signals:
+    // The window shows another trace (or none).
+    void trazaCambiada();
+
 protected:
+    // What the window shows now comes from `t` (null: nothing computed).
+    void publicar(std::shared_ptr<const traza::Traza> t);
+
     // Builds the form from its .ui and sets what every window's controls share
     // (fields accept long pastes). Windows call it instead of ui.setupUi(this).
     template <class Formulario>
@@ -133,6 +149,7 @@ private:
     void comprobarLimites() const;
 
     bool activada_ = false;
+    std::shared_ptr<const traza::Traza> traza_;
     std::unordered_map<QObject*, std::function<void()>> alEntrar_;
     std::unordered_map<QObject*, std::function<void()>> alSalir_;
 };

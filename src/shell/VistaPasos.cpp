@@ -5,6 +5,8 @@
 #include "shell/EstadoVentana.h"
 #include "shell/PanelPasos.h"
 #include "shell/VentanaCalculo.h"
+#include "shell/VentanaPractica.h"
+#include "widgets/BuclesAnidados.h"
 #include "widgets/StringGrid.h"
 #include "widgets/Texto.h"
 
@@ -14,8 +16,10 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <limits>
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace vista_pasos {
 
@@ -38,6 +42,40 @@ void llenarMenu(QMenu* menu, QDialog* ventana, const std::vector<pasos::CalculoO
         QObject::connect(a, &QAction::triggered, ventana, [ventana, c] { abrir(ventana, c); });
     }
 }
+
+// The trace the window shows now, or null (a window that publishes none).
+std::shared_ptr<const traza::Traza> trazaDe(const QWidget* ventana) {
+    const auto* v = qobject_cast<const VentanaPractica*>(ventana);
+    return v ? v->traza() : nullptr;
+}
+
+bool porMarcas(const Contenido& c) {
+    if (!std::holds_alternative<std::monostate>(c.pasosTraza)) return std::holds_alternative<registro::PasosPorMarcas>(c.pasosTraza);
+    return bool(c.marcas);
+}
+
+int primeraDe(const StringGrid* rejilla) { return rejilla && rejilla->hasFixedHeaderRow() ? 1 : 0; }
+
+// The rows to step through: those of the trace (-1 without one: the grid's
+// own rows then).
+int filasDe(const traza::Traza* t) { return t ? filasConTexto(*t) : -1; }
+
+} // namespace
+
+int filasConTexto(const traza::Traza& t) {
+    if (!t.tabla) return 0;
+    const traza::Tabla& tabla = *t.tabla;
+    std::size_t n = tabla.filas();
+    auto vacia = [&](std::size_t f) {
+        for (int c = 0; c < tabla.columnas(); ++c)
+            if (tabla.largo(f, c) > 0) return false;
+        return true;
+    };
+    while (n > 0 && vacia(n - 1)) --n;
+    return static_cast<int>(std::min<std::size_t>(n, static_cast<std::size_t>(std::numeric_limits<int>::max())));
+}
+
+namespace {
 
 // The step the sub-computations and the examples refer to: the current step,
 // or, while not stepping, the grid row the student selected (-1: none).
@@ -81,6 +119,15 @@ void colocarDebajo(QDialog* ventana, QWidget* control, QWidget* nuevo) {
 
 std::vector<pasos::CalculoOfrecido> calculosEn(const QWidget* ventana, const Contenido& contenido, int fila) {
     std::vector<pasos::CalculoOfrecido> lista;
+    if (contenido.calculosTraza) {
+        const auto t = trazaDe(ventana);
+        if (!t) return lista;
+        // By rows the sub-computations take the table row; by marks the step.
+        const int paso = contenido.rejilla && !porMarcas(contenido) ? fila - primeraDe(contenido.rejilla) : fila;
+        if (fila >= 0 && paso >= 0) lista = contenido.calculosTraza(*t, paso);
+        for (auto& c : contenido.calculosTraza(*t, -1)) lista.push_back(std::move(c));
+        return lista;
+    }
     if (!contenido.calculos) return lista;
     const pasos::Estado estado = estado_ventana::estadoDe(ventana, contenido.rejilla, contenido.campos, contenido.salidas, fila);
     if (fila >= 0) lista = contenido.calculos(estado, fila);
@@ -89,13 +136,11 @@ std::vector<pasos::CalculoOfrecido> calculosEn(const QWidget* ventana, const Con
 }
 
 void instalar(QDialog* ventana, Contenido contenido) {
-    if (ventana->property("vistaPasosInstalada").toBool()) return;
-    ventana->setProperty("vistaPasosInstalada", true);
     QWidget* ultimo = ultimoEnTabulacion(ventana);
 
     auto c = std::make_shared<const Contenido>(std::move(contenido));
     StringGrid* rejilla = c->rejilla;
-    const bool porFilas = rejilla && !c->marcas;
+    const bool porFilas = rejilla && !porMarcas(*c);
 
     PanelPasos::Fuente fuente;
     fuente.rejilla = rejilla;
@@ -106,7 +151,45 @@ void instalar(QDialog* ventana, Contenido contenido) {
         if (!*guardado) *guardado = estado_ventana::estadoDe(ventana, c->rejilla, c->campos, c->salidas, 0);
         return **guardado;
     };
-    if (porFilas) {
+    // Likewise the trace.
+    auto trazaGuardada = std::make_shared<std::shared_ptr<const traza::Traza>>();
+    auto trazaPaso = [ventana, trazaGuardada]() {
+        if (!*trazaGuardada) *trazaGuardada = trazaDe(ventana);
+        return *trazaGuardada;
+    };
+    if (const auto* filas = std::get_if<registro::PasosPorFilas>(&c->pasosTraza); filas && porFilas) {
+        fuente.filas = [ventana] { return filasDe(trazaDe(ventana).get()); };
+        if (filas->explicar)
+            fuente.explicar = [ventana, rejilla, explicar = filas->explicar](int fila) {
+                const auto t = trazaDe(ventana);
+                const int enTabla = fila - primeraDe(rejilla);
+                return t && enTabla >= 0 ? texto::aQt(explicar(*t, static_cast<std::size_t>(enTabla))) : QString();
+            };
+    } else if (filas) {
+        // No grid: the results the trace lists, one step each.
+        fuente.marcas = [trazaPaso](int paso) {
+            pasos::Marcas m;
+            const auto t = trazaPaso();
+            if (t && paso >= 0 && static_cast<std::size_t>(paso) < t->resultados.size())
+                m.push_back(pasos::Marca{t->resultados[static_cast<std::size_t>(paso)].nombre});
+            return m;
+        };
+        if (filas->explicar)
+            fuente.explicar = [trazaPaso, explicar = filas->explicar](int paso) {
+                const auto t = trazaPaso();
+                return t && paso >= 0 ? texto::aQt(explicar(*t, static_cast<std::size_t>(paso))) : QString();
+            };
+    } else if (const auto* marcas = std::get_if<registro::PasosPorMarcas>(&c->pasosTraza)) {
+        fuente.marcas = [trazaPaso, m = marcas->marcas](int paso) {
+            const auto t = trazaPaso();
+            return t && m ? m(*t, paso) : pasos::Marcas{};
+        };
+        if (marcas->explicar)
+            fuente.explicar = [trazaPaso, explicar = marcas->explicar](int paso) {
+                const auto t = trazaPaso();
+                return t ? texto::aQt(explicar(*t, paso)) : QString();
+            };
+    } else if (porFilas) {
         if (c->explicar)
             fuente.explicar = [ventana, c](int fila) {
                 return texto::aQt(c->explicar(estado_ventana::estadoDe(ventana, c->rejilla, c->campos, c->salidas, fila), fila));
@@ -128,12 +211,20 @@ void instalar(QDialog* ventana, Contenido contenido) {
     }
 
     auto* panel = new PanelPasos(ventana, std::move(fuente), ventana);
-    QObject::connect(panel, &PanelPasos::empezando, panel, [guardado] { guardado->reset(); });
-    QObject::connect(panel, &PanelPasos::pasoCambiado, panel, [guardado](int paso) {
-        if (paso < 0) guardado->reset();
+    QObject::connect(panel, &PanelPasos::empezando, panel, [guardado, trazaGuardada] {
+        guardado->reset();
+        trazaGuardada->reset();
     });
+    QObject::connect(panel, &PanelPasos::pasoCambiado, panel, [guardado, trazaGuardada](int paso) {
+        if (paso < 0) {
+            guardado->reset();
+            trazaGuardada->reset();
+        }
+    });
+    // Another computation shown ends the stepping, as a rewritten grid does.
+    if (auto* v = qobject_cast<VentanaPractica*>(ventana)) QObject::connect(v, &VentanaPractica::trazaCambiada, panel, &PanelPasos::salir);
 
-    if (c->calculos) {
+    if (c->calculos || c->calculosTraza) {
         QPushButton* ver = panel->nuevoBoton(QStringLiteral("Ver cálculo"), QStringLiteral("VerCalculo"));
         ver->setToolTip(QStringLiteral("Abre en una ventana aparte, paso a paso, el cálculo del que sale un valor de este paso."));
         QObject::connect(ver, &QPushButton::clicked, ventana, [ventana, c, panel, rejilla, porFilas, ver] {
@@ -142,9 +233,9 @@ void instalar(QDialog* ventana, Contenido contenido) {
                 abrir(ventana, lista.front());
                 return;
             }
-            QMenu menu(ver);
-            llenarMenu(&menu, ventana, lista);
-            menu.exec(ver->mapToGlobal(QPoint(0, ver->height())));
+            bucles_anidados::Vigilado<QMenu> menu(ver);
+            llenarMenu(menu.get(), ventana, lista);
+            menu->exec(ver->mapToGlobal(QPoint(0, ver->height())));
         });
         if (porFilas)
             QObject::connect(rejilla, &StringGrid::contextMenuAboutToShow, panel, [ventana, c, panel, rejilla](QMenu* menu) {
@@ -163,14 +254,14 @@ void instalar(QDialog* ventana, Contenido contenido) {
         QPushButton* boton = panel->nuevoBoton(QStringLiteral("Ejemplos"), QStringLiteral("Ejemplos"));
         boton->setToolTip(QStringLiteral("Escribe en los campos uno de los ejemplos resueltos, como si se tecleara."));
         QObject::connect(boton, &QPushButton::clicked, ventana, [ventana, c, boton] {
-            QMenu menu(boton);
+            bucles_anidados::Vigilado<QMenu> menu(boton);
             const auto ejemplos = c->ejemplos();
-            if (ejemplos.empty()) menu.addAction(QStringLiteral("No hay ejemplos"))->setEnabled(false);
+            if (ejemplos.empty()) menu->addAction(QStringLiteral("No hay ejemplos"))->setEnabled(false);
             for (const pasos::Ejemplo& e : ejemplos) {
-                QAction* a = menu.addAction(texto::aQt(e.nombre));
+                QAction* a = menu->addAction(texto::aQt(e.nombre));
                 QObject::connect(a, &QAction::triggered, ventana, [ventana, e] { estado_ventana::cargarEjemplo(ventana, e); });
             }
-            menu.exec(boton->mapToGlobal(QPoint(0, boton->height())));
+            menu->exec(boton->mapToGlobal(QPoint(0, boton->height())));
         });
     }
 

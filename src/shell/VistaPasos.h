@@ -10,7 +10,15 @@
 // appear where the exercise offers sub-computations and examples. The new
 // controls come after the window's own in the tab order and are never the
 // default button.
+//
+// An exercise that gives the typed groups (`pasosTraza`, `calculosTraza`) is
+// explained from the trace its window publishes (VentanaPractica::traza()):
+// by rows, the rows of the trace's table (table row = grid row under the
+// header), or, without a grid, the results the trace lists, one step each;
+// by marks, the marks of the trace published when stepping starts. Without
+// them the window's text is read back (estado_ventana::estadoDe).
 #include "platform/Pasos.h"
+#include "shell/Registro.h"
 
 #include <QStringList>
 
@@ -33,14 +41,21 @@ struct Contenido {
     std::function<std::vector<pasos::CalculoOfrecido>(const pasos::Estado&, int fila)> calculos;
     std::function<std::vector<pasos::Ejemplo>()> ejemplos;
     std::function<pasos::Marcas(const pasos::Estado&, int paso)> marcas;
+    // The typed groups, read from the window's trace (they take over from
+    // `explicar`/`marcas` and from `calculos` when given).
+    registro::Pasos pasosTraza;
+    registro::Calculos calculosTraza;
 };
 
 // Puts the views into the window (once; a second call does nothing).
 void instalar(QDialog* ventana, Contenido contenido);
 
-// The sub-computations offered at step or row `fila` (those of the row, then
-// those of the whole window), as "Ver cálculo" lists them.
+// The sub-computations offered at step or grid row `fila` (those of the row,
+// then those of the whole window), as "Ver cálculo" lists them.
 std::vector<pasos::CalculoOfrecido> calculosEn(const QWidget* ventana, const Contenido& contenido, int fila);
+
+// The rows of the trace's table down to the last one holding text.
+int filasConTexto(const traza::Traza& t);
 
 // The last control the Tab key reaches in the window.
 QWidget* ultimoEnTabulacion(QWidget* ventana);

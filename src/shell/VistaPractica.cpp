@@ -2,19 +2,19 @@
 #include "shell/VistaPractica.h"
 
 #include "platform/Sorteo.h"
+#include "shell/Colocacion.h"
 #include "shell/EstadoVentana.h"
 #include "shell/Impresion.h"
 #include "shell/PanelPasos.h"
 #include "shell/Registro.h"
 #include "shell/VentanaPractica.h"
 #include "shell/VistaPasos.h"
-#include "widgets/CampoLargo.h"
+#include "widgets/Accesible.h"
 #include "widgets/Mensajes.h"
 #include "widgets/StringGrid.h"
 #include "widgets/TablaPractica.h"
 #include "widgets/Texto.h"
 
-#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDialog>
@@ -31,8 +31,10 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace vista_practica {
 
@@ -45,8 +47,10 @@ constexpr int kMaxFilas = 64;
 // What the window's main action gives for some inputs.
 struct Solucion {
     pasos::Celdas filas;    // the grid's rows under its header, as the window writes them
+    std::vector<std::vector<traza::Celda>> celdas;  // the same rows typed, from the trace (empty: read as text)
+    std::shared_ptr<const traza::Traza> traza;      // the trace they come from (null: read as text)
     pasos::Campos salidas;  // the outputs shown after the action
-    QStringList datos;      // the inputs the action rewrote, "P = 7"
+    QStringList datos;      // the inputs the action rewrote or the values it drew, "P = 7"
 };
 
 bool esSalida(const registro::Practica& r, const QString& nombre) {
@@ -79,11 +83,45 @@ QPushButton* botonPrincipal(const QWidget* ventana) {
     return nullptr;
 }
 
+// The solution from the record's own computation: its checks first (what()
+// of what they throw is the window's message, left in `mensaje`), then the
+// trace for these inputs, its first rows. Nothing when the checks refuse the
+// inputs or the table is empty.
+std::optional<Solucion> resolverTraza(const registro::Practica& r, const pasos::Campos& campos, std::optional<std::uint64_t> numero,
+                                      QString* mensaje) {
+    const registro::Ejercitar& e = *r.practica;
+    traza::Traza t;
+    try {
+        if (e.comprobar) e.comprobar(campos);
+        t = e.resolver(campos, numero);
+    } catch (const std::exception& error) {
+        if (mensaje) *mensaje = QString::fromUtf8(error.what());
+        return std::nullopt;
+    }
+    const int filas = std::min(vista_pasos::filasConTexto(t), kMaxFilas);
+    if (filas <= 0) return std::nullopt;
+    Solucion s;
+    for (std::size_t f = 0; f < static_cast<std::size_t>(filas); ++f) {
+        std::vector<traza::Celda> celdas;
+        std::vector<std::string> textos;
+        for (int c = 0; c < t.tabla->columnas(); ++c) {
+            celdas.push_back(t.tabla->celda(f, c));
+            textos.push_back(celdas.back().texto);
+        }
+        s.celdas.push_back(std::move(celdas));
+        s.filas.push_back(std::move(textos));
+    }
+    for (const traza::Valor& v : t.resultados) s.salidas.emplace_back(v.nombre, v.celda.texto);
+    for (const traza::Valor& v : t.sorteados) s.datos << etiquetaDe(r, v.nombre) + QStringLiteral(" = ") + texto::aQt(v.celda.texto);
+    s.traza = std::make_shared<const traza::Traza>(std::move(t));
+    return s;
+}
+
 // Runs the main action in a second window of the same exercise that is never
 // shown: its checks and messages are the window's own, and the table it
 // writes is the solution. Nothing when the action left its grid empty (it
 // refused the inputs).
-std::optional<Solucion> resolver(const registro::Practica& r, const pasos::Campos& campos, std::optional<std::uint64_t> numero) {
+std::optional<Solucion> resolverEnVentana(const registro::Practica& r, const pasos::Campos& campos) {
     if (!r.crear || r.rejilla.isEmpty()) return std::nullopt;
     const std::unique_ptr<QDialog> clon(r.crear(nullptr));
     if (!clon) return std::nullopt;
@@ -113,31 +151,39 @@ std::optional<Solucion> resolver(const registro::Practica& r, const pasos::Campo
     s.salidas = despues.salidas;
     for (const auto& [nombre, texto] : despues.campos)
         if (texto != pasos::campo(dados, nombre)) s.datos << etiquetaDe(r, nombre) + QStringLiteral(" = ") + texto::aQt(texto);
-    if (numero && r.solucionNumerada)
-        if (auto propias = r.solucionNumerada(*numero, dados)) {
-            if (propias->size() > static_cast<std::size_t>(kMaxFilas)) propias->resize(static_cast<std::size_t>(kMaxFilas));
-            s.filas = std::move(*propias);
-        }
     return s;
 }
 
-QStringList cabeceraDe(const StringGrid* rejilla) {
+// The solution for these inputs: from the record's computation when it gives
+// practice on the trace, else from the hidden window.
+std::optional<Solucion> resolver(const registro::Practica& r, const pasos::Campos& campos, std::optional<std::uint64_t> numero,
+                                 QString* mensaje = nullptr) {
+    if (r.practica) return resolverTraza(r, campos, numero, mensaje);
+    return resolverEnVentana(r, campos);
+}
+
+correccion::Plantilla plantillaDe(const registro::Practica& r) { return r.practica ? r.practica->plantilla() : r.plantilla(); }
+
+// The numbered exercises the record gives (empty: none).
+const std::function<pasos::Campos(std::uint64_t)>& ejercicioDe(const registro::Practica& r) {
+    return r.practica && r.practica->ejercicio ? r.practica->ejercicio : r.ejercicio;
+}
+
+// The practice table's headers: the trace's, or the grid's own.
+QStringList cabeceraDe(const StringGrid* rejilla, const Solucion& s) {
     QStringList cabecera;
+    if (s.traza && !s.traza->cabecera.empty() && rejilla->hasFixedHeaderRow()) {
+        for (const std::string& t : s.traza->cabecera) cabecera << texto::aQt(t);
+        return cabecera;
+    }
     if (rejilla->hasFixedHeaderRow())
         for (int c = 0; c < rejilla->columnCount(); ++c) cabecera << rejilla->cell(c, 0);
     return cabecera;
 }
 
-// A button with the step panel's manners: a free accelerator letter, never
-// the default button, the focus only by Tab.
 QPushButton* nuevoBoton(QWidget* ventana, QWidget* fila, QBoxLayout* caja, const QString& texto, const QString& nombre,
                         const QString& ayuda) {
-    QString usadas = aceleradores::usadasEn(ventana);
-    auto* b = new QPushButton(aceleradores::conLetraLibre(texto, usadas), fila);
-    b->setObjectName(nombre);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    b->setFocusPolicy(Qt::TabFocus);
+    QPushButton* b = botonDeAyuda(ventana, fila, texto, nombre);
     b->setToolTip(ayuda);
     caja->addWidget(b);
     return b;
@@ -195,6 +241,7 @@ private:
     void cargar(std::uint64_t numero);
     void imprimir();
     void actualizarBotones();
+    void senalarAnteriores();
     int primeraFila() const { return rejilla_->hasFixedHeaderRow() ? 1 : 0; }
 
     QDialog* ventana_;
@@ -202,6 +249,7 @@ private:
     StringGrid* rejilla_;
     TablaPractica* tabla_ = nullptr;
     QLabel* nota_ = nullptr;
+    QLabel* notaAnterior_ = nullptr;  // beside a result kept from the data before a numbered exercise was loaded
     QPushButton* corregir_ = nullptr;
     QPushButton* pista_ = nullptr;
     QPushButton* solucion_ = nullptr;
@@ -209,6 +257,7 @@ private:
     bool practicando_ = false;
     bool rejillaVisible_ = true;  // the grid was shown when practice started (some windows show it with the first result)
     pasos::Estado estado_;  // the window's inputs and the solution, for the hints' explanations
+    std::shared_ptr<const traza::Traza> trazaSolucion_;  // the solution's trace, for the hints' explanations
     std::optional<std::uint64_t> cargado_;
 };
 
@@ -216,6 +265,7 @@ void Practica::montar() {
     QWidget* anterior = vista_pasos::ultimoEnTabulacion(ventana_);
 
     tabla_ = new TablaPractica(ventana_);
+    tabla_->setAccessibleName(QStringLiteral("Tabla de práctica"));
     tabla_->hide();
     colocarJunto(rejilla_, tabla_);
 
@@ -239,7 +289,7 @@ void Practica::montar() {
     connect(pista_, &QPushButton::clicked, this, [this] { pista(); });
     connect(solucion_, &QPushButton::clicked, this, [this] { verSolucion(); });
 
-    if (registro_.ejercicio) {
+    if (ejercicioDe(registro_)) {
         auto* numerados = new QHBoxLayout;
         columna->addLayout(numerados);
         QPushButton* nuevo = nuevoBoton(ventana_, fila, numerados, QStringLiteral("Nuevo ejercicio"), QStringLiteral("NuevoEjercicio"),
@@ -263,6 +313,7 @@ void Practica::montar() {
 
     nota_ = new LineaExplicacion(fila);
     nota_->setObjectName(QStringLiteral("NotaPractica"));
+    accesible::regionViva(nota_, QStringLiteral("Nota de la práctica"));
     columna->addWidget(nota_);
 
     if (auto* panel = ventana_->findChild<PanelPasos*>()) vista_pasos::colocarDebajo(ventana_, panel, fila);
@@ -287,13 +338,17 @@ void Practica::montar() {
     connect(modelo, &QAbstractItemModel::modelReset, this, cambio);
     connect(modelo, &QAbstractItemModel::rowsInserted, this, cambio);
     connect(modelo, &QAbstractItemModel::rowsRemoved, this, cambio);
-    for (const QString& n : entradas(registro_)) {
-        QWidget* w = ventana_->findChild<QWidget*>(n);
-        if (auto* l = qobject_cast<QLineEdit*>(w)) connect(l, &QLineEdit::textChanged, this, cambio);
-        else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) connect(m, &QPlainTextEdit::textChanged, this, cambio);
-        else if (auto* c = qobject_cast<CampoLargo*>(w)) connect(c, &CampoLargo::textChanged, this, cambio);
-        else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) connect(b, &QAbstractButton::toggled, this, cambio);
-    }
+    alEditarEntradas(ventana_, fila, this, cambio);
+    // The next computation renews the results: the note on earlier ones goes.
+    auto renovado = [this] {
+        if (notaAnterior_) notaAnterior_->hide();
+    };
+    if (auto* v = qobject_cast<VentanaPractica*>(ventana_))
+        connect(v, &VentanaPractica::trazaCambiada, this, [v, renovado] {
+            if (v->traza()) renovado();
+        });
+    connect(modelo, &QAbstractItemModel::dataChanged, this, renovado);
+    connect(modelo, &QAbstractItemModel::modelReset, this, renovado);
     actualizarBotones();
 }
 
@@ -305,11 +360,18 @@ void Practica::actualizarBotones() {
 
 void Practica::practicar() {
     if (auto* panel = ventana_->findChild<PanelPasos*>()) panel->salir();
-    const pasos::Campos campos = estado_ventana::estadoDe(ventana_, nullptr, entradas(registro_), {}, 0).campos;
-    const auto s = resolver(registro_, campos, cargado_);
-    if (!s) return;
-    const QStringList cabecera = cabeceraDe(rejilla_);
-    tabla_->preparar(cabecera, s->filas, registro_.plantilla(), primeraFila());
+    const pasos::Campos campos = estado_ventana::camposDe(ventana_, entradas(registro_));
+    QString mensaje;
+    const auto s = resolver(registro_, campos, cargado_, &mensaje);
+    if (!s) {
+        // The window's own message for inputs it refuses.
+        if (!mensaje.isEmpty()) mensajes::mostrar(mensaje, ventana_);
+        return;
+    }
+    const QStringList cabecera = cabeceraDe(rejilla_, *s);
+    if (s->traza) tabla_->preparar(cabecera, s->celdas, plantillaDe(registro_), primeraFila());
+    else tabla_->preparar(cabecera, s->filas, plantillaDe(registro_), primeraFila());
+    trazaSolucion_ = s->traza;
     // Columns at least as wide as the grid's, so the table reads like it.
     for (int c = 0; c < tabla_->columnCount() && c < rejilla_->columnCount(); ++c)
         tabla_->setColumnWidth(c, std::max(tabla_->columnWidth(c), rejilla_->columnWidth(c)));
@@ -321,8 +383,12 @@ void Practica::practicar() {
     }
     for (const auto& f : s->filas) estado_.rejilla.push_back(f);
     tabla_->setSizePolicy(rejilla_->sizePolicy());
-    tabla_->setTamanoSugerido(rejilla_->isVisible() ? rejilla_->size() : rejilla_->sizeHint());
-    rejillaVisible_ = rejilla_->isVisible();
+    // Practice started again over a running one keeps what the window showed
+    // before the first: the grid is hidden by practice itself now.
+    if (!practicando_) {
+        tabla_->setTamanoSugerido(rejilla_->isVisible() ? rejilla_->size() : rejilla_->sizeHint());
+        rejillaVisible_ = rejilla_->isVisibleTo(ventana_);
+    }
     rejilla_->hide();
     tabla_->show();
     // The focus leaves the field it was in before practice starts: the
@@ -341,7 +407,8 @@ void Practica::terminar() {
     practicando_ = false;
     const bool foco = tabla_->hasFocus();
     tabla_->hide();
-    rejilla_->setVisible(rejillaVisible_);
+    // A computation that showed its grid meanwhile keeps it shown.
+    if (rejillaVisible_) rejilla_->show();
     if (foco) rejilla_->setFocus(Qt::OtherFocusReason);
     nota_->clear();
     actualizarBotones();
@@ -361,7 +428,11 @@ void Practica::pista() {
     }
     // A window stepped through marks explains steps, not grid rows.
     std::string explicacion;
-    if (registro_.explicar && !registro_.marcas) explicacion = registro_.explicar(estado_, *fila + primeraFila());
+    if (const auto* filas = std::get_if<registro::PasosPorFilas>(&registro_.pasosTraza)) {
+        if (trazaSolucion_ && filas->explicar) explicacion = filas->explicar(*trazaSolucion_, static_cast<std::size_t>(*fila));
+    } else if (registro_.explicar && !registro_.marcas && std::holds_alternative<std::monostate>(registro_.pasosTraza)) {
+        explicacion = registro_.explicar(estado_, *fila + primeraFila());
+    }
     const QString donde = QStringLiteral("Fila %1").arg(*fila + 1);
     nota_->setText(explicacion.empty() ? donde + QStringLiteral(": casilla rellenada.") : donde + QStringLiteral(": ") + texto::aQt(explicacion));
 }
@@ -390,9 +461,55 @@ void Practica::cargarTecleado() {
 }
 
 void Practica::cargar(std::uint64_t numero) {
-    estado_ventana::cargarEjemplo(ventana_, pasos::Ejemplo{{}, registro_.ejercicio(numero)});
+    // Typed as the student would: the exercise's fields, and every memo it
+    // does not give (an output, such as a ciphertext) emptied, so the
+    // window's own change handlers clear what they clear.
+    pasos::Campos campos = ejercicioDe(registro_)(numero);
+    for (const registro::Campo& c : registro_.campos) {
+        const std::string nombre = c.nombre.toStdString();
+        const bool dado = std::any_of(campos.begin(), campos.end(), [&](const auto& e) { return e.first == nombre; });
+        if (!dado && ventana_->findChild<QPlainTextEdit*>(c.nombre)) campos.emplace_back(nombre, std::string());
+    }
+    if (auto* panel = ventana_->findChild<PanelPasos*>()) {
+        panel->salir();
+        panel->explicacion()->clear();
+    }
+    estado_ventana::cargarEjemplo(ventana_, pasos::Ejemplo{{}, campos});
+    // The grid's news of what the loading changed arrive now, before the
+    // results still shown are looked at.
+    QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(rejilla_->model(), QEvent::MetaCall);
+    if (auto* panel = ventana_->findChild<PanelPasos*>()) panel->explicacion()->clear();
     cargado_ = numero;
     nota_->setText(QStringLiteral("Ejercicio nº %1").arg(numero));
+    senalarAnteriores();
+}
+
+// A result the window keeps on screen when its inputs change (a result label
+// stays until the next computation) belongs to the data before: a note
+// beside the first one says so until the next computation.
+void Practica::senalarAnteriores() {
+    QLabel* primero = nullptr;
+    int cuantos = 0;
+    for (const registro::Resultado& res : registro_.resultados) {
+        auto* l = ventana_->findChild<QLabel*>(res.nombre);
+        if (!l || !l->isVisibleTo(ventana_) || l->text().trimmed().isEmpty()) continue;
+        if (!primero) primero = l;
+        ++cuantos;
+    }
+    if (!primero) {
+        if (notaAnterior_) notaAnterior_->hide();
+        return;
+    }
+    if (!notaAnterior_) {
+        notaAnterior_ = new QLabel(ventana_);
+        notaAnterior_->setObjectName(QStringLiteral("NotaDatosAnteriores"));
+        notaAnterior_->setWordWrap(true);
+        colocacion::colocarDespues(ventana_, primero, notaAnterior_);
+    }
+    notaAnterior_->setText(cuantos == 1 ? QStringLiteral("Este resultado es de los datos anteriores, hasta el próximo cálculo.")
+                                        : QStringLiteral("Estos resultados son de los datos anteriores, hasta el próximo cálculo."));
+    notaAnterior_->show();
 }
 
 void Practica::imprimir() {
@@ -452,29 +569,27 @@ QString htmlTabla(const QStringList& cabecera, const pasos::Celdas& filas, const
 
 } // namespace
 
-void instalar(QDialog* ventana) {
-    if (ventana->property("vistaPracticaInstalada").toBool()) return;
-    const registro::Practica* r = registro::porVentana(ventana->objectName());
-    if (!r || !r->plantilla || r->rejilla.isEmpty()) return;
+void instalar(QDialog* ventana, const registro::Practica& registro) {
+    const registro::Practica* r = &registro;
+    if (!(r->plantilla || r->practica) || r->rejilla.isEmpty()) return;
     auto* rejilla = ventana->findChild<StringGrid*>(r->rejilla);
     if (!rejilla) return;
-    ventana->setProperty("vistaPracticaInstalada", true);
     (new Practica(ventana, *r, rejilla))->montar();
 }
 
 bool imprimirHoja(QDialog* ventana, std::uint64_t primero, int cuantos, QPrinter& impresora) {
     const registro::Practica* r = registro::porVentana(ventana->objectName());
-    if (!r || !r->ejercicio || !r->plantilla || cuantos < 1 || primero < 1 || primero > sorteo::kMaxNumero) return false;
+    if (!r || !ejercicioDe(*r) || !(r->plantilla || r->practica) || cuantos < 1 || primero < 1 || primero > sorteo::kMaxNumero)
+        return false;
     auto* rejilla = ventana->findChild<StringGrid*>(r->rejilla);
     if (!rejilla) return false;
     const std::uint64_t ultimo = std::min<std::uint64_t>(primero + static_cast<std::uint64_t>(cuantos) - 1, sorteo::kMaxNumero);
-    const QStringList cabecera = cabeceraDe(rejilla);
     const int primeraFila = rejilla->hasFixedHeaderRow() ? 1 : 0;
-    const correccion::Plantilla plantilla = r->plantilla();
+    const correccion::Plantilla plantilla = plantillaDe(*r);
 
     QString enunciados, soluciones;
     for (std::uint64_t n = primero; n <= ultimo; ++n) {
-        const pasos::Campos campos = r->ejercicio(n);
+        const pasos::Campos campos = ejercicioDe(*r)(n);
         const auto s = resolver(*r, campos, n);
         const QString titulo = QStringLiteral("<h3>Ejercicio nº %1</h3>").arg(n);
         enunciados += titulo + htmlDatos(*r, campos);
@@ -483,6 +598,7 @@ bool imprimirHoja(QDialog* ventana, std::uint64_t primero, int cuantos, QPrinter
             soluciones += QStringLiteral("<p>Los datos no dan tabla.</p>");
             continue;
         }
+        const QStringList cabecera = cabeceraDe(rejilla, *s);
         const int columnas = std::max<int>(static_cast<int>(cabecera.size()), rejilla->columnCount());
         enunciados += htmlTabla(cabecera, s->filas, &plantilla, primeraFila, columnas);
         if (!s->datos.isEmpty()) soluciones += QStringLiteral("<p>Datos: ") + html(s->datos.join(QStringLiteral(", "))) + QStringLiteral("</p>");

@@ -2,11 +2,14 @@
 #pragma once
 // Practising an exercise window's step table, and numbered exercises.
 //
-// "Practicar" runs the window's main action in a hidden second window made
-// from the same record and fed the same inputs, so its checks, conversions
-// and messages are the window's own, and its grid is the solution; then the
-// practice table (TablaPractica) takes the grid's place with only what the
-// student is given. "Corregir", "Pista" and "Ver solución" mark, help and
+// "Practicar" makes the window's main action's checks on the inputs the
+// student sees (a refusal shows the window's own message) and takes as the
+// solution the first rows of the trace the record's computation gives for
+// them; values the computation draws itself are told in the note. A record
+// that does not give practice on the trace yet is solved in a hidden second
+// window made from the same record and fed the same inputs, whose grid is
+// the solution. Then the practice table (TablaPractica) takes the grid's
+// place with only what the student is given. "Corregir", "Pista" and "Ver solución" mark, help and
 // fill it; the note under the buttons says the count, the first difference,
 // the hint's explanation or the congratulation. Practice ends when the
 // window rewrites its grid or an input is edited.
@@ -23,11 +26,15 @@
 class QDialog;
 class QPrinter;
 
+namespace registro {
+struct Practica;
+}
+
 namespace vista_practica {
 
 // Puts the practice controls into the window when its record offers
-// practice (once; a second call does nothing).
-void instalar(QDialog* ventana);
+// practice (ayudas::abrir does, once).
+void instalar(QDialog* ventana, const registro::Practica& registro);
 
 // Prints exercises primero, primero + 1, … (cuantos of them) of the window's
 // kind on `impresora`. Returns false when there is nothing to print.

@@ -3,9 +3,10 @@
 // A one-line edit field for texts of millions of characters. It behaves as
 // the toolkit's line edit does (cursor, selection with keyboard and mouse,
 // typing, cut, copy, paste and undo from the keyboard and the context menu,
-// Enter left to the window's default button, the text scrolled to keep the
-// cursor in view) but lays out only the characters it shows, so a long text
-// costs nothing to paste, set or paint.
+// a dragged text dropped where the mouse leaves it, Enter left to the
+// window's default button, the text scrolled to keep the cursor in view) but
+// lays out only the characters it shows, so a long text costs nothing to
+// paste, set or paint.
 #include <QBasicTimer>
 #include <QString>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+class QDropEvent;
 class QMenu;
 class QStyleOptionFrame;
 class QTextLayout;
@@ -81,16 +83,30 @@ protected:
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
     void contextMenuEvent(QContextMenuEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dragMoveEvent(QDragMoveEvent* evento) override;
+    void dragLeaveEvent(QDragLeaveEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
     void changeEvent(QEvent* evento) override;
     void timerEvent(QTimerEvent* evento) override;
 
 private:
+    // An edit as the undo history keeps it: the characters from `desde` that
+    // `quitado` was replaced with `puesto`, and where the cursor stood before
+    // it and when it was undone. Only the edited characters are kept, so an
+    // edit of a field of millions of characters copies none of the rest.
     struct Estado {
-        QString texto;
+        qsizetype desde;
+        QString quitado;
+        QString puesto;
         qsizetype cursor;
+        qsizetype cursorRehecho = 0;
     };
     enum class Edicion { Otra, Escritura };
 
+    // Takes a drag that can leave its text here, the cursor where the mouse
+    // is; false (the drag refused) otherwise.
+    bool seguirArrastre(QDropEvent* evento);
     void iniciarOpcion(QStyleOptionFrame* opcion) const;
     QRect areaTexto() const;
     // The characters from primero_ that fit in the text area (one more, cut).
@@ -103,7 +119,7 @@ private:
     qsizetype palabraSiguiente(qsizetype posicion) const;
     void reemplazarSeleccion(const QString& texto, Edicion edicion);
     void borrar(qsizetype desde, qsizetype hasta);
-    void guardarParaDeshacer(Edicion edicion);
+    void guardarParaDeshacer(Edicion edicion, qsizetype desde, qsizetype hasta, const QString& puesto);
     void cambiado(bool porElUsuario);
     QMenu* menuContextual();
     // Repaints, and tells when the selected range changed.

@@ -2,6 +2,7 @@
 #include "widgets/Mensajes.h"
 
 #include "platform/Errores.h"
+#include "widgets/BuclesAnidados.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -41,19 +42,20 @@ QString error(const QString& texto) { return QString::fromStdString(errores::men
 
 void mostrar(const QString& texto, QWidget* padre) {
     if (!padre) padre = QApplication::activeModalWidget();
-    QMessageBox caja(QMessageBox::NoIcon, QStringLiteral("Prácticas de Criptografía"), texto, QMessageBox::Ok, padre);
-    caja.setObjectName(QStringLiteral("Mensaje"));
+    bucles_anidados::Vigilado<QMessageBox> caja(QMessageBox::NoIcon, QStringLiteral("Prácticas de Criptografía"), texto,
+                                                QMessageBox::Ok, padre);
+    caja->setObjectName(QStringLiteral("Mensaje"));
     // The box is as wide as its text needs, which can be narrower than its
     // title: a spacer as wide as the title and the title bar's buttons keeps
     // the title whole.
-    if (auto* rejilla = qobject_cast<QGridLayout*>(caja.layout())) {
-        const int titulo = caja.fontMetrics().horizontalAdvance(caja.windowTitle()) +
-                           4 * caja.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    if (auto* rejilla = qobject_cast<QGridLayout*>(caja->layout())) {
+        const int titulo = caja->fontMetrics().horizontalAdvance(caja->windowTitle()) +
+                           4 * caja->style()->pixelMetric(QStyle::PM_TitleBarHeight);
         rejilla->addItem(new QSpacerItem(titulo, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), rejilla->rowCount(),
                          0, 1, rejilla->columnCount());
     }
     SinCursorOcupado sinCursor;
-    caja.exec();
+    caja->exec();
 }
 
 void informarError(const std::exception& error) { mostrar(QString::fromUtf8(error.what())); }

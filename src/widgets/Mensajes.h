@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message boxes and the general error handler.
+#include "platform/Errores.h"
+
 #include <QString>
 #include <exception>
 
@@ -12,8 +14,8 @@ namespace mensajes {
 // prefix comes from errores::mensaje, like the computation's messages).
 QString error(const QString& texto);
 
-inline const QString kCampoVacio = error(QStringLiteral("Alguno de los campos requeridos está vacío."));
-inline const QString kNoNumero = error(QStringLiteral("Alguno de los campos requeridos no es un número válido."));
+inline const QString kCampoVacio = QString::fromStdString(errores::kCampoVacio);
+inline const QString kNoNumero = QString::fromStdString(errores::kNoNumero);
 
 // The program's one message box: modal, the text and an OK button.
 void mostrar(const QString& texto, QWidget* padre = nullptr);

@@ -2,6 +2,7 @@
 #include "widgets/StringGrid.h"
 
 #include "platform/Errores.h"
+#include "widgets/BuclesAnidados.h"
 #include "widgets/ColorMarca.h"
 #include "widgets/CursorOcupado.h"
 #include "widgets/Mensajes.h"
@@ -256,7 +257,7 @@ void StringGrid::setRowMarked(int row, bool marked) {
     }
     model_->marked[r] = marked;
     if (!model_->markBrush.style()) model_->markBrush = QBrush(QColor(255, 214, 153));  // light orange
-    scheduleRefresh();
+    scheduleRefresh(false);  // the texts are as they were
 }
 
 bool StringGrid::isRowMarked(int row) const { return model_->isMarked(row); }
@@ -283,7 +284,7 @@ void StringGrid::setColumnWidthPx(int col, int pixels, bool followFont) {
     widths_[static_cast<std::size_t>(col)] = pixels;
     fixedPx_[static_cast<std::size_t>(col)] = !followFont;
     if (userSized_.size() > static_cast<std::size_t>(col)) userSized_[static_cast<std::size_t>(col)] = false;
-    applyWidths();
+    remeasure();
 }
 
 int StringGrid::columnWidthPx(int col) const { return targetWidth(col); }
@@ -296,7 +297,7 @@ bool StringGrid::hasGivenColumnWidth(int col) const {
 
 void StringGrid::setDefaultColumnWidth(int pixels) {
     floorWidth_ = std::max(1, pixels);
-    applyWidths();
+    remeasure();
 }
 
 int StringGrid::defaultColumnWidth() const { return floorWidth_; }
@@ -343,20 +344,34 @@ int StringGrid::targetWidth(int c) const {
                                                      : static_cast<int>(std::lround(widths_[static_cast<std::size_t>(c)] * escala));
     const int suelo = static_cast<int>(std::lround(floorWidth_ * escala));
     const int tope = std::max(suelo, fontMetrics().averageCharWidth() * kTopeCaracteres);
-    return std::clamp(textWidth(c, 0, model_->rows - 1), suelo, tope);
+    return std::clamp(columnTextWidth(c), suelo, tope);
+}
+
+int StringGrid::columnTextWidth(int c) const {
+    if (measuredFresh() && c >= 0 && static_cast<std::size_t>(c) < columnWidth_.size()) return columnWidth_[static_cast<std::size_t>(c)];
+    return textWidth(c, 0, model_->rows - 1);
+}
+
+bool StringGrid::measuredFresh() const {
+    return !contentStale_ && measuredFont_ == font() && measuredHeaderFont_ == horizontalHeader()->font();
 }
 
 bool StringGrid::isUserSized(int c) const {
     return c >= 0 && static_cast<std::size_t>(c) < userSized_.size() && userSized_[static_cast<std::size_t>(c)];
 }
 
-// Per column: the width its header and its short texts need, and whether it
-// holds a long text. Measured from the texts' lengths, so a grid of 100,000
-// rows lays out one text per column.
+// Per column: the width its header and its short texts need, whether it
+// holds a long text, and the width of its longest text. Measured from the
+// texts' lengths, so a grid of 100,000 rows lays out one text per column;
+// and only when the cells, the counts, the widths given or the fonts have
+// changed since the last time, so the step view's moves (the rows shown, the
+// marks) ask no row for its length.
 void StringGrid::measureContent() {
+    if (measuredFresh()) return;
     const auto n = static_cast<std::size_t>(std::max(0, model_->shownColumns));
     contentWidth_.assign(n, 0);
     longText_.assign(n, false);
+    columnWidth_.assign(n, 0);
     const int primera = model_->bodyOffset();
     const QFontMetrics fm(font());
     const QFontMetrics fmCabecera(horizontalHeader()->font());
@@ -366,11 +381,16 @@ void StringGrid::measureContent() {
             const QString cabecera = model_->cell(c, 0);
             if (!cabecera.isEmpty()) ancho = fmCabecera.horizontalAdvance(cabecera) + kMargenCelda;
         }
-        qsizetype mayor = 0;
-        int filaMayor = -1;
+        qsizetype mayor = 0, mayorTotal = 0;
+        int filaMayor = -1, filaMayorTotal = -1;
         bool largo = false;
-        for (int r = primera; r < model_->rows; ++r) {
+        for (int r = 0; r < model_->rows; ++r) {
             const qsizetype len = cellLength(c, r);
+            if (len > mayorTotal) {
+                mayorTotal = len;
+                filaMayorTotal = r;
+            }
+            if (r < primera) continue;
             if (len > kCorto) {
                 largo = true;
             } else if (len > mayor) {
@@ -379,6 +399,12 @@ void StringGrid::measureContent() {
             }
         }
         if (filaMayor >= 0) ancho = std::max(ancho, fm.horizontalAdvance(model_->cell(c, filaMayor)) + kMargenCelda);
+        // As textWidth() measures the whole column: its longest text, cut at the width cap.
+        if (filaMayorTotal >= 0)
+            columnWidth_[static_cast<std::size_t>(c)] =
+                (filaMayorTotal == 0 && hasFixedHeaderRow() ? fmCabecera : fm)
+                    .horizontalAdvance(model_->cell(c, filaMayorTotal).left(kTopeCaracteres * 4)) +
+                kMargenCelda;
         // Room for the results to come: the column's sample, and at least one
         // digit (a count, a bit), the least any result cell holds.
         ancho = std::max(ancho, fm.horizontalAdvance(QLatin1Char('0')) + kMargenCelda);
@@ -389,6 +415,9 @@ void StringGrid::measureContent() {
         // one of them even while its texts are short.
         longText_[static_cast<std::size_t>(c)] = largo || (hasGivenColumnWidth(c) && widths_[static_cast<std::size_t>(c)] >= kAnchoLargo);
     }
+    contentStale_ = false;
+    measuredFont_ = font();
+    measuredHeaderFont_ = horizontalHeader()->font();
 }
 
 // The width a column opens with: its stated width, widened where that would
@@ -405,6 +434,11 @@ bool StringGrid::isLongTextColumn(int col) const {
 
 void StringGrid::setSampleRow(const QStringList& texts) {
     sample_ = texts;
+    remeasure();
+}
+
+void StringGrid::remeasure() {
+    contentStale_ = true;
     applyWidths();
 }
 
@@ -504,7 +538,7 @@ void StringGrid::setFontPointSize(int points) {
     f.setPointSize(points);
     aplicarFuente(this, f);
     statedFont_ = true;
-    applyWidths();
+    remeasure();
 }
 
 int StringGrid::fontPointSize() const { return font().pointSize(); }
@@ -522,7 +556,7 @@ void StringGrid::setMonospaced(bool monospaced) {
     }
     f.setPointSize(font().pointSize());
     aplicarFuente(this, f);
-    applyWidths();
+    remeasure();
 }
 
 bool StringGrid::isMonospaced() const { return monospaced_; }
@@ -668,13 +702,14 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
+    // The grid may go with its window while the menu runs.
+    bucles_anidados::Vigilado<QMenu> menu(this);
     copyAction_->setEnabled(selectionModel() && selectionModel()->hasSelection());
-    menu.addAction(copyAction_);
-    menu.addAction(copyTableAction_);
-    for (const auto& gancho : ganchosMenu()) gancho(this, &menu);
-    emit contextMenuAboutToShow(&menu);
-    menu.exec(event->globalPos());
+    menu->addAction(copyAction_);
+    menu->addAction(copyTableAction_);
+    for (const auto& gancho : ganchosMenu()) gancho(this, menu.get());
+    emit contextMenuAboutToShow(menu.get());
+    menu->exec(event->globalPos());
     event->accept();
 }
 
@@ -713,7 +748,8 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
     return QTableView::eventFilter(watched, event);
 }
 
-void StringGrid::scheduleRefresh() {
+void StringGrid::scheduleRefresh(bool content) {
+    if (content) contentStale_ = true;
     if (refreshPending_) return;
     refreshPending_ = true;
     QMetaObject::invokeMethod(this, &StringGrid::refresh, Qt::QueuedConnection);

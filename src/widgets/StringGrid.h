@@ -174,10 +174,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void scheduleRefresh();
+    // `content`: cells, counts or providers changed, so the columns are
+    // measured again.
+    void scheduleRefresh(bool content = true);
     void refresh();
     void applyWidths();
+    void remeasure();
     void measureContent();
+    bool measuredFresh() const;
+    int columnTextWidth(int col) const;
     void layOutWidths();
     int targetWidth(int col) const;
     int naturalWidth(int col) const;
@@ -196,6 +201,9 @@ private:
     std::vector<bool> fixedPx_;     // given widths that do not follow the font
     std::vector<int> contentWidth_; // what the header and the short texts need, per shown column
     std::vector<bool> longText_;    // shown columns holding a long text
+    std::vector<int> columnWidth_;  // the longest text of each shown column, header included
+    bool contentStale_ = true;      // the measures above are out of date
+    QFont measuredFont_, measuredHeaderFont_;  // the fonts they were taken at
     QStringList sample_;            // see setSampleRow()
     int floorWidth_ = 64;
     bool refreshPending_ = false;

@@ -44,10 +44,23 @@ TablaPractica::TablaPractica(QWidget* padre) : QTableWidget(padre) {
     });
 }
 
+void TablaPractica::preparar(const QStringList& cabecera, const std::vector<std::vector<traza::Celda>>& solucion,
+                             const correccion::Plantilla& plantilla, int primeraFila) {
+    pasos::Celdas textos;
+    for (const auto& fila : solucion) {
+        std::vector<std::string> t;
+        for (const traza::Celda& c : fila) t.push_back(c.texto);
+        textos.push_back(std::move(t));
+    }
+    preparar(cabecera, textos, plantilla, primeraFila);
+    tipadas_ = solucion;
+}
+
 void TablaPractica::preparar(const QStringList& cabecera, const pasos::Celdas& solucion,
                              const correccion::Plantilla& plantilla, int primeraFila) {
     marcando_ = true;
     solucion_ = solucion;
+    tipadas_.clear();
     plantilla_ = plantilla;
     primeraFila_ = primeraFila;
     notaDiferencia_.clear();
@@ -103,6 +116,12 @@ bool TablaPractica::aRellenar(int fila, int columna) const {
 }
 
 bool TablaPractica::correcta(int fila, int columna) const {
+    if (!tipadas_.empty()) {
+        const auto& f = tipadas_[static_cast<std::size_t>(fila)];
+        const traza::Celda vacia;
+        const traza::Celda& esperada = static_cast<std::size_t>(columna) < f.size() ? f[static_cast<std::size_t>(columna)] : vacia;
+        return correccion::corregir(esperada, texto::aAnsi(respuesta(fila, columna))).correcta;
+    }
     const auto& f = solucion_[static_cast<std::size_t>(fila)];
     const std::string esperado = static_cast<std::size_t>(columna) < f.size() ? f[static_cast<std::size_t>(columna)] : std::string();
     const auto tipo = static_cast<std::size_t>(columna) < plantilla_.columnas.size()
@@ -144,18 +163,26 @@ TablaPractica::Recuento TablaPractica::corregir() {
             const bool bien = correcta(f, c);
             marcar(f, c, bien);
             if (bien && !enBlanco) ++r.correctas;
-            const auto tipo = static_cast<std::size_t>(c) < plantilla_.columnas.size()
-                                  ? plantilla_.columnas[static_cast<std::size_t>(c)].tipo
-                                  : correccion::Tipo::Frase;
-            const bool entera = tipo == correccion::Tipo::Frase || tipo == correccion::Tipo::Letras ||
-                                tipo == correccion::Tipo::PotenciaLehman;
-            if (!bien && entera && notaDiferencia_.isEmpty() && !enBlanco)
-                notaDiferencia_ = tr("Fila %1: %2")
-                                      .arg(f + 1)
-                                      .arg(texto::aQt(correccion::donde_difiere(texto::aAnsi(respuesta(f, c)),
-                                                                                fila[static_cast<std::size_t>(c)])));
+            if (!bien && notaDiferencia_.isEmpty() && !enBlanco)
+                if (const std::string n = notaDe(f, c); !n.empty()) notaDiferencia_ = tr("Fila %1: %2").arg(f + 1).arg(texto::aQt(n));
         }
     return r;
+}
+
+std::string TablaPractica::notaDe(int fila, int columna) const {
+    const std::string alumno = texto::aAnsi(respuesta(fila, columna));
+    if (!tipadas_.empty()) {
+        const auto& f = tipadas_[static_cast<std::size_t>(fila)];
+        if (static_cast<std::size_t>(columna) >= f.size()) return {};
+        return correccion::corregir(f[static_cast<std::size_t>(columna)], alumno).nota;
+    }
+    // Read as text, a sentence or a text says where it first differs.
+    const auto tipo = static_cast<std::size_t>(columna) < plantilla_.columnas.size()
+                          ? plantilla_.columnas[static_cast<std::size_t>(columna)].tipo
+                          : correccion::Tipo::Frase;
+    if (tipo != correccion::Tipo::Frase && tipo != correccion::Tipo::Letras && tipo != correccion::Tipo::PotenciaLehman) return {};
+    const auto& f = solucion_[static_cast<std::size_t>(fila)];
+    return correccion::donde_difiere(alumno, static_cast<std::size_t>(columna) < f.size() ? f[static_cast<std::size_t>(columna)] : std::string());
 }
 
 QString TablaPractica::resumen(const Recuento& r) const {

@@ -28,6 +28,10 @@ public:
     // header row counts), which is what the layout's given rows refer to.
     void preparar(const QStringList& cabecera, const pasos::Celdas& solucion, const correccion::Plantilla& plantilla,
                   int primeraFila);
+    // The same from the trace's typed cells, which are then marked by what
+    // each holds (correccion::corregir) rather than by the layout's columns.
+    void preparar(const QStringList& cabecera, const std::vector<std::vector<traza::Celda>>& solucion,
+                  const correccion::Plantilla& plantilla, int primeraFila);
 
     struct Recuento {
         int correctas = 0;
@@ -68,8 +72,11 @@ private:
     void marcar(int fila, int columna, std::optional<bool> correcta);
     std::optional<std::pair<int, int>> siguienteVacia(int fila, int columna) const;
     bool correcta(int fila, int columna) const;
+    // The note on a wrong cell's answer ("" when it has none).
+    std::string notaDe(int fila, int columna) const;
 
     pasos::Celdas solucion_;
+    std::vector<std::vector<traza::Celda>> tipadas_;  // empty: the solution is marked as text
     correccion::Plantilla plantilla_;
     int primeraFila_ = 0;
     bool marcando_ = false;

@@ -24,7 +24,7 @@ std::string plana(const Matriz& m) {
 // I K M N O
 // P Q R S T
 // U W X Y Z
-const Matriz kClave = construir_matriz("CLAVE");
+const Matriz kMatrizClave = construir_matriz("CLAVE");
 
 } // namespace
 
@@ -84,11 +84,11 @@ TEST(PlayfairPares, ReglasEnAmbosSentidos) {
         Par par;
         par.letra1 = c.claro[0];
         par.letra2 = c.claro[1];
-        localizar_par(kClave, par);
-        transformar_par(kClave, par, kCifrar);
+        localizar_par(kMatrizClave, par);
+        transformar_par(kMatrizClave, par, kCifrar);
         EXPECT_EQ((std::string{par.letra1, par.letra2}), c.cifrado) << c.claro;
-        localizar_par(kClave, par);
-        transformar_par(kClave, par, kDescifrar);
+        localizar_par(kMatrizClave, par);
+        transformar_par(kMatrizClave, par, kDescifrar);
         EXPECT_EQ((std::string{par.letra1, par.letra2}), c.claro) << c.cifrado;
     }
 }
@@ -109,8 +109,8 @@ TEST(PlayfairTexto, CifraYDescifra) {
         {"   ", "", ""},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(cifrar_playfair(kClave, c.claro), c.cifrado) << c.claro;
-        EXPECT_EQ(descifrar_playfair(kClave, c.cifrado), c.descifrado) << c.claro;
+        EXPECT_EQ(cifrar_playfair(kMatrizClave, c.claro), c.cifrado) << c.claro;
+        EXPECT_EQ(descifrar_playfair(kMatrizClave, c.cifrado), c.descifrado) << c.claro;
     }
 }
 
@@ -144,8 +144,8 @@ TEST(PlayfairTexto, UltimaLetraSinPareja) {
     // The plain side: a lone last letter whose completing Q was pushed out of the matrix.
     EXPECT_THROW(cifrar_playfair(construir_matriz("0123456789"), "ABC"), std::domain_error);
     EXPECT_EQ(cifrar_playfair(construir_matriz("0123456789"), "ABCD"), "BC DE ");
-    EXPECT_THROW(descifrar_playfair(kClave, "LA E"), std::domain_error);
-    EXPECT_THROW(descifrar_playfair(kClave, "L"), std::domain_error);
+    EXPECT_THROW(descifrar_playfair(kMatrizClave, "LA E"), std::domain_error);
+    EXPECT_THROW(descifrar_playfair(kMatrizClave, "L"), std::domain_error);
 }
 
 // Deciphering gives back the plain letters in pairs, for any key and text.
@@ -166,4 +166,33 @@ TEST(PlayfairTexto, IdaYVuelta) {
         EXPECT_EQ(cifrado.size(), (claro.size() + 1) / 2 * 3);
         EXPECT_EQ(descifrar_playfair(m, cifrado), esperado) << claro;
     }
+}
+
+// The trace of the matrix and of one operation: the key it came from, the 25
+// letters as the table, the caption, the memo read (line breaks kept) and the
+// one written.
+TEST(PlayfairTraza, MatrizEntradasYResultado) {
+    const Matriz m = construir_matriz("CIFRAS");
+    const traza::Traza sola = trazar_matriz(m, "CIFRAS");
+    EXPECT_EQ(sola.entradas, (traza::Entradas{{"clave", "CIFRAS"}}));
+    ASSERT_EQ(sola.filas(), 5u);
+    for (std::size_t f = 0; f < 5; ++f)
+        for (int c = 0; c < 5; ++c) {
+            EXPECT_EQ(sola.celda(f, c).tipo, traza::Tipo::Letras);
+            EXPECT_EQ(sola.celda(f, c).texto, std::string(1, m[f][static_cast<std::size_t>(c)]));
+        }
+    EXPECT_EQ(sola.resultado("Label5")->texto, "Matriz 5\xD7" "5");
+    EXPECT_FALSE(operada(sola));
+    EXPECT_EQ(matriz_de(sola), m);
+
+    const traza::Traza ida = trazar(m, "CIFRAS", "LA FU\nENTE", false);
+    EXPECT_EQ(ida.entrada("text_ini"), "LA FU\nENTE");
+    EXPECT_EQ(ida.resultado("text_cifrad")->texto, "NF AQ GM YM ");
+    EXPECT_TRUE(operada(ida));
+    EXPECT_FALSE(descifrada(ida));
+    const traza::Traza vuelta = trazar(m, "CIFRAS", "NF AQ GM YM", true);
+    EXPECT_TRUE(descifrada(vuelta));
+    EXPECT_STREQ(memo_leido(vuelta), "text_cifrad");
+    EXPECT_EQ(vuelta.resultado("text_ini")->texto, "LA FU EN TE ");
+    EXPECT_THROW(trazar(m, "CIFRAS", "HOLA 1", false), std::domain_error);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -96,4 +97,33 @@ TEST(VigenereTexto, IdaYVuelta) {
         ASSERT_EQ(c.salida.size(), claro.size());
         EXPECT_EQ(descifrar_vigenere(c.salida, clave).salida, claro) << claro << " / " << clave;
     }
+}
+
+// The trace of one operation: the key and the memo as read (its line breaks
+// kept), the three trace rows as letters, and the other memo's new text.
+TEST(VigenereTraza, EntradasFilasYResultado) {
+    struct Caso {
+        bool descifrar;
+        const char *memo, *leido, *escrito;
+        std::array<const char*, 3> filas;
+    };
+    const Caso casos[] = {
+        {false, "LOS\nCIELOS", "text_ini", "text_cifrad", {"LOSCIELOS", "CLAVECLAV", "NZSXMGVO\xD1"}},
+        {true, "NZS XMGVO\xD1", "text_cifrad", "text_ini", {"NZS XMGVO\xD1", "CLA VECLAV", "LOS CIELOS"}},
+    };
+    for (const auto& c : casos) {
+        const traza::Traza t = trazar("CLAVE", c.memo, c.descifrar);
+        EXPECT_EQ(t.entradas, (traza::Entradas{{"clave", "CLAVE"}, {c.leido, c.memo}}));
+        EXPECT_EQ(descifrada(t), c.descifrar);
+        EXPECT_STREQ(memo_leido(t), c.leido);
+        EXPECT_STREQ(memo_escrito(t), c.escrito);
+        ASSERT_EQ(t.filas(), 3u);
+        for (std::size_t r = 0; r < 3; ++r) {
+            EXPECT_EQ(t.celda(r, 0).tipo, traza::Tipo::Letras);
+            EXPECT_EQ(t.celda(r, 0).texto, c.filas[r]);
+        }
+        ASSERT_EQ(t.resultados.size(), 1u);
+        EXPECT_EQ(t.resultado(c.escrito)->texto, c.filas[2]);
+    }
+    EXPECT_THROW(trazar("", "HOLA", false), std::domain_error);
 }

@@ -14,31 +14,16 @@ using Pasos04_Playfair::Regla;
 
 namespace {
 
-// The window after an operation: the key, both memos and the matrix grid.
-pasos::Estado estado(const std::string& clave, const std::string& ini, const std::string& cifrad) {
-    pasos::Estado e;
-    e.campos = {{"clave", clave}, {"text_ini", ini}, {"text_cifrad", cifrad}};
-    for (const auto& fila : P04_Playfair::construir_matriz(clave)) {
-        e.rejilla.emplace_back();
-        for (char c : fila) e.rejilla.back().push_back(std::string(1, c));
-    }
-    return e;
+// The trace of "Cifrar" on `texto`, and of "Descifrar" on `cifrado`.
+traza::Traza cifrado(const std::string& clave, const std::string& texto) {
+    return P04_Playfair::trazar(P04_Playfair::construir_matriz(clave), clave, texto, false);
+}
+traza::Traza descifrado(const std::string& clave, const std::string& cifrado) {
+    return P04_Playfair::trazar(P04_Playfair::construir_matriz(clave), clave, cifrado, true);
 }
 
-// After "Cifrar" on `texto`, and after "Descifrar" on `cifrado`: the memo
-// each one wrote is the output.
-pasos::Estado cifrado(const std::string& clave, const std::string& texto) {
-    std::string lineas_unidas = texto;
-    std::erase(lineas_unidas, '\n');
-    auto e = estado(clave, texto, P04_Playfair::cifrar_playfair(P04_Playfair::construir_matriz(clave), lineas_unidas));
-    e.salidas = {{"text_cifrad", pasos::campo(e.campos, "text_cifrad")}};
-    return e;
-}
-pasos::Estado descifrado(const std::string& clave, const std::string& cifrado) {
-    auto e = estado(clave, P04_Playfair::descifrar_playfair(P04_Playfair::construir_matriz(clave), cifrado), cifrado);
-    e.salidas = {{"text_ini", pasos::campo(e.campos, "text_ini")}};
-    return e;
-}
+// The memo the operation wrote.
+std::string salida(const traza::Traza& t) { return t.resultado(P04_Playfair::memo_escrito(t))->texto; }
 
 std::vector<std::string> parejas(const std::string& salida) {
     std::istringstream in(salida);
@@ -52,7 +37,7 @@ std::vector<std::string> parejas(const std::string& salida) {
 // The matrix of CIFRAS:  C I F R A / S B D E G / H K L M N / O P Q T U / V W X Y Z
 TEST(Pasos04Playfair, UnaFrasePorRegla) {
     struct Caso {
-        pasos::Estado e;
+        traza::Traza e;
         int pareja;
         std::string frase;
     };
@@ -98,16 +83,14 @@ TEST(Pasos04Playfair, UnaFrasePorRegla) {
         {cifrado("CIFRAS", "LA"), -1, ""},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(Pasos04_Playfair::explicar(c.e, c.pareja), c.frase) << pasos::campo(c.e.campos, "text_ini");
+        EXPECT_EQ(Pasos04_Playfair::explicar(c.e, c.pareja), c.frase) << c.e.entrada(P04_Playfair::memo_leido(c.e));
 }
 
-// The pairs come from the memos as the window leaves them: after "Cifrar" on
-// a text over two lines, after "Descifrar" on a cipher text typed without
-// spaces; with both memos written as outputs, the memo the state names as
-// the output decides, and deciphering without one; nothing when the memos do
-// not match the matrix.
+// The pairs are those of the trace's operation: "Cifrar" on a text over two
+// lines, "Descifrar" on a cipher text typed without spaces; the matrix alone
+// has none.
 TEST(Pasos04Playfair, LasParejasSonLasDeLaUltimaOperacion) {
-    const auto ida = Pasos04_Playfair::pares(estado("CIFRAS", "LA FU\nENTE", "NF AQ GM YM "));
+    const auto ida = Pasos04_Playfair::pares(cifrado("CIFRAS", "LA FU\nENTE"));
     EXPECT_FALSE(ida.descifrar);
     ASSERT_EQ(ida.pasos.size(), 4u);
     const auto& la = ida.pasos[0];
@@ -117,24 +100,25 @@ TEST(Pasos04Playfair, LasParejasSonLasDeLaUltimaOperacion) {
     EXPECT_EQ((std::vector<int>{la.despues.fila1, la.despues.col1, la.despues.fila2, la.despues.col2}),
               (std::vector<int>{2, 4, 0, 2}));  // ... and N, F
 
-    const auto vuelta = Pasos04_Playfair::pares(estado("CIFRAS", "LA FU EN TE ", "NFAQGMYM"));
+    const auto vuelta = Pasos04_Playfair::pares(descifrado("CIFRAS", "NFAQGMYM"));
     EXPECT_TRUE(vuelta.descifrar);
     EXPECT_EQ(vuelta.pasos.size(), 4u);
+    EXPECT_EQ(Pasos04_Playfair::explicar(descifrado("CIFRAS", "NF AQ GM YM "), 0).substr(0, 15), "Pareja 1, NF: N");
+    EXPECT_EQ(Pasos04_Playfair::explicar(cifrado("CIFRAS", "LA FU EN TE "), 0).substr(0, 15), "Pareja 1, LA: L");
 
-    // Both memos as outputs: "Cifrar", then "Descifrar" to check the round trip.
-    auto ambas = estado("CIFRAS", "LA FU EN TE ", "NF AQ GM YM ");
-    EXPECT_TRUE(Pasos04_Playfair::pares(ambas).descifrar);
-    EXPECT_EQ(Pasos04_Playfair::explicar(ambas, 0).substr(0, 15), "Pareja 1, NF: N");
-    ambas.salidas = {{"text_cifrad", "NF AQ GM YM "}};
-    EXPECT_FALSE(Pasos04_Playfair::pares(ambas).descifrar);
-    EXPECT_EQ(Pasos04_Playfair::explicar(ambas, 0).substr(0, 15), "Pareja 1, LA: L");
-    ambas.salidas = {{"text_ini", "LA FU EN TE "}};
-    EXPECT_TRUE(Pasos04_Playfair::pares(ambas).descifrar);
+    // Up to one pair: the pairs before it as they are, and a last "Q" dropped
+    // only on the last pair of the text.
+    const auto t = descifrado("CIFRAS", "FX FX");
+    EXPECT_FALSE(Pasos04_Playfair::pares(t, 0).pasos.back().q_quitada);
+    EXPECT_TRUE(Pasos04_Playfair::pares(t, 1).pasos.back().q_quitada);
+    EXPECT_EQ(Pasos04_Playfair::pares(t, 0).pasos.size(), 1u);
 
-    EXPECT_TRUE(Pasos04_Playfair::pares(estado("CIFRAS", "LA FU", "XX XX ")).pasos.empty());
-    EXPECT_TRUE(Pasos04_Playfair::pares(estado("CIFRAS", "", "")).pasos.empty());
-    EXPECT_EQ(Pasos04_Playfair::explicar(estado("CIFRAS", "LA FU", "XX XX "), 0), "");
-    EXPECT_TRUE(Pasos04_Playfair::calculos(estado("CIFRAS", "LA FU", "XX XX "), 0).empty());
+    const auto matriz = P04_Playfair::trazar_matriz(P04_Playfair::construir_matriz("CIFRAS"), "CIFRAS");
+    EXPECT_TRUE(Pasos04_Playfair::pares(matriz).pasos.empty());
+    EXPECT_EQ(Pasos04_Playfair::explicar(matriz, 0), "");
+    EXPECT_TRUE(Pasos04_Playfair::calculos(matriz, 0).empty());
+    EXPECT_TRUE(Pasos04_Playfair::marcas(matriz, 0).empty());
+    EXPECT_EQ(Pasos04_Playfair::calculos(matriz, -1).size(), 1u);
 }
 
 // Over random keys and texts, both ways: the sentence of every pair ends in
@@ -155,7 +139,7 @@ TEST(Pasos04Playfair, CadaParejaAcabaEnLaDeLaSalida) {
         const auto m = P04_Playfair::construir_matriz(clave);
         const std::string plano = P04_Playfair::cifrar_playfair(m, entrada);  // even, for deciphering
         const auto e = descifrar ? descifrado(clave, plano) : cifrado(clave, entrada);
-        const auto salida = parejas(pasos::campo(e.campos, descifrar ? "text_ini" : "text_cifrad"));
+        const auto salida = parejas(::salida(e));
         SCOPED_TRACE(clave + " / " + entrada);
         ASSERT_EQ(Pasos04_Playfair::pares(e).pasos.size(), salida.size());
         for (std::size_t i = 0; i < salida.size(); ++i) {
@@ -176,7 +160,8 @@ TEST(Pasos04Playfair, CadaParejaAcabaEnLaDeLaSalida) {
 }
 
 TEST(Pasos04Playfair, DeDondeSaleCadaCeldaDeLaMatriz) {
-    const auto ofrecidos = Pasos04_Playfair::calculos(estado("JAVA", "", ""), -1);
+    const auto ofrecidos =
+        Pasos04_Playfair::calculos(P04_Playfair::trazar_matriz(P04_Playfair::construir_matriz("JAVA"), "JAVA"), -1);
     ASSERT_EQ(ofrecidos.size(), 1u);
     const pasos::Calculo c = ofrecidos[0].construir();
     ASSERT_EQ(c.filas.size(), 25u);
@@ -212,17 +197,17 @@ TEST(Pasos04Playfair, EjemplosDeLaAyuda) {
 // A pair marks its letters and their substitutes in the matrix, its symbols
 // in the input memo (across spaces and line breaks) and its output pair.
 TEST(Pasos04Playfair, CadaParejaMarcaSusLetras) {
-    auto e = cifrado("CIFRAS", "LA FU\nENTE");
+    const auto e = cifrado("CIFRAS", "LA FU\nENTE");
     const auto m = Pasos04_Playfair::marcas(e, 1);  // FU -> AQ
     ASSERT_EQ(m.size(), 7u);
-    auto celda = [&](std::size_t i) { return e.rejilla[static_cast<std::size_t>(m[i].fila)][static_cast<std::size_t>(m[i].columna)]; };
+    auto celda = [&](std::size_t i) { return e.celda(static_cast<std::size_t>(m[i].fila), m[i].columna).texto; };
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(m[i].control, "rejilla");
     EXPECT_EQ(celda(0) + celda(1) + celda(2) + celda(3), "FUAQ");
     EXPECT_EQ(m[4].control, "text_ini");
     EXPECT_EQ(m[4].desde, 3u);
     EXPECT_EQ(m[5].desde, 4u);
     EXPECT_EQ(m[6].control, "text_cifrad");
-    EXPECT_EQ(pasos::campo(e.campos, "text_cifrad").substr(m[6].desde, m[6].hasta - m[6].desde), "AQ");
+    EXPECT_EQ(salida(e).substr(m[6].desde, m[6].hasta - m[6].desde), "AQ");
     // The pair that spans the line break: E, N.
     const auto m2 = Pasos04_Playfair::marcas(e, 2);
     EXPECT_EQ(m2[4].desde, 6u);

@@ -11,18 +11,12 @@
 
 namespace {
 
-// The window after "Cifrar" (or "Descifrar"): the key, both memos and the
-// three trace rows.
-pasos::Estado estado(const std::string& clave, const std::string& entrada, bool descifrar = false) {
-    const auto r = descifrar ? P05_Vigenere::descifrar_vigenere(entrada, clave)
-                             : P05_Vigenere::cifrar_vigenere(entrada, clave);
-    pasos::Estado e;
-    e.campos = {{"clave", clave},
-                {"text_ini", descifrar ? r.salida : entrada},
-                {"text_cifrad", descifrar ? entrada : r.salida}};
-    for (const auto& fila : r.filas) e.rejilla.push_back({fila});
-    return e;
+// The trace of "Cifrar" (or "Descifrar") on a memo under a key.
+traza::Traza traza_de(const std::string& clave, const std::string& entrada, bool descifrar = false) {
+    return P05_Vigenere::trazar(clave, entrada, descifrar);
 }
+
+std::string fila(const traza::Traza& t, std::size_t r) { return t.tabla->texto(r, 0); }
 
 } // namespace
 
@@ -73,14 +67,15 @@ TEST(Pasos05Vigenere, UnaFrasePorRegla) {
         {"CLAVE", "LOS CIELOS", false, -1, ""},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(Pasos05_Vigenere::explicar(estado(c.clave, c.entrada, c.descifrar), c.columna), c.frase)
+        EXPECT_EQ(Pasos05_Vigenere::explicar(traza_de(c.clave, c.entrada, c.descifrar), c.columna), c.frase)
             << c.clave << " " << c.entrada << " " << c.columna;
 
-    // Before any operation the grid is empty: nothing to explain or compute.
-    pasos::Estado vacio;
-    vacio.campos = {{"clave", "CLAVE"}, {"text_ini", "LOS CIELOS"}, {"text_cifrad", ""}};
-    EXPECT_EQ(Pasos05_Vigenere::explicar(vacio, 0), "");
-    EXPECT_TRUE(Pasos05_Vigenere::calculos(vacio, 0).empty());
+    // Before any operation there is no trace table: nothing to explain or compute.
+    traza::Traza vacia;
+    vacia.entradas = {{"clave", "CLAVE"}, {"text_ini", "LOS CIELOS"}};
+    EXPECT_EQ(Pasos05_Vigenere::explicar(vacia, 0), "");
+    EXPECT_TRUE(Pasos05_Vigenere::calculos(vacia, 0).empty());
+    EXPECT_TRUE(Pasos05_Vigenere::marcas(vacia, 0).empty());
 }
 
 // Over random texts (letters, the enye, spaces, digits) and keys, in both
@@ -98,8 +93,8 @@ TEST(Pasos05Vigenere, CadaColumnaAcabaEnLaLetraDeLaTraza) {
     for (int prueba = 0; prueba < 200; ++prueba) {
         const std::string clave = texto(largo(azar) % 7 + 1), entrada = texto(largo(azar));
         const bool descifrar = prueba % 2 == 1;
-        const auto e = estado(clave, entrada, descifrar);
-        const std::string& salida = e.rejilla[2][0];
+        const auto e = traza_de(clave, entrada, descifrar);
+        const std::string salida = fila(e, 2);
         SCOPED_TRACE(clave + " / " + entrada);
         for (int i = 0; i < static_cast<int>(entrada.size()); ++i) {
             const std::string frase = Pasos05_Vigenere::explicar(e, i);
@@ -119,7 +114,7 @@ TEST(Pasos05Vigenere, CadaColumnaAcabaEnLaLetraDeLaTraza) {
 }
 
 TEST(Pasos05Vigenere, DesplazamientosDeLaClave) {
-    const auto ofrecidos = Pasos05_Vigenere::calculos(estado("AZ\xD1" "3", "HOLA"), -1);  // Ñ
+    const auto ofrecidos = Pasos05_Vigenere::calculos(traza_de("AZ\xD1" "3", "HOLA"), -1);  // Ñ
     ASSERT_EQ(ofrecidos.size(), 1u);
     const pasos::Calculo c = ofrecidos[0].construir();
     ASSERT_EQ(c.filas.size(), 4u);
@@ -151,8 +146,7 @@ TEST(Pasos05Vigenere, EjemplosDeLaAyuda) {
 // A column marks its character in the three trace rows and in both memos,
 // the input memo counting its line breaks.
 TEST(Pasos05Vigenere, CadaColumnaMarcaSusLetras) {
-    auto e = estado("CLAVE", "LOS CIELOS");
-    e.campos[1].second = "LOS CI\nELOS";  // the same text over two lines
+    const auto e = traza_de("CLAVE", "LOS CI\nELOS");  // the help page's text over two lines
     const auto m = Pasos05_Vigenere::marcas(e, 6);  // E, enciphered as G
     ASSERT_EQ(m.size(), 5u);
     for (int r = 0; r < 3; ++r) {
@@ -164,11 +158,11 @@ TEST(Pasos05Vigenere, CadaColumnaMarcaSusLetras) {
     }
     EXPECT_EQ(m[3].control, "text_ini");
     EXPECT_EQ(m[3].desde, 7u);  // past the line break
-    EXPECT_EQ(pasos::campo(e.campos, "text_ini")[m[3].desde], 'E');
+    EXPECT_EQ(e.entrada("text_ini")[m[3].desde], 'E');
     EXPECT_EQ(m[4].control, "text_cifrad");
-    EXPECT_EQ(pasos::campo(e.campos, "text_cifrad")[m[4].desde], 'G');
+    EXPECT_EQ(e.resultado("text_cifrad")->texto[m[4].desde], 'G');
 
-    const auto vuelta = Pasos05_Vigenere::marcas(estado("CLAVE", "NZS XMGVO\xD1", true), 0);
+    const auto vuelta = Pasos05_Vigenere::marcas(traza_de("CLAVE", "NZS XMGVO\xD1", true), 0);
     ASSERT_EQ(vuelta.size(), 5u);
     EXPECT_EQ(vuelta[3].control, "text_cifrad");
     EXPECT_EQ(vuelta[4].control, "text_ini");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Playfair window driven through its controls.
+#include "AbrirVentana.h"
 #include "MessageCatcher.h"
 #include "Teclado.h"
 #include "classical/Form04_Playfair.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include "widgets/Texto.h"
+
 #include <QtTest>
 
 namespace {
@@ -37,7 +40,7 @@ class TestForm04Playfair : public QObject {
 
 private slots:
     void init() {
-        w = std::make_unique<TForm04_Playfair>();
+        w = abrirVentana<TForm04_Playfair>("Form04_Playfair");
         w->show();
         QApplication::setActiveWindow(w.get());
         clave = w->findChild<QLineEdit*>("clave");
@@ -117,6 +120,34 @@ private slots:
         QCOMPARE(this->clave->text(), clave);
         QCOMPARE(matriz(), QString("CIFRASBDEGHKLMNOPQTUVWXYZ"));
         QCOMPARE(label6->text(), QString("1 lineas"));  // counters as the activation left them
+    }
+
+    // The trace the window publishes holds the matrix it shows, the key it
+    // came from and, after an operation, the memo it read and the one it
+    // wrote; a refused text leaves the matrix's trace.
+    void publicaLaTrazaQueMuestra() {
+        auto matrizDe = [](const traza::Traza& t) {
+            QString s;
+            for (std::size_t r = 0; r < 5; ++r)
+                for (int c = 0; c < 5; ++c) s += texto::aQt(t.celda(r, c).texto);
+            return s;
+        };
+        QVERIFY(w->traza());
+        QCOMPARE(matrizDe(*w->traza()), matriz());
+        QVERIFY(!P04_Playfair::operada(*w->traza()));
+        clave->setText("playfair");
+        pulsar("Cifrar");
+        auto t = w->traza();
+        QCOMPARE(matrizDe(*t), matriz());
+        QCOMPARE(texto::aQt(t->entrada("clave")), QString("PLAYFAIR"));
+        QCOMPARE(texto::aQt(t->entrada("text_ini")), ini->toPlainText());
+        QCOMPARE(texto::aQt(t->resultado("text_cifrad")->texto), cifrad->toPlainText());
+        QCOMPARE(texto::aQt(t->resultado("Label5")->texto), label5->text());
+        ini->setPlainText("HOLA 1");
+        MessageCatcher mensajes;
+        pulsar("Cifrar");
+        QCOMPARE(mensajes.texts.size(), 1);
+        QVERIFY(!P04_Playfair::operada(*w->traza()));
     }
 
     void claveIncorrectaAvisaYCifraConLaMatrizActual() {

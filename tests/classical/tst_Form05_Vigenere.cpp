@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Vigenere window driven through its controls.
+#include "AbrirVentana.h"
 #include "MessageCatcher.h"
 #include "Teclado.h"
 #include "classical/Form05_Vigenere.h"
 #include "classical/FormTraza.h"
 #include "widgets/Mensajes.h"
 #include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 class TestForm05Vigenere : public QObject {
@@ -29,7 +32,7 @@ class TestForm05Vigenere : public QObject {
 
 private slots:
     void init() {
-        w = std::make_unique<TForm05_Vigenere>();
+        w = abrirVentana<TForm05_Vigenere>("Form05_Vigenere");
         w->show();
         QApplication::setActiveWindow(w.get());
         clave = w->findChild<QLineEdit*>("clave");
@@ -74,6 +77,29 @@ private slots:
         QCOMPARE(traza(), (QStringList{"NZSXMGVOÑ", "CLAVECLAV", "LOSCIELOS"}));
         QCOMPARE(label6->text(), QString("1 lineas"));
         QCOMPARE(label7->text(), QString("2 lineas"));
+    }
+
+    // The trace the window publishes is the one it shows: its rows are the
+    // grid's, its result the memo it wrote; a refused operation keeps it.
+    void publicaLaTrazaQueMuestra() {
+        QVERIFY(!w->traza());
+        QSignalSpy cambios(w.get(), &VentanaPractica::trazaCambiada);
+        for (const char* boton : {"Cifrar", "Descifrar"}) {
+            pulsar(boton);
+            const auto t = w->traza();
+            QVERIFY(t);
+            for (int r = 0; r < 3; ++r) QCOMPARE(texto::aQt(t->celda(static_cast<std::size_t>(r), 0).texto), grid->cell(0, r));
+            QCOMPARE(texto::aQt(t->entrada("clave")), clave->text());
+        }
+        QCOMPARE(texto::aQt(w->traza()->resultado("text_ini")->texto), ini->toPlainText());
+        QCOMPARE(cambios.count(), 2);
+        clave->clear();
+        {
+            MessageCatcher mensajes;
+            pulsar("Cifrar");
+        }
+        QCOMPARE(cambios.count(), 2);
+        QVERIFY(w->traza());
     }
 
     void cadaOperacionEmpiezaDeCero() {

@@ -45,7 +45,7 @@ private slots:
         QVERIFY2(v.explicacion().startsWith(QString::fromUtf8("Pareja 1, LL: la misma letra dos veces no se separa")),
                  qPrintable(v.explicacion()));
         const int ultima = static_cast<int>(parejas(v, "text_cifrad").size()) - 1;
-        const QString frase = texto::aQt(v.practica->explicar(v.estado(), ultima));
+        const QString frase = texto::aQt(v.explicar(ultima));
         QVERIFY2(frase.contains(QString::fromUtf8("queda sola y se completa con Q")), qPrintable(frase));
     }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The DES window step by step: the sentence of each kind of grid row, the
-// round and subkey computations against the grid the window shows, and the
+// The DES window step by step: the sentence of each kind of table row, the
+// round and subkey computations against the cells the trace holds, and the
 // worked examples against the published vectors.
 #include "Hex.h"
 #include "Vectores.h"
@@ -18,18 +18,13 @@ using DES_Motor::Sentido;
 
 namespace {
 
-// The window's state after a run: the fields as typed and the grid it fills
-// (header, row "0", the 16 rounds).
-pasos::Estado estado(const std::string& texto, const std::string& clave, Sentido sentido, bool hexadecimal = false) {
-    pasos::Estado e;
-    e.campos = {{"Txt_cifr_descifr", texto}, {"Clave", clave}, {"EntradaHexadecimal", hexadecimal ? "1" : "0"}};
-    const std::string t = hexadecimal ? *DES_Hex::bloque_hexadecimal(texto) : texto;
-    const std::string k = hexadecimal ? *DES_Hex::bloque_hexadecimal(clave) : clave;
-    const auto p = P09_DES::presentar(DES_Motor::des_bloque(t, k, sentido));
-    e.rejilla.push_back({"i", "Li", "Ri", "Ki"});
-    for (const auto& fila : p.filas) e.rejilla.emplace_back(fila.begin(), fila.end());
-    return e;
+// The trace of a run on the fields as typed (table row 0 the halves after
+// IP, rows 1-16 the rounds).
+traza::Traza traza_de(const std::string& texto, const std::string& clave, Sentido sentido, bool hexadecimal = false) {
+    return P09_DES::trazar(texto, clave, hexadecimal, sentido);
 }
+
+std::string celda(const traza::Traza& t, int fila, int col) { return t.celda(static_cast<std::size_t>(fila), col).texto; }
 
 const std::string& ultima_celda(const pasos::Calculo& c) { return c.filas.back().back(); }
 
@@ -41,55 +36,54 @@ std::string f_agrupada(const std::string& R, const std::string& K) {
 
 TEST(Pasos09DES, UnaFraseParaCadaClaseDeFila) {
     const std::string claro = "0123456789ABCDEF", cifrado = "85E813540F0AB405", clave = "133457799BBCDFF1";
-    const auto ida = estado(claro, clave, Sentido::cifrar, true);
-    const auto vuelta = estado(cifrado, clave, Sentido::descifrar, true);
+    const auto ida = traza_de(claro, clave, Sentido::cifrar, true);
+    const auto vuelta = traza_de(cifrado, clave, Sentido::descifrar, true);
     const auto traza_vuelta = DES_Motor::des_bloque(hex::bytes(cifrado), hex::bytes(clave), Sentido::descifrar);
     const auto& r = traza_vuelta.rondas;
     struct Caso {
-        const pasos::Estado* e;
+        const traza::Traza* e;
         int fila;
         std::string frase;
     };
     const Caso casos[] = {
-        {&ida, 0, ""},  // the header
-        {&ida, 1,
+        {&ida, -1, ""},
+        {&ida, 0,
          "Ronda 0: el bloque pasa por la permutaci\xF3n inicial IP; L0 son los 32 primeros bits del resultado y R0 "
          "los 32 \xFAltimos. Esta fila no usa subclave."},
         // The textbook's f(R0, K1).
-        {&ida, 2, "Ronda 1: L1 = R0; R1 = L0 XOR f(R0, K1), y f(R0, K1) = 00100011 01001010 10101001 10111011."},
-        {&ida, 7, "Ronda 6: L6 = R5; R6 = L5 XOR f(R5, K6), y f(R5, K6) = " +
+        {&ida, 1, "Ronda 1: L1 = R0; R1 = L0 XOR f(R0, K1), y f(R0, K1) = 00100011 01001010 10101001 10111011."},
+        {&ida, 6, "Ronda 6: L6 = R5; R6 = L5 XOR f(R5, K6), y f(R5, K6) = " +
                       f_agrupada(DES_Motor::des_bloque(hex::bytes(claro), hex::bytes(clave), Sentido::cifrar).rondas[4].R,
                                  DES_Motor::generar_subclaves(DES_Motor::texto_a_binario(hex::bytes(clave)))[5]) +
                       "."},
         // Deciphering: the rows are named by their labels, 16 down to 1.
-        {&vuelta, 2, "Ronda 1 del descifrado, con la subclave K16: L16 = R0; R16 = L0 XOR f(R0, K16), y f(R0, K16) = " +
+        {&vuelta, 1, "Ronda 1 del descifrado, con la subclave K16: L16 = R0; R16 = L0 XOR f(R0, K16), y f(R0, K16) = " +
                          f_agrupada(traza_vuelta.R0, r[0].K) + "."},
-        {&vuelta, 3, "Ronda 2 del descifrado, con la subclave K15: L15 = R16; R15 = L16 XOR f(R16, K15), y "
+        {&vuelta, 2, "Ronda 2 del descifrado, con la subclave K15: L15 = R16; R15 = L16 XOR f(R16, K15), y "
                      "f(R16, K15) = " + f_agrupada(r[0].R, r[1].K) + "."},
         // The last round, and the exchange of the halves after it.
-        {&ida, 17, "Ronda 16: L16 = R15; R16 = L15 XOR f(R15, K16), y f(R15, K16) = " +
+        {&ida, 16, "Ronda 16: L16 = R15; R16 = L15 XOR f(R15, K16), y f(R15, K16) = " +
                        f_agrupada(DES_Motor::des_bloque(hex::bytes(claro), hex::bytes(clave), Sentido::cifrar).rondas[14].R,
                                   DES_Motor::generar_subclaves(DES_Motor::texto_a_binario(hex::bytes(clave)))[15]) +
                        ". Tras la \xFAltima ronda se intercambian las mitades: la salida es IP^(-1) de R16 L16."},
-        {&vuelta, 17, "Ronda 16 del descifrado, con la subclave K1: L1 = R2; R1 = L2 XOR f(R2, K1), y f(R2, K1) = " +
+        {&vuelta, 16, "Ronda 16 del descifrado, con la subclave K1: L1 = R2; R1 = L2 XOR f(R2, K1), y f(R2, K1) = " +
                           f_agrupada(r[14].R, r[15].K) +
                           ". Tras la \xFAltima ronda se intercambian las mitades: la salida es IP^(-1) de R1 L1."},
-        {&ida, 18, ""},  // past the grid
-        {&ida, -1, ""},
+        {&ida, 17, ""},  // past the table
     };
     for (const auto& c : casos) EXPECT_EQ(Pasos09_DES::explicar(*c.e, c.fila), c.frase) << "fila " << c.fila;
 
-    // The idle grid (header and one empty row) explains nothing.
-    pasos::Estado reposo = ida;
-    reposo.rejilla = {{"i", "Li", "Ri", "Ki"}, {"", "", "", ""}};
+    // Without a table (the idle window's fields alone) nothing is explained.
+    traza::Traza reposo;
+    reposo.entradas = ida.entradas;
     for (int fila = 0; fila < 3; ++fila) EXPECT_EQ(Pasos09_DES::explicar(reposo, fila), "");
-    EXPECT_TRUE(Pasos09_DES::calculos(reposo, 1).empty());
+    EXPECT_TRUE(Pasos09_DES::calculos(reposo, 0).empty());
 }
 
 // The textbook's first round, step by step, as the books print it.
 TEST(Pasos09DES, RondaUnoDelEjemploResuelto) {
-    const auto e = estado("0123456789ABCDEF", "133457799BBCDFF1", Sentido::cifrar, true);
-    const auto ofrecidos = Pasos09_DES::calculos(e, 2);
+    const auto e = traza_de("0123456789ABCDEF", "133457799BBCDFF1", Sentido::cifrar, true);
+    const auto ofrecidos = Pasos09_DES::calculos(e, 1);
     ASSERT_EQ(ofrecidos.size(), 2u);
     EXPECT_EQ(ofrecidos[0].nombre, "R1 = L0 XOR f(R0, K1)");
     EXPECT_EQ(ofrecidos[1].nombre, "K1: desplazamientos y PC-2");
@@ -132,19 +126,19 @@ TEST(Pasos09DES, CadaCalculoAcabaEnLaCeldaDeLaRejilla) {
             texto = DES_Hex::hexadecimal(texto);
             clave = DES_Hex::hexadecimal(clave);
         }
-        const auto e = estado(texto, clave, sentido, hexadecimal);
+        const auto e = traza_de(texto, clave, sentido, hexadecimal);
         SCOPED_TRACE(DES_Hex::hexadecimal(texto) + " " + DES_Hex::hexadecimal(clave));
 
-        const auto ip = Pasos09_DES::calculos(e, 1);
+        const auto ip = Pasos09_DES::calculos(e, 0);
         ASSERT_EQ(ip.size(), 1u);
-        EXPECT_EQ(ultima_celda(ip[0].construir()), e.rejilla[1][2]);
-        for (int fila = 2; fila <= 17; ++fila) {
+        EXPECT_EQ(ultima_celda(ip[0].construir()), celda(e, 0, 2));
+        for (int fila = 1; fila <= 16; ++fila) {
             const auto ofrecidos = Pasos09_DES::calculos(e, fila);
             ASSERT_EQ(ofrecidos.size(), 2u);
             const pasos::Calculo ronda = ofrecidos[0].construir(), subclave = ofrecidos[1].construir();
-            EXPECT_EQ(ultima_celda(ronda), e.rejilla[fila][2]) << "fila " << fila;
-            EXPECT_EQ(ronda.filas.front()[1], e.rejilla[fila - 1][2]);  // it starts from the previous R
-            EXPECT_EQ(ultima_celda(subclave), e.rejilla[fila][3]) << "fila " << fila;
+            EXPECT_EQ(ultima_celda(ronda), celda(e, fila, 2)) << "fila " << fila;
+            EXPECT_EQ(ronda.filas.front()[1], celda(e, fila - 1, 2));  // it starts from the previous R
+            EXPECT_EQ(ultima_celda(subclave), celda(e, fila, 3)) << "fila " << fila;
             EXPECT_EQ(ronda.explicaciones.size(), ronda.filas.size());
             EXPECT_EQ(subclave.explicaciones.size(), subclave.filas.size());
         }
@@ -152,20 +146,23 @@ TEST(Pasos09DES, CadaCalculoAcabaEnLaCeldaDeLaRejilla) {
         ASSERT_EQ(todas.size(), 1u);
         const pasos::Calculo c = todas[0].construir();
         ASSERT_EQ(c.filas.size(), 17u);
-        const int fila_k16 = sentido == Sentido::cifrar ? 17 : 2;
-        EXPECT_EQ(ultima_celda(c), e.rejilla[static_cast<std::size_t>(fila_k16)][3]);
+        const int fila_k16 = sentido == Sentido::cifrar ? 16 : 1;
+        EXPECT_EQ(ultima_celda(c), celda(e, fila_k16, 3));
     }
 }
 
 TEST(Pasos09DES, SinCamposQueSirvanNoHayCalculos) {
-    auto e = estado("DIABOLOS", "MARIPOSA", Sentido::cifrar);
-    EXPECT_EQ(Pasos09_DES::calculos(e, 5).size(), 2u);
-    e.campos[2].second = "1";  // the box checked over characters: no block in hexadecimal
-    EXPECT_TRUE(Pasos09_DES::calculos(e, 5).empty());
+    auto e = traza_de("DIABOLOS", "MARIPOSA", Sentido::cifrar);
+    EXPECT_EQ(Pasos09_DES::calculos(e, 4).size(), 2u);
+    e.entradas[2].second = "1";  // the box checked over characters: no block in hexadecimal
+    EXPECT_TRUE(Pasos09_DES::calculos(e, 4).empty());
     EXPECT_TRUE(Pasos09_DES::calculos(e, -1).empty());
-    e.campos = {{"Txt_cifr_descifr", "DIABOLO"}, {"Clave", "MARIPOSA"}, {"EntradaHexadecimal", "0"}};
-    EXPECT_TRUE(Pasos09_DES::calculos(e, 5).empty());
-    EXPECT_EQ(Pasos09_DES::calculos(e, -1).size(), 1u);  // the key alone still has its schedule
+    traza::Traza corta;  // a text too short for a block: no table
+    corta.entradas = {{"Txt_cifr_descifr", "DIABOLO"}, {"Clave", "MARIPOSA"}, {"EntradaHexadecimal", "0"}};
+    EXPECT_TRUE(Pasos09_DES::calculos(corta, 4).empty());
+    EXPECT_EQ(Pasos09_DES::calculos(corta, -1).size(), 1u);  // the key alone still has its schedule
+    corta.entradas[1].second = "MARIPOS";
+    EXPECT_TRUE(Pasos09_DES::calculos(corta, -1).empty());
 }
 
 // The window's sample, and published vectors the engine's tests check.

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The DES window driven through its controls.
+#include "AbrirVentana.h"
 #include "Hex.h"
 #include "MessageCatcher.h"
 #include "Vectores.h"
 #include "Teclado.h"
 #include "des/Form09_DES.h"
 #include "des/Pasos09_DES.h"
-#include "platform/Limites.h"
+#include "shell/Registro.h"
 #include "widgets/StringGrid.h"
 #include "widgets/Texto.h"
 
@@ -61,7 +62,8 @@ class TestForm09DES : public QObject {
 
 private slots:
     void init() {
-        w = std::make_unique<TForm09_DES>();
+        // Opened from its record, with the step view beside it.
+        w = abrirVentana<TForm09_DES>("Form09_DES");
         w->show();
         texto = w->findChild<CampoLargo*>("Txt_cifr_descifr");
         clave = w->findChild<QLineEdit*>("Clave");
@@ -170,7 +172,7 @@ private slots:
         QVERIFY(bits.endsWith("01101101 11100001 01110011"));  // m, á (E1), s
 
         // The longest text the field takes: every character shows in binary.
-        const qsizetype largo = limites::de("Form09_DES", "Txt_cifr_descifr")->maximo;
+        const qsizetype largo = registro::porVentana("Form09_DES")->campos.front().limite;
         ejecutar("DIABOLOS" + QString(largo - 8, QChar(0xF1)), "MARIPOSA", "Cifrar");  // ñ
         QCOMPARE(resultado(), corto);
         const QString todos = etiqueta("Label3");
@@ -204,7 +206,27 @@ private slots:
             QTest::keyClick(campo, Qt::Key_X);
             verificarReposo();
             QCOMPARE(grid->cell(1, 5), QString());  // no stale round left past the last row
+            QVERIFY(!w->traza());  // the trace went with the results
         }
+    }
+
+    // The trace the window publishes is the one it shows: its table under the
+    // grid's header, its results in the window's lines.
+    void publicaLaTrazaQueMuestra() {
+        QVERIFY(!w->traza());
+        ejecutar("DIABOLOS", "MARIPOSA", "Descifrar");
+        const auto t = w->traza();
+        QVERIFY(t);
+        QCOMPARE(static_cast<int>(t->filas()) + 1, grid->rowCount());
+        for (int r = 1; r < grid->rowCount(); ++r)
+            for (int c = 0; c < 4; ++c)
+                QCOMPARE(texto::aQt(t->celda(static_cast<std::size_t>(r - 1), c).texto), grid->cell(c, r));
+        for (const char* nombre : {"Label4", "SalidaDecimal", "SalidaBinario", "SalidaHexadecimal"})
+            QCOMPARE(texto::aQt(t->resultado(nombre)->texto), etiqueta(nombre));
+        QCOMPARE(texto::aQt(t->resultado("SalidaASCII")->texto), ascii->text());
+        MessageCatcher mensajes;
+        ejecutar("DIABOLO", "MARIPOSA", "Cifrar");
+        QVERIFY(!w->traza());
     }
 
     void textoOClaveCortosSeRechazanConUnMensaje_data() {

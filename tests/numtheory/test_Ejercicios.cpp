@@ -7,7 +7,9 @@
 #include "numtheory/Ejercicios03_TestPimalidad.h"
 #include "numtheory/P01_Exp.h"
 #include "numtheory/P02b_ExpInverso.h"
+#include "numtheory/P03_TestPimalidad.h"
 #include "numtheory/Unit_FuncionesComunes.h"
+#include "platform/Aleatorio.h"
 
 #include <gtest/gtest.h>
 
@@ -54,10 +56,61 @@ TEST(EjerciciosTeoriaNumeros, TamanoParaHacerAMano) {
 
 TEST(EjerciciosTeoriaNumeros, LineasComoLasDelTest) {
     // 7 with the bases 2 and 3: 2^3 = 1 and 3^3 = 6, written -1.
-    EXPECT_EQ(Ejercicios03_TestPimalidad::lineas(7, {2, 3}),
-              (pasos::Celdas{{"2^3 = 1 (mod 7)"}, {"3^3 = -1 (mod 7)"}}));
+    EXPECT_EQ(P03_TestPimalidad::test_lehman(7, 100, {2, 3}).lineas,
+              (std::vector<std::string>{"2^3 = 1 (mod 7)", "3^3 = -1 (mod 7)"}));
     // 15: the first base other than 1 and -1 ends the test.
-    EXPECT_EQ(Ejercicios03_TestPimalidad::lineas(15, {2, 4}), (pasos::Celdas{{"2^7 = 8 (mod 15)"}}));
+    EXPECT_EQ(P03_TestPimalidad::test_lehman(15, 100, {2, 4}).lineas, (std::vector<std::string>{"2^7 = 8 (mod 15)"}));
+}
+
+// Practice on a numbered Lehman-Peralta exercise is solved from what the
+// student is shown: the bases come from the exercise's number (whatever the
+// clock says), are listed as given, and every row follows from its base and
+// N alone, so the whole class gets the same table.
+TEST(EjerciciosTeoriaNumeros, LehmanNumeradoSeResuelveConLasBasesQueSeMuestran) {
+    // An independent a^e mod n, n - 1 written -1.
+    const auto potencia = [](std::int64_t a, std::int64_t e, std::int64_t n) {
+        std::int64_t r = 1 % n;
+        for (std::int64_t k = 0; k < e; ++k) r = r * a % n;
+        return r == n - 1 ? -1 : r;
+    };
+    // Exercise 4711 (N = 77 at 4 %: three bases planned).
+    const auto t4711 = Ejercicios03_TestPimalidad::resolver(Ejercicios03_TestPimalidad::ejercicio(4711), 4711);
+    ASSERT_EQ(t4711.filas(), 1u);  // 77 is composite: the first base ends the test
+    EXPECT_EQ(t4711.celda(0, 0).texto, "28^38 = 70 (mod 77)");
+    ASSERT_EQ(t4711.sorteados.size(), 1u);
+    EXPECT_EQ(t4711.sorteados[0].nombre, "a1");
+    EXPECT_EQ(t4711.sorteados[0].celda.entero, 28);
+    std::vector<std::uint64_t> numeros{4711, 999999999};
+    for (std::uint64_t k = 1; k < 100; ++k) numeros.push_back(k);
+    for (const std::uint64_t n : numeros) {
+        const auto campos = Ejercicios03_TestPimalidad::ejercicio(n);
+        const auto N = entero(campos, "n");
+        aleatorio::fijar_reloj(n);
+        const auto t = Ejercicios03_TestPimalidad::resolver(campos, n);
+        aleatorio::fijar_reloj(n + 12345);
+        const auto otra_vez = Ejercicios03_TestPimalidad::resolver(campos, n);
+        ASSERT_GE(t.filas(), 1u) << n;
+        ASSERT_EQ(t.sorteados.size(), t.filas()) << n;
+        for (std::size_t k = 0; k < t.filas(); ++k) {
+            const auto a = t.sorteados[k].celda.entero;
+            const auto celda = t.celda(k, 0);
+            EXPECT_EQ(celda.texto, std::to_string(a) + "^" + std::to_string((N - 1) / 2) + " = " +
+                                       std::to_string(potencia(a, (N - 1) / 2, N)) + " (mod " + std::to_string(N) + ")")
+                << n;
+            EXPECT_EQ(otra_vez.celda(k, 0).texto, celda.texto) << n;
+        }
+        // The bases are the exercise's own, in its order.
+        const auto propias =
+            Ejercicios03_TestPimalidad::bases(n, N, Unit_FuncionesComunes::iteraciones_lehman(N, entero(campos, "fracc")));
+        ASSERT_LE(t.sorteados.size(), propias.size());
+        for (std::size_t k = 0; k < t.sorteados.size(); ++k) EXPECT_EQ(t.sorteados[k].celda.entero, propias[k]) << n;
+    }
+    aleatorio::fijar_reloj(std::nullopt);
+    // Without a number the bases are drawn as the window draws them, and
+    // listed all the same.
+    const auto t = Ejercicios03_TestPimalidad::resolver({{"n", "97"}, {"fracc", "25"}}, std::nullopt);
+    ASSERT_EQ(t.sorteados.size(), t.filas());
+    for (std::size_t k = 0; k < t.filas(); ++k) EXPECT_EQ(t.celda(k, 0).partes[0].valor, t.sorteados[k].celda.entero);
 }
 
 } // namespace

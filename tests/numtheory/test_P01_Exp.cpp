@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numtheory/P01_Exp.h"
 
+#include "TrazaEnTexto.h"
+#include "platform/Errores.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -24,6 +27,27 @@ TEST_P(ExpRapida, FilasYResultado) {
     const auto r = P01_Exp::exp_rapida(c.A, c.M, c.N);
     EXPECT_EQ(r.x, c.x);
     EXPECT_EQ(r.filas, c.filas);
+
+    // The window's trace: the same rows as typed integers (empty cells left
+    // empty), and the result sentence with its typed parts.
+    const pasos::Campos campos{{"a", std::to_string(c.A)}, {"m", std::to_string(c.M)}, {"n", std::to_string(c.N)}};
+    const traza::Traza t = P01_Exp::resolver(campos);
+    EXPECT_EQ(t.entradas, campos);
+    EXPECT_EQ(t.cabecera, (std::vector<std::string>{"X", "Atemp", "Mtemp"}));
+    EXPECT_EQ(traza_en_texto::filas<Fila>(t), c.filas);
+    EXPECT_TRUE(traza_en_texto::enteros(t));
+    const traza::Celda* frase = t.resultado("Label3");
+    ASSERT_TRUE(frase);
+    EXPECT_EQ(frase->texto, campos[0].second + "^" + campos[1].second + " (mod " + campos[2].second + ")  =  " +
+                                std::to_string(c.x));
+    ASSERT_EQ(frase->partes.size(), 7u);
+    EXPECT_EQ(frase->partes[0].rol, traza::Rol::Base);
+    EXPECT_EQ(frase->partes[0].valor, c.A);
+    EXPECT_EQ(frase->partes[2].rol, traza::Rol::Exponente);
+    EXPECT_EQ(frase->partes[4].rol, traza::Rol::Modulo);
+    EXPECT_EQ(frase->partes[4].valor, c.N);
+    EXPECT_EQ(frase->partes[6].rol, traza::Rol::Resultado);
+    EXPECT_EQ(frase->partes[6].valor, c.x);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,6 +96,45 @@ TEST(ExpRapida, Errores) {
         ASSERT_EQ(filas.size(), 1u);
         EXPECT_EQ(filas[0], (Fila{"1", "3", std::to_string(M)}));
     }
+}
+
+// The checks of "Calcular expresión", in the window's order, with the texts
+// its message box shows.
+TEST(ExpRapida, ComprobarDaLosMensajesDeLaVentana) {
+    const std::string vacio = errores::kCampoVacio, no_numero = errores::kNoNumero;
+    const struct {
+        const char *a, *m, *n;
+        std::string mensaje;
+    } casos[] = {
+        {"", "x", "7", vacio},  // the empty field comes first, whatever follows
+        {"3", "5", "", vacio},
+        {"3 ", "5", "7", no_numero},
+        {"3", "1.5", "7", no_numero},
+        {"3", "-1", "7", errores::mensaje("El exponente M no puede ser negativo.")},
+        {"3", "2", "0", errores::mensaje("División por cero (N = 0).")},
+        {"3", "5", "7", ""},
+        {" 3", "$5", "0x7", ""},
+        {"3", "0", "0", ""},
+    };
+    for (const auto& c : casos) {
+        const pasos::Campos campos{{"a", c.a}, {"m", c.m}, {"n", c.n}};
+        EXPECT_EQ(traza_en_texto::mensaje_de([&] { P01_Exp::comprobar(campos); }), c.mensaje) << c.a << ", " << c.m << ", " << c.n;
+    }
+    // Fields as typed appear in the sentence.
+    EXPECT_EQ(P01_Exp::resolver({{"a", " 2"}, {"m", "$A"}, {"n", "1000"}}).resultado("Label3")->texto,
+              " 2^$A (mod 1000)  =  24");
+}
+
+// N = 0 stops the computation after row 1: the trace keeps that row and
+// gives no result.
+TEST(ExpRapida, UnaParadaAMitadGuardaLaPrimeraFila) {
+    const auto c = P01_Exp::calcular({{"a", "3"}, {"m", "2"}, {"n", "0"}}, 3, 2, 0);
+    ASSERT_TRUE(c.fallo);
+    EXPECT_THROW(std::rethrow_exception(c.fallo), std::domain_error);
+    ASSERT_EQ(c.traza->filas(), 1u);
+    EXPECT_EQ(c.traza->celda(0, 2).entero, 2);
+    EXPECT_TRUE(c.traza->resultados.empty());
+    EXPECT_THROW(c.completa(), std::domain_error);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numtheory/P02_MCD.h"
 #include "numtheory/Unit_FuncionesComunes.h"
+#include "platform/Errores.h"
 
+#include "TrazaEnTexto.h"
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -32,7 +34,35 @@ TEST(CalcMcd, FilasYResultado) {
         const auto r = calc_mcd(c.a, c.b);
         EXPECT_EQ(r.mcd, c.mcd) << c.a << ", " << c.b;
         EXPECT_EQ(r.filas, c.filas) << c.a << ", " << c.b;
+        // The window's trace: the same rows as typed integers, and the sentence.
+        const pasos::Campos campos{{"a", std::to_string(c.a)}, {"b", std::to_string(c.b)}};
+        const auto t = P02_MCD::resolver(campos);
+        EXPECT_EQ(t.entradas, campos);
+        EXPECT_EQ(traza_en_texto::filas<Fila>(t), c.filas) << c.a << ", " << c.b;
+        EXPECT_TRUE(traza_en_texto::enteros(t));
+        const traza::Celda* frase = t.resultado("Label3");
+        ASSERT_TRUE(frase);
+        EXPECT_EQ(frase->texto, "MCD (" + campos[0].second + "," + campos[1].second + ")  =  " + std::to_string(c.mcd));
+        ASSERT_FALSE(frase->partes.empty());
+        EXPECT_EQ(frase->partes.back().rol, traza::Rol::Resultado);
+        EXPECT_EQ(frase->partes.back().valor, c.mcd);
     }
+}
+
+// The checks of "Calcular expresión", in the window's order and wording; the
+// sentence repeats the fields as typed.
+TEST(CalcMcd, ComprobarDaLosMensajesDeLaVentana) {
+    const struct {
+        const char *a, *b;
+        std::string mensaje;
+    } casos[] = {
+        {"", "x", errores::kCampoVacio}, {"x", "", errores::kCampoVacio}, {"12 ", "8", errores::kNoNumero},
+        {"12", "1.5", errores::kNoNumero}, {"12", "8", ""}, {" 12", "$8", ""},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(traza_en_texto::mensaje_de([&] { P02_MCD::comprobar({{"a", c.a}, {"b", c.b}}); }), c.mensaje) << c.a << ", " << c.b;
+    }
+    EXPECT_EQ(P02_MCD::resolver({{"a", " 12"}, {"b", "$8"}}).resultado("Label3")->texto, "MCD ( 12,$8)  =  4");
 }
 
 // The largest consecutive Fibonacci numbers in 32 bits take the most steps:

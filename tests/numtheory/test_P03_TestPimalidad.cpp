@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numtheory/P03_TestPimalidad.h"
 #include "platform/Aleatorio.h"
+#include "platform/Errores.h"
+
+#include "TrazaEnTexto.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <set>
 #include <string>
@@ -58,6 +62,30 @@ TEST_F(TestLehman, CuentaRepeticionYVeredicto) {
         EXPECT_EQ(r.lineas.size(), c.lineas) << donde;
         EXPECT_EQ(r.veredicto, c.veredicto) << donde;
         EXPECT_EQ(r.conclusion, c.conclusion) << donde;
+
+        // The window's trace: a typed sentence per base, the bases drawn, the
+        // labels' texts (the sentence repeats the field as typed, Label5 the
+        // grid's row count).
+        const pasos::Campos campos{{"n", " " + std::to_string(c.n)}, {"fracc", std::to_string(c.pct)}};
+        const auto t = P03_TestPimalidad::trazar(campos, c.n, r);
+        EXPECT_TRUE(t->cabecera.empty());
+        ASSERT_EQ(t->filas(), r.lineas.size()) << donde;
+        ASSERT_EQ(t->sorteados.size(), r.lineas.size()) << donde;
+        for (std::size_t k = 0; k < t->filas(); ++k) {
+            const auto celda = t->celda(k, 0);
+            EXPECT_EQ(celda.texto, r.lineas[k]);
+            ASSERT_EQ(celda.tipo, traza::Tipo::Frase);
+            EXPECT_EQ(t->sorteados[k].nombre, "a" + std::to_string(k + 1));
+            EXPECT_EQ(t->sorteados[k].celda.entero, celda.partes[0].valor);
+            EXPECT_EQ(celda.partes[0].rol, traza::Rol::Base);
+            EXPECT_EQ(celda.partes[4].rol, traza::Rol::Resultado);
+            EXPECT_EQ(celda.partes[4].valor, r.bases[k].second);
+        }
+        EXPECT_EQ(t->resultado("f")->texto, r.texto_iteraciones);
+        EXPECT_EQ(t->resultado("repet")->texto, r.repeticion);
+        EXPECT_EQ(t->resultado("Label3")->texto, campos[0].second + c.conclusion);
+        EXPECT_EQ(t->resultado("Label5")->texto, std::to_string(std::max<std::size_t>(30, r.lineas.size())) + " filas");
+        EXPECT_EQ(t->resultado("NotaClave") != nullptr, c.veredicto == Veredicto::Compuesto) << donde;
     }
 }
 
@@ -109,6 +137,33 @@ TEST_F(TestLehman, AlCienPorCienEsExacto) {
         if (primo[n]) {
             EXPECT_EQ(r.lineas.size(), static_cast<std::size_t>(n - 2)) << n;
         }
+    }
+}
+
+// Given bases are tried as drawn ones: in order, up to the first value other
+// than 1 and -1, and the verdict follows from them.
+TEST_F(TestLehman, ConLasBasesDadas) {
+    const auto siete = P03_TestPimalidad::test_lehman(7, 100, {2, 3, 6});
+    EXPECT_EQ(siete.lineas, (std::vector<std::string>{"2^3 = 1 (mod 7)", "3^3 = -1 (mod 7)", "6^3 = -1 (mod 7)"}));
+    EXPECT_EQ(siete.veredicto, Veredicto::ProbablementePrimo);
+    EXPECT_EQ(siete.iteraciones, 5);
+    const auto quince = P03_TestPimalidad::test_lehman(15, 25, {14, 2, 4});
+    EXPECT_EQ(quince.lineas, (std::vector<std::string>{"14^7 = -1 (mod 15)", "2^7 = 8 (mod 15)"}));
+    EXPECT_EQ(quince.veredicto, Veredicto::Compuesto);
+    EXPECT_EQ(P03_TestPimalidad::test_lehman(7, 100, {3, 5}).veredicto, Veredicto::Compuesto);  // -1 twice, no 1
+}
+
+TEST(ComprobarLehman, DaLosMensajesDeLaVentana) {
+    const struct {
+        const char *n, *fracc;
+        std::string mensaje;
+    } casos[] = {
+        {"", "x", errores::kCampoVacio}, {"97", "", errores::kCampoVacio}, {"9 7", "25", errores::kNoNumero},
+        {"97", "1.5", errores::kNoNumero}, {"97", "25", ""}, {"-5", "-5", ""}, {"$61", " 25", ""},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(traza_en_texto::mensaje_de([&] { P03_TestPimalidad::comprobar({{"n", c.n}, {"fracc", c.fracc}}); }),
+                  c.mensaje) << c.n << ", " << c.fracc;
     }
 }
 

@@ -11,12 +11,9 @@ namespace {
 
 using estado_pasos::utf8;
 
-// The window after "Calcular expresión": the fixed grid of 30 rows.
-pasos::Estado estado(std::int32_t A, std::int32_t M, std::int32_t N) {
-    const auto r = P01_Exp::exp_rapida(A, M, N);
-    return {{{"a", std::to_string(A)}, {"m", std::to_string(M)}, {"n", std::to_string(N)}},
-            estado_pasos::rejilla({"X", "Atemp", "Mtemp"}, r.filas, 30),
-            {{"Label3", ""}}};
+// The same run as the window's trace.
+traza::Traza traza(std::int32_t A, std::int32_t M, std::int32_t N) {
+    return P01_Exp::resolver({{"a", std::to_string(A)}, {"m", std::to_string(M)}, {"n", std::to_string(N)}});
 }
 
 struct Caso {
@@ -31,7 +28,10 @@ class ExplicarExp : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(ExplicarExp, FraseDeLaFila) {
     const auto& c = GetParam();
-    EXPECT_EQ(utf8(Pasos01_Exp::explicar(estado(c.A, c.M, c.N), c.fila)), c.frase);
+    // `fila` counts the grid's rows: the trace's table starts at row 1, under
+    // the header.
+    ASSERT_GE(c.fila, 1);
+    EXPECT_EQ(utf8(Pasos01_Exp::explicar(traza(c.A, c.M, c.N), static_cast<std::size_t>(c.fila - 1))), c.frase);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{-2, 3, 5, 3,
              "Mtemp = 2 es par: se eleva Atemp al cuadrado, Atemp = Atemp·Atemp mod N = (-2)·(-2) mod 5 = 4, y Mtemp "
              "pasa a 2/2 = 1."},
-        // The header and the empty rows of the fixed grid say nothing.
-        Caso{3, 5, 7, 0, ""}, Caso{3, 5, 7, 6, ""}, Caso{3, 5, 7, 40, ""}));
+        // The rows past the run say nothing.
+        Caso{3, 5, 7, 6, ""}, Caso{3, 5, 7, 40, ""}));
 
 // Over random runs every step row is explained with the value it shows.
 TEST(ExplicarExpAlAzar, CadaFilaDeUnaPasadaDiceSuValor) {
@@ -67,11 +67,12 @@ TEST(ExplicarExpAlAzar, CadaFilaDeUnaPasadaDiceSuValor) {
         const auto A = static_cast<std::int32_t>(aleatorio::uniforme(2000001)) - 1000000;
         const auto M = static_cast<std::int32_t>(aleatorio::uniforme(5000));
         const auto N = static_cast<std::int32_t>(aleatorio::uniforme(1000000)) + 1;
-        const auto e = estado(A, M, N);
-        for (int fila = 2; fila < 30 && !e.rejilla[fila][2].empty(); ++fila) {
-            const auto& f = e.rejilla[fila];
+        const auto filas = P01_Exp::exp_rapida(A, M, N).filas;
+        const auto t = traza(A, M, N);
+        for (std::size_t fila = 1; fila < filas.size(); ++fila) {
+            const auto& f = filas[fila];
             const std::string valor = f[0].empty() ? f[1] : f[0];
-            const std::string frase = utf8(Pasos01_Exp::explicar(e, fila));
+            const std::string frase = utf8(Pasos01_Exp::explicar(t, fila));
             const auto pasa = frase.find(" = " + valor + ", y Mtemp pasa a ");
             ASSERT_NE(pasa, std::string::npos) << A << "^" << M << " mod " << N << ", fila " << fila << ": " << frase;
             EXPECT_NE(frase.find(" " + f[2] + ".", pasa), std::string::npos) << frase;

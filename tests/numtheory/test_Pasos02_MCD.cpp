@@ -10,12 +10,6 @@ namespace {
 
 using estado_pasos::utf8;
 
-pasos::Estado estado(std::int32_t A, std::int32_t B) {
-    return {{{"a", std::to_string(A)}, {"b", std::to_string(B)}},
-            estado_pasos::rejilla({"i", "Gi-1", "Gi", "Gi+1"}, P02_MCD::calc_mcd(A, B).filas, 30),
-            {{"Label3", ""}}};
-}
-
 struct Caso {
     std::int32_t A, B;
     int fila;
@@ -28,7 +22,11 @@ class ExplicarMCD : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(ExplicarMCD, FraseDeLaFila) {
     const auto& c = GetParam();
-    EXPECT_EQ(utf8(Pasos02_MCD::explicar(estado(c.A, c.B), c.fila)), c.frase);
+    // `fila` counts the grid's rows: the trace's table starts at row 1, under
+    // the header.
+    ASSERT_GE(c.fila, 1);
+    const auto t = P02_MCD::resolver({{"a", std::to_string(c.A)}, {"b", std::to_string(c.B)}});
+    EXPECT_EQ(utf8(Pasos02_MCD::explicar(t, static_cast<std::size_t>(c.fila - 1))), c.frase);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The one division whose 32-bit quotient would overflow.
         Caso{-2147483647 - 1, -1, 1, "División 1: G2 = G0 mod G1 = -2147483648 mod (-1) = 0, pues -2147483648 = "
                                      "2147483648·(-1) + 0. El resto es 0: en la fila siguiente el algoritmo termina."},
-        Caso{48, 18, 0, ""}, Caso{48, 18, 5, ""}));
+        Caso{48, 18, 5, ""}));
 
 TEST(EjemplosMCD, SeCalculanYEstaElDeLaAyuda) {
     const auto ejemplos = Pasos02_MCD::ejemplos();

@@ -11,13 +11,6 @@ namespace {
 
 using estado_pasos::utf8;
 
-pasos::Estado estado(std::int32_t A, std::int32_t B) {
-    return {{{"a", std::to_string(A)}, {"b", std::to_string(B)}},
-            estado_pasos::rejilla({"i", "Gi-1", "Gi", "Gi+1", "Ci", "Xi", "Xi-1", "Xi-2"},
-                                  P02b_ExpInverso::calc_inverso(A, B).filas, 30),
-            {{"Label14", ""}}};
-}
-
 struct Caso {
     std::int32_t A, B;
     int fila;
@@ -30,7 +23,11 @@ class ExplicarInverso : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(ExplicarInverso, FraseDeLaFila) {
     const auto& c = GetParam();
-    EXPECT_EQ(utf8(Pasos02b_ExpInverso::explicar(estado(c.A, c.B), c.fila)), c.frase);
+    // `fila` counts the grid's rows: the trace's table starts at row 1, under
+    // the header.
+    ASSERT_GE(c.fila, 1);
+    const auto t = P02b_ExpInverso::resolver({{"a", std::to_string(c.A)}, {"b", std::to_string(c.B)}});
+    EXPECT_EQ(utf8(Pasos02b_ExpInverso::explicar(t, static_cast<std::size_t>(c.fila - 1))), c.frase);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "- (-2)·1 = 2. El resto es 1: Xi = 2 es el inverso, pues B·Xi = (-3)·2 = -6 = (-1)·7 + 1."},
         Caso{7, -3, 2, "Gi = 1: el algoritmo termina y el inverso es el último Xi, 2, tal como sale de los pasos."},
         Caso{9, 1, 1, "B = 1: no hace falta ninguna división y el inverso es 1."},
-        Caso{26, 7, 0, ""}, Caso{26, 7, 5, ""}));
+        Caso{26, 7, 5, ""}));
 
 TEST(EjemplosInverso, SonPrimosEntreSiYEstaElDeLaAyuda) {
     const auto ejemplos = Pasos02b_ExpInverso::ejemplos();

@@ -177,6 +177,29 @@ private slots:
         QVERIFY(seVeEntera(label));
     }
 
+    // The trace the window publishes is what its grid and label show: the
+    // rows of the last run, none once the grid is emptied, the first row alone
+    // when N = 0 stops the run; an empty field changes nothing.
+    void publicaLaTrazaQueMuestra() {
+        QVERIFY(!w->traza());
+        calcular("3", "5", "7");
+        auto t = w->traza();
+        QVERIFY(t);
+        QCOMPARE(t->filas(), std::size_t{5});
+        for (int f = 0; f < 5; ++f)
+            for (int col = 0; col < 3; ++col) QCOMPARE(QString::fromStdString(t->celda(f, col).texto), grid->cell(col, f + 1));
+        QCOMPARE(QString::fromStdString(t->resultado("Label3")->texto), label->text());
+        MessageCatcher mensajes;
+        calcular("3", "", "7");
+        QCOMPARE(w->traza(), t);
+        calcular("3", "x", "7");
+        QVERIFY(!w->traza());
+        calcular("3", "5", "0");
+        QVERIFY(w->traza());
+        QCOMPARE(w->traza()->filas(), std::size_t{1});
+        QVERIFY(w->traza()->resultados.empty());
+    }
+
     void menuPrincipalCierra() {
         w->findChild<QPushButton*>("Menu_principal")->click();
         QVERIFY(!w->isVisible());

@@ -29,7 +29,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Integers: blanks, leading zeros and "+" do not matter; the value does.
         Caso{Tipo::Entero, " 0103 ", "103", true}, Caso{Tipo::Entero, "+7", "7", true},
         Caso{Tipo::Entero, "-0", "0", true}, Caso{Tipo::Entero, "- 2", "-2", true},
-        Caso{Tipo::Entero, "1 000", "1000", true},
+        Caso{Tipo::Entero, "\t12 ", "12", true},
+        // A blank or a tab inside a number makes it two numbers, not one; a
+        // doubled sign is no number.
+        Caso{Tipo::Entero, "1 000", "1000", false}, Caso{Tipo::Entero, "12 34", "1234", false},
+        Caso{Tipo::Entero, "12\t34", "1234", false}, Caso{Tipo::Entero, "+-1", "-1", false},
         // A residue is what the algorithm produces: -2 is not 5 even mod 7.
         Caso{Tipo::Entero, "5", "-2", false}, Caso{Tipo::Entero, "12a", "12", false},
         Caso{Tipo::Entero, "", "12", false},
@@ -37,11 +41,19 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{Tipo::Entero, "", "", true}, Caso{Tipo::Entero, "0", "", false},
         Caso{Tipo::Real, "0.5", "0,5", true}, Caso{Tipo::Real, "0,33", "0,333333", true},
         Caso{Tipo::Real, "0,3", "0,333333", false},
+        // Exactly 0.005 away is right either way, whatever binary doubles make of it.
+        Caso{Tipo::Real, "0,38", "0,375", true}, Caso{Tipo::Real, "0,37", "0,375", true},
+        Caso{Tipo::Real, "1,63", "1,625", true}, Caso{Tipo::Real, "1,62", "1,625", true},
+        Caso{Tipo::Real, "0,3699", "0,375", false}, Caso{Tipo::Real, "\t0,5 ", "0,5", true},
+        Caso{Tipo::Real, "+-1", "-1", false}, Caso{Tipo::Real, "0, 5", "0,5", false},
         // Polynomials: order, spacing, "D" for "D1", "D^3" for "D3".
         Caso{Tipo::Polinomio, "D3 + D + 1", "1+D1+D3", true}, Caso{Tipo::Polinomio, "1+D^3+D1", "1+D1+D3", true},
         Caso{Tipo::Polinomio, "1+D2", "1+D1+D3", false}, Caso{Tipo::Polinomio, "1+D1+D3+D3", "1+D1+D3", false},
         Caso{Tipo::Polinomio, "1+D12", "1+D1+D2", false}, Caso{Tipo::Polinomio, "0", "0", true},
         Caso{Tipo::Polinomio, "1+X1", "1+D1", false},
+        // "D^" is no term; blanks go around the terms, not inside them.
+        Caso{Tipo::Polinomio, "D^", "D1", false}, Caso{Tipo::Polinomio, "1+D^", "1+D1", false},
+        Caso{Tipo::Polinomio, "\t1 +  D^3 ", "1+D3", true}, Caso{Tipo::Polinomio, "1+D1 2", "1+D12", false},
         // Bit strings: blanks and the length note do not count.
         Caso{Tipo::Bits, "0101 1100", "01011100  (8)", true}, Caso{Tipo::Bits, "01011101", "01011100  (8)", false},
         Caso{Tipo::Bits, "0101110", "01011100", false},
@@ -58,6 +70,100 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{Tipo::PotenciaLehman, "3^3 = 5 (mod 7)", "3^3 = -1 (mod 7)", false},
         Caso{Tipo::PotenciaLehman, "2^3 = 6 (mod 7)", "3^3 = -1 (mod 7)", false},
         Caso{Tipo::PotenciaLehman, "2^3 = 0 (mod 7)", "2^3 = 1 (mod 7)", false}));
+
+// Marking against the trace's typed cells.
+using traza::Celda;
+using traza::Parte;
+using traza::Rol;
+
+// "1905^17 (mod 2773) = 0363", as RSA's step writes it.
+Celda potencia() {
+    return Celda::de_frase({Parte::numero(Rol::Base, 1905), Parte::palabras("^"), Parte::numero(Rol::Exponente, 17),
+                            Parte::palabras(" (mod "), Parte::numero(Rol::Modulo, 2773), Parte::palabras(") = "),
+                            Parte::numero(Rol::Resultado, 363, 4)});
+}
+// "3^3 = -1 (mod 7)", as Lehman-Peralta's step writes it.
+Celda lehman() {
+    return Celda::de_frase({Parte::numero(Rol::Base, 3), Parte::palabras("^"), Parte::numero(Rol::Exponente, 3),
+                            Parte::palabras(" = "), Parte::numero(Rol::Resultado, -1), Parte::palabras(" (mod "),
+                            Parte::numero(Rol::Modulo, 7), Parte::palabras(")")});
+}
+// "Suma 2 = 12 + 35 + 7 = 54", as a knapsack's step writes it.
+Celda suma() {
+    return Celda::de_frase({Parte::palabras("Suma "), Parte::numero(Rol::Valor, 2), Parte::palabras(" = "),
+                            Parte::numero(Rol::Sumando, 12), Parte::palabras(" + "), Parte::numero(Rol::Sumando, 35),
+                            Parte::palabras(" + "), Parte::numero(Rol::Sumando, 7), Parte::palabras(" = "),
+                            Parte::numero(Rol::Resultado, 54)});
+}
+
+struct CasoTipado {
+    Celda esperada;
+    const char* alumno;
+    bool correcta;
+    const char* nota;  // the note on a wrong answer
+};
+
+class Tipada : public testing::TestWithParam<CasoTipado> {};
+
+TEST_P(Tipada, PorLoQueLaCeldaGuarda) {
+    const auto& c = GetParam();
+    const correccion::Veredicto v = correccion::corregir(c.esperada, c.alumno);
+    EXPECT_EQ(v.correcta, c.correcta) << "'" << c.alumno << "' frente a '" << c.esperada.texto << "'";
+    EXPECT_EQ(v.nota, c.nota) << "'" << c.alumno << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Celdas, Tipada,
+    testing::Values(
+        // Integers by value: the text shown with leading zeros, the answer with blanks.
+        CasoTipado{Celda::de_entero(363, "0363"), " 363 ", true, ""}, CasoTipado{Celda::de_entero(-2), "-2", true, ""},
+        CasoTipado{Celda::de_entero(-2), "5", false, ""}, CasoTipado{Celda::de_entero(12), "12a", false, ""},
+        CasoTipado{Celda::de_entero(12), "\t12 ", true, ""}, CasoTipado{Celda::de_entero(1234), "12 34", false, ""},
+        CasoTipado{Celda::de_entero(1234), "12\t34", false, ""}, CasoTipado{Celda::de_entero(-1), "+-1", false, ""},
+        // A blank cell is right only left blank.
+        CasoTipado{Celda::nada(), "", true, ""}, CasoTipado{Celda::nada(), "0", false, ""},
+        // Reals against the exact fraction, 0.005 either way included.
+        CasoTipado{Celda::de_real(1, 3, "0,333333"), "0,33", true, ""},
+        CasoTipado{Celda::de_real(1, 3, "0,333333"), "0.3383", true, ""},
+        CasoTipado{Celda::de_real(1, 3, "0,333333"), "0,3384", false, ""},
+        CasoTipado{Celda::de_real(1, 4, "0,25"), "0,255", true, ""}, CasoTipado{Celda::de_real(1, 4, "0,25"), "0,2550001", false, ""},
+        CasoTipado{Celda::de_real(-1, 4, "-0,25"), "-0,245", true, ""}, CasoTipado{Celda::de_real(-1, 4, "-0,25"), "0,25", false, ""},
+        CasoTipado{Celda::de_real(1, 400, "0,0025"), "-0,0025", true, ""},
+        CasoTipado{Celda::de_real(3, 8, "0,38"), "0,38", true, ""}, CasoTipado{Celda::de_real(3, 8, "0,38"), "0,37", true, ""},
+        CasoTipado{Celda::de_real(13, 8, "1,63"), "1,62", true, ""}, CasoTipado{Celda::de_real(13, 8, "1,63"), "1,6", false, ""},
+        CasoTipado{Celda::de_real(-1, 1, "-1"), "+-1", false, ""},
+        CasoTipado{Celda::de_real(9223372036854775807, 3, "3074457345618258602,33"), "3074457345618258602,333", true, ""},
+        CasoTipado{Celda::de_real(1, 2, "0,5"), "0,5,1", false, ""}, CasoTipado{Celda::de_real(1, 2, "0,5"), ",", false, ""},
+        // Polynomials by exponents, bits by bits, letters in upper case.
+        CasoTipado{Celda::de_polinomio({0, 1, 3}, "1+D1+D3"), "D3 + D + 1", true, ""},
+        CasoTipado{Celda::de_polinomio({0, 1, 3}, "1+D1+D3"), "1+D1+D3+D3", false, ""},
+        CasoTipado{Celda::de_polinomio({1}, "D1"), "D^", false, ""}, CasoTipado{Celda::de_polinomio({1}, "D1"), " D ", true, ""},
+        CasoTipado{Celda::de_bits("0101 1100 (8)"), "01011100", true, ""},
+        CasoTipado{Celda::de_bits("0101 1100 (8)"), "01011101", false, ""},
+        CasoTipado{Celda::de_letras("HOLA"), " hola", true, ""},
+        CasoTipado{Celda::de_letras("HOLA"), "HOLB", false, "la primera diferencia est\xE1 en el car\xE1" "cter 4"},
+        // Sentences part by part: leading zeros, blanks, a wrong part named.
+        CasoTipado{potencia(), "1905^17 (mod 2773) = 363", true, ""},
+        CasoTipado{potencia(), " 1905 ^ 17 (mod 2773)=0363 ", true, ""},
+        CasoTipado{potencia(), "19 05^17 (mod 2773) = 363", false, "la primera diferencia est\xE1 en el car\xE1" "cter 4"},
+        CasoTipado{potencia(), "1905^17 (mod 2773) = 364", false, "falla el resultado"},
+        CasoTipado{potencia(), "1905^18 (mod 2773) = 363", false, "falla el exponente"},
+        CasoTipado{potencia(), "1906^17 (mod 2772) = 363", false, "fallan la base y el m\xF3" "dulo"},
+        // A sentence of another form: where the student's text leaves it.
+        CasoTipado{potencia(), "1905^17 (mod 2773) = 363 + 1", false, "la primera diferencia est\xE1 en el car\xE1" "cter 26"},
+        CasoTipado{potencia(), "1905^17 mod 2773 = 363", false, "la primera diferencia est\xE1 en el car\xE1" "cter 9"},
+        // -1 may be written as the residue N - 1, nothing else.
+        CasoTipado{lehman(), "3^3 = 6 (mod 7)", true, ""}, CasoTipado{lehman(), "3^3=-1(mod 7)", true, ""},
+        CasoTipado{lehman(), "3^3 = 5 (mod 7)", false, "falla el resultado"},
+        CasoTipado{lehman(), "3^3 = 13 (mod 7)", false, "falla el resultado"},
+        // A sum in any order; a summand wrong is named.
+        CasoTipado{suma(), "Suma 2 = 7 + 12 + 35 = 54", true, ""}, CasoTipado{suma(), "Suma 2 = 35+7+12 = 054", true, ""},
+        CasoTipado{suma(), "Suma 2 = 7 + 12 + 36 = 54", false, "falla un sumando"},
+        CasoTipado{suma(), "Suma 3 = 12 + 35 + 7 = 55", false, "fallan el valor y el resultado"},
+        CasoTipado{suma(), "Suma 2 = 12 + 35 = 54", false, "la primera diferencia est\xE1 en el car\xE1" "cter 18"},
+        // A fixed text with its blanks folded.
+        CasoTipado{Celda::de_texto("Clave K1"), "Clave  K1", true, ""},
+        CasoTipado{Celda::de_texto("Clave K1"), "Clave K2", false, "la primera diferencia est\xE1 en el car\xE1" "cter 8"}));
 
 TEST(Diferencia, DondeEmpiezaTrasPlegarBlancos) {
     EXPECT_EQ(correccion::primera_diferencia("ABC", "ABC"), std::string::npos);

@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -38,28 +36,13 @@ TEST(Limites, LasLetrasNoCuentanUnBlancoTrasUnaLetra) {
 }
 
 TEST(Limites, ElMensajeNombraElCampoSuLongitudYElLimite) {
-    const limites::Limite* l = limites::de("Form11_RSA", "Txt_cifr_descifr");
-    ASSERT_NE(l, nullptr);
-    EXPECT_EQ(limites::mensaje(*l, 1'000'001),
+    EXPECT_EQ(limites::mensajeCampo("Texto", 1'000'001, Unidad::caracteres, limites::kTexto),
               "ERROR : El campo «Texto» tiene 1000001 caracteres; admite como máximo 1000000.");
     EXPECT_EQ(limites::mensaje("La secuencia", 100'001, Unidad::bits, 100'000),
               "ERROR : La secuencia tiene 100001 bits; admite como máximo 100000.");
-    EXPECT_EQ(limites::frase(*l), "Como máximo 1000000 caracteres.");
-    EXPECT_EQ(limites::frase(*limites::de("Form04_Playfair", "text_ini")),
-              "Como máximo 100000 letras (un blanco tras una letra no cuenta).");
-    EXPECT_EQ(limites::de("Form11_RSA", "SalidaDecimal"), nullptr);
-    EXPECT_EQ(limites::de("Form12_Mochila", "P"), nullptr);
-}
-
-// One row per field, every limit positive and every field named.
-TEST(Limites, UnaFilaPorCampo) {
-    std::set<std::pair<std::string_view, std::string_view>> vistos;
-    for (const limites::Limite& l : limites::tabla()) {
-        EXPECT_TRUE(vistos.emplace(l.ventana, l.campo).second) << l.ventana << "." << l.campo;
-        EXPECT_GT(l.maximo, 0) << l.campo;
-        EXPECT_FALSE(l.etiqueta.empty()) << l.campo;
-        EXPECT_EQ(limites::de(l.ventana, l.campo), &l);
-    }
+    EXPECT_EQ(limites::frase(limites::kTexto, Unidad::caracteres), "Como máximo 1000000 caracteres.");
+    EXPECT_EQ(limites::frase(limites::kMemo, Unidad::letras), "Como máximo 100000 letras (un blanco tras una letra no cuenta).");
+    EXPECT_EQ(limites::frase(limites::kGolomb, Unidad::bits), "Como máximo 16777216 bits.");
 }
 
 } // namespace

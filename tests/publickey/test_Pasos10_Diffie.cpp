@@ -11,17 +11,11 @@ namespace {
 
 using estado_pasos::utf8;
 
-pasos::Estado estado(std::int32_t A, std::int32_t P, std::int32_t Xi, std::int32_t Xj) {
-    const auto r = P10_Diffie::intercambiar(A, P, Xi, Xj);
-    return {{{"A", std::to_string(A)}, {"P", std::to_string(P)}, {"Xi", std::to_string(Xi)}, {"Xj", std::to_string(Xj)}},
-            {},
-            {{"AtoB", r.linea_i}, {"BtoA", r.linea_j}, {"NotaClave", ""}}};
-}
-
 struct Caso {
-    pasos::Estado estado;
     int linea;
     const char* frase;
+    // The trace of the click (none: nothing the window shows now).
+    std::optional<traza::Traza> traza;
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << "línea " << c.linea; }
@@ -29,25 +23,36 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << "línea " << c.linea; }
 class ExplicarDiffie : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(ExplicarDiffie, FraseDeLaLinea) {
-    EXPECT_EQ(utf8(Pasos10_Diffie::explicar(GetParam().estado, GetParam().linea)), GetParam().frase);
+    const Caso& c = GetParam();
+    EXPECT_EQ(utf8(Pasos10_Diffie::explicar(c.traza.value_or(traza::Traza{}), c.linea)), c.frase);
 }
 
-pasos::Estado editado() {
-    auto e = estado(4, 13, 3, 5);
-    e.campos[2].second = "4";  // Xi edited after the click: the lines are no longer its lines
-    return e;
+// Every step of the trace marks its line whole, then there are no more.
+TEST(MarcasDiffie, CadaLineaEntera) {
+    const traza::Traza t = P10_Diffie::trazar(4, 15, 3, 5);  // with the note: 15 is not prime
+    for (int paso = 0; paso < 3; ++paso) {
+        const pasos::Marcas m = Pasos10_Diffie::marcas(t, paso);
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].control, (std::vector<std::string>{"AtoB", "BtoA", "NotaClave"}[static_cast<std::size_t>(paso)]));
+        EXPECT_EQ(m[0].fila, -1);
+    }
+    EXPECT_TRUE(Pasos10_Diffie::marcas(t, 3).empty());
+    EXPECT_TRUE(Pasos10_Diffie::marcas(t, -1).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lineas, ExplicarDiffie,
     ::testing::Values(
-        Caso{estado(4, 13, 3, 5), 0,
+        Caso{0,
              "Usuario i: publica yi = A^Xi mod P = 4^3 mod 13 = 12. Su clave es K = A^(Xi·Xj) mod P = 4^15 mod 13 = "
-             "12, igual a yj^Xi mod P = 10^3 mod 13."},
-        Caso{estado(4, 13, 3, 5), 1,
+             "12, igual a yj^Xi mod P = 10^3 mod 13.",
+             P10_Diffie::trazar(4, 13, 3, 5)},
+        Caso{1,
              "Usuario j: publica yj = A^Xj mod P = 4^5 mod 13 = 10. Su clave es K = A^(Xj·Xi) mod P = 4^15 mod 13 = "
-             "12, igual a yi^Xj mod P = 12^5 mod 13."},
-        Caso{editado(), 0, ""}, Caso{estado(4, 13, 3, 5), 2, ""}));
+             "12, igual a yi^Xj mod P = 12^5 mod 13.",
+             P10_Diffie::trazar(4, 13, 3, 5)},
+        Caso{0, "", std::nullopt},  // the inputs edited since: no trace
+        Caso{2, "", P10_Diffie::trazar(4, 13, 3, 5)}));
 
 // yi, yj and K opened from the window end in the values its lines show.
 TEST(CalculosDiffie, LaUltimaFilaDeCadaPotenciaEsLaDeLaVentana) {
@@ -58,20 +63,20 @@ TEST(CalculosDiffie, LaUltimaFilaDeCadaPotenciaEsLaDeLaVentana) {
         const auto Xi = static_cast<std::int32_t>(aleatorio::uniforme(2147483647));
         const auto Xj = static_cast<std::int32_t>(aleatorio::uniforme(vez % 2 ? 2147483647 : 10));
         const auto r = P10_Diffie::intercambiar(A, P, Xi, Xj);
-        const auto todos = Pasos10_Diffie::calculos(estado(A, P, Xi, Xj), -1);
-        ASSERT_EQ(todos.size(), 3u);
         const std::int32_t valores[] = {r.yi, r.yj, r.K};
+        const auto todos = Pasos10_Diffie::calculos(P10_Diffie::trazar(A, P, Xi, Xj), -1);
+        ASSERT_EQ(todos.size(), 3u);
         for (std::size_t k = 0; k < 3; ++k) {
             const auto c = todos[k].construir();
             ASSERT_EQ(c.filas.size(), c.explicaciones.size());
             EXPECT_EQ(c.filas.back().back(), std::to_string(valores[k])) << utf8(todos[k].nombre);
         }
+        EXPECT_TRUE(Pasos10_Diffie::calculos(P10_Diffie::trazar(A, P, Xi, Xj), 0).empty());
+        EXPECT_TRUE(Pasos10_Diffie::calculos(traza::Traza{}, -1).empty());
         // A line adds nothing to what the window offers as a whole, and the
-        // hidden lines offer nothing.
-        EXPECT_TRUE(Pasos10_Diffie::calculos(estado(A, P, Xi, Xj), 0).empty());
-        auto oculto = estado(A, P, Xi, Xj);
-        oculto.salidas.clear();
-        EXPECT_TRUE(Pasos10_Diffie::calculos(oculto, -1).empty());
+        // hidden lines (no trace) offer nothing.
+        EXPECT_TRUE(Pasos10_Diffie::calculos(P10_Diffie::trazar(A, P, Xi, Xj), 0).empty());
+        EXPECT_TRUE(Pasos10_Diffie::calculos(traza::Traza{}, -1).empty());
     }
 }
 

@@ -13,21 +13,11 @@ namespace {
 
 using estado_pasos::utf8;
 
-pasos::Estado estado(bool cifrar, std::int32_t A, std::int32_t P, std::int32_t ka, std::int32_t kb, std::int32_t MC) {
-    const auto l = cifrar ? P10b_Elgamal::cifrar(MC, A, P, ka, kb) : P10b_Elgamal::descifrar(MC, A, P, ka, kb);
-    return {{{"A", std::to_string(A)},
-             {"P", std::to_string(P)},
-             {"ka", std::to_string(ka)},
-             {"kb", std::to_string(kb)},
-             {"M_o_C", std::to_string(MC)}},
-            {},
-            {{"K_txt", l.K_txt}, {"Q_txt", l.Q_txt}, {"CM_txt", l.CM_txt}, {"NotaClave", ""}}};
-}
-
 struct Caso {
-    pasos::Estado estado;
     int linea;
     const char* frase;
+    // The trace of the click (none: nothing the window shows now).
+    std::optional<traza::Traza> traza;
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << "línea " << c.linea; }
@@ -35,35 +25,25 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << "línea " << c.linea; }
 class ExplicarElgamal : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(ExplicarElgamal, FraseDeLaLinea) {
-    EXPECT_EQ(utf8(Pasos10b_Elgamal::explicar(GetParam().estado, GetParam().linea)), GetParam().frase);
-}
-
-pasos::Estado editado() {
-    auto e = estado(true, 7, 71, 4, 7, 30);
-    e.campos[4].second = "31";
-    return e;
+    const Caso& c = GetParam();
+    EXPECT_EQ(utf8(Pasos10b_Elgamal::explicar(c.traza.value_or(traza::Traza{}), c.linea)), c.frase);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lineas, ExplicarElgamal,
     ::testing::Values(
-        Caso{estado(true, 7, 71, 4, 7, 30), 0,
-             "Kb = A^kb mod P = 7^7 mod 71 = 14: la clave pública del receptor b."},
-        Caso{estado(true, 7, 71, 4, 7, 30), 1,
-             "Q = Kb^ka mod P = 14^4 mod 71 = 5: la máscara A^(ka·kb) mod P, que b obtendrá como Ka^kb."},
-        Caso{estado(true, 7, 71, 4, 7, 30), 2, "C = Q·M mod P = 5·30 mod 71 = 8: el criptograma."},
+        Caso{0, "Kb = A^kb mod P = 7^7 mod 71 = 14: la clave pública del receptor b.", P10b_Elgamal::trazar(true, 30, 7, 71, 4, 7)},
+        Caso{1, "Q = Kb^ka mod P = 14^4 mod 71 = 5: la máscara A^(ka·kb) mod P, que b obtendrá como Ka^kb.", P10b_Elgamal::trazar(true, 30, 7, 71, 4, 7)},
+        Caso{2, "C = Q·M mod P = 5·30 mod 71 = 8: el criptograma.", P10b_Elgamal::trazar(true, 30, 7, 71, 4, 7)},
         // A message not smaller than P does not come back whole.
-        Caso{estado(true, 7, 71, 4, 7, 100), 2,
-             "C = Q·M mod P = 5·100 mod 71 = 3: el criptograma. M no está entre 0 y P - 1, así que al descifrar se "
-             "obtendrá M mod P, no M."},
-        Caso{estado(false, 7, 71, 4, 7, 8), 0,
-             "Ka = A^ka mod P = 7^4 mod 71 = 58: el valor público del emisor a."},
-        Caso{estado(false, 7, 71, 4, 7, 8), 1,
-             "Q = Ka^kb mod P = 58^7 mod 71 = 5, la máscara que usó a; su inverso (Euclides extendido) es Q^(-1) = "
-             "57, pues Q·Q^(-1) mod P = 5·57 mod 71 = 1."},
-        Caso{estado(false, 7, 71, 4, 7, 8), 2,
-             "M = Q^(-1)·C mod P = 57·8 mod 71 = 30: el mensaje."},
-        Caso{editado(), 0, ""}, Caso{estado(true, 7, 71, 4, 7, 30), 3, ""}));
+        Caso{2, "C = Q·M mod P = 5·100 mod 71 = 3: el criptograma. M no está entre 0 y P - 1, así que al descifrar se "
+             "obtendrá M mod P, no M.", P10b_Elgamal::trazar(true, 100, 7, 71, 4, 7)},
+        Caso{0, "Ka = A^ka mod P = 7^4 mod 71 = 58: el valor público del emisor a.", P10b_Elgamal::trazar(false, 8, 7, 71, 4, 7)},
+        Caso{1, "Q = Ka^kb mod P = 58^7 mod 71 = 5, la máscara que usó a; su inverso (Euclides extendido) es Q^(-1) = "
+             "57, pues Q·Q^(-1) mod P = 5·57 mod 71 = 1.", P10b_Elgamal::trazar(false, 8, 7, 71, 4, 7)},
+        Caso{2, "M = Q^(-1)·C mod P = 57·8 mod 71 = 30: el mensaje.", P10b_Elgamal::trazar(false, 8, 7, 71, 4, 7)},
+        Caso{0, "", std::nullopt},  // the inputs edited since: no trace
+        Caso{3, "", P10b_Elgamal::trazar(true, 30, 7, 71, 4, 7)}));
 
 // The number after the last " = " of a line, or after the first ") = ".
 std::string tras(const std::string& linea, bool ultimo) {
@@ -82,21 +62,21 @@ TEST(CalculosElgamal, LaUltimaFilaEsElValorDeLaLinea) {
         const auto ka = static_cast<std::int32_t>(aleatorio::uniforme(2147483647));
         const auto kb = static_cast<std::int32_t>(aleatorio::uniforme(2147483647));
         const auto MC = static_cast<std::int32_t>(aleatorio::uniforme(P));
-        pasos::Estado e;
+        traza::Traza t;
         try {
-            e = estado(cifrar, A, P, ka, kb, MC);
+            t = P10b_Elgamal::trazar(cifrar, MC, A, P, ka, kb);
         } catch (const std::domain_error&) {
             continue;  // a mask without inverse: the window shows no lines
         }
-        const auto todos = Pasos10b_Elgamal::calculos(e, -1);
+        const std::string K_txt = t.resultado("K_txt")->texto, Q_txt = t.resultado("Q_txt")->texto;
+        const auto todos = Pasos10b_Elgamal::calculos(t, -1);
         ASSERT_EQ(todos.size(), cifrar ? 2u : 3u);
-        const std::string K_txt = pasos::campo(e.salidas, "K_txt"), Q_txt = pasos::campo(e.salidas, "Q_txt");
         EXPECT_EQ(todos[0].construir().filas.back().back(), tras(K_txt, true));
         EXPECT_EQ(todos[1].construir().filas.back().back(), cifrar ? tras(Q_txt, true) : tras(Q_txt, false));
         if (!cifrar) {
             EXPECT_EQ(todos[2].construir().filas.back().back(), tras(Q_txt, true));
-            ++descifrados;
         }
+        descifrados += !cifrar;
     }
     EXPECT_GT(descifrados, 100);
 }

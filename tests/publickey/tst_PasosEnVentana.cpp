@@ -1,14 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The public-key windows' step content as the real windows give it: a worked
 // example typed in, the main button pressed, the explanation line while
-// stepping, and the sub-computations ending in the values on screen.
+// stepping, and the sub-computations of the trace the window publishes ending
+// in the values on screen.
 #include "PasosEnVentana.h"
+#include "shell/VentanaPractica.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
-using pasos_en_ventana::paso_a_paso;
+#include <variant>
+
+namespace {
+
+struct Abierta : pasos_en_ventana::Abierta {
+    // The value each sub-computation offered for table row `fila` of the
+    // window's trace (-1: for the window as a whole) ends in.
+    std::vector<std::string> ultimos(int fila) const {
+        const auto* w = qobject_cast<const VentanaPractica*>(ventana.get());
+        std::vector<std::string> r;
+        if (!w || !w->traza()) return r;
+        for (const pasos::CalculoOfrecido& c : practica->calculosTraza(*w->traza(), fila)) {
+            const pasos::Calculo t = c.construir();
+            r.push_back(t.filas.empty() || t.filas.back().empty() ? std::string() : t.filas.back().back());
+        }
+        return r;
+    }
+};
+
+// Opens the exercise, types the worked example whose name starts with
+// `ejemplo`, presses `boton` and starts stepping ("Paso a paso"). `listo`
+// tells whether the record steps and computes from the trace and has the
+// example.
+Abierta paso_a_paso(const char* entrada, const char* ejemplo, const char* boton) {
+    Abierta a{pasos_en_ventana::abrir(entrada)};
+    a.listo = a.practica && !std::holds_alternative<std::monostate>(a.practica->pasosTraza) && a.practica->calculosTraza &&
+              a.practica->ejemplos && a.cargar(QString::fromUtf8(ejemplo));
+    if (!a.listo) return a;
+    a.pulsar(boton);
+    a.pulsar("PasoAPaso");
+    return a;
+}
+
+} // namespace
 
 class TestPasosEnVentana : public QObject {
     Q_OBJECT
@@ -21,7 +56,7 @@ private slots:
                                    "mod 731 = 151, escrito con J = 3 cifras. Los bloques se leen de k = J - 1 = 2 "
                                    "cifras, así que todos son menores que N."));
         QCOMPARE(v.ultimos(-1), std::vector<std::string>{"263"});
-        QCOMPARE(v.ultimos(3), std::vector<std::string>{"415"});
+        QCOMPARE(v.ultimos(2), std::vector<std::string>{"415"});  // the third block
         // Entering a field hides the results: nothing left to open.
         v.ventana->findChild<QLineEdit*>("E")->setFocus();
         QApplication::processEvents();
@@ -63,7 +98,7 @@ private slots:
                  QString::fromUtf8("Bloque 1: C' = C·w^(-1) mod N = 268·4 mod 491 = 90. Del último elemento al primero "
                                    "se toma cada Ei que cabe en lo que falta: 57 + 30 + 3 = 90, que da los bits "
                                    "01001100."));
-        QCOMPARE(v.ultimos(1), std::vector<std::string>{"01001100"});
+        QCOMPARE(v.ultimos(0), std::vector<std::string>{"01001100"});  // the first block
         QCOMPARE(v.ultimos(-1), std::vector<std::string>{"4"});
         // After enciphering there is nothing to open.
         QVERIFY(v.cargar(QString::fromUtf8("Ejemplo de la ayuda: cifrar")));

@@ -211,6 +211,10 @@ TEST(AlgoritmoMassey, LargoDeCadaCelda) {
             for (std::int32_t f = 0; f <= t.filas() + 1; ++f)
                 for (int c = 0; c < 8; ++c) ASSERT_EQ(t.largo_celda(c, f, final), t.celda(c, f, final).size()) << s << " " << f << " " << c;
     }
+    // Past a thousand terms the exponents take four digits: rows from all over a longer table.
+    const Tabla t = algoritmo_massey(aleatoria(g, 2100));
+    for (std::int32_t f = 1; f <= t.filas(); f += f < 1900 ? 97 : 1)
+        for (int c = 0; c < 8; ++c) ASSERT_EQ(t.largo_celda(c, f, true), t.celda(c, f, true).size()) << f << " " << c;
 }
 
 TEST(AlgoritmoMassey, ComplejidadLinealYRegistroQueGeneraLaSecuencia) {
@@ -265,4 +269,82 @@ TEST(ContinuacionMassey, TrasCienMilBitsAleatorios) {
     // The register found generates the sequence itself too.
     EXPECT_EQ(continuar_secuencia(s.substr(0, L), t.conexion(), t.complejidad(), static_cast<std::int32_t>(s.size() - L)),
               s.substr(L));
+}
+
+// The trace of "Calcular": each cell typed as what it holds (n, L, x integers;
+// Sn, Delta bits; the polynomials with their exponents) with the text the
+// grid shows, blanked cells empty, and the window's results.
+TEST(TrazaMassey, CeldasTipadasYResultados) {
+    std::mt19937 g(12);
+    for (const std::string& s : {std::string("1101001"), std::string("10"), aleatoria(g, 200)}) {
+        const traza::Traza t = resolver({{"Sec", s}, {"Num", ""}});
+        const Tabla ref = algoritmo_massey(s);
+        ASSERT_EQ(t.filas(), static_cast<std::size_t>(ref.filas())) << s;
+        EXPECT_EQ(t.cabecera, (std::vector<std::string>{"n", "Sn", "Delta", "T(D)", "C(D)", "L", "C*(D)", "x"}));
+        for (std::size_t f = 0; f < t.filas(); ++f)
+            for (int c = 0; c < 8; ++c) {
+                const std::string texto = ref.celda(c, static_cast<std::int32_t>(f) + 1, true);
+                const traza::Celda celda = t.celda(f, c);
+                ASSERT_EQ(celda.texto, texto) << s << " " << f << " " << c;
+                ASSERT_EQ(t.tabla->largo(f, c), texto.size());
+                if (texto.empty()) {
+                    EXPECT_TRUE(celda.vacia());
+                } else if (c == 1 || c == 2) {
+                    EXPECT_EQ(celda.tipo, traza::Tipo::Bits);
+                } else if (c == 3 || c == 4 || c == 6) {
+                    ASSERT_EQ(celda.tipo, traza::Tipo::Polinomio);
+                    const std::vector<std::int32_t> e = exponentes_de(texto);
+                    EXPECT_EQ(celda.exponentes, std::vector<std::int64_t>(e.begin(), e.end())) << texto;
+                } else {
+                    ASSERT_EQ(celda.tipo, traza::Tipo::Entero);
+                    EXPECT_EQ(std::to_string(celda.entero), texto);
+                }
+            }
+        EXPECT_EQ(t.entrada("Num"), std::to_string(s.size()));  // an empty Num: as many bits as the sequence
+        EXPECT_EQ(t.resultado("Val_N")->entero, static_cast<std::int64_t>(s.size()));
+        EXPECT_EQ(t.resultado("Val_N")->texto, "N = " + std::to_string(s.size()));
+        EXPECT_EQ(t.resultado("LFSR")->texto, "CD(D) ->  " + ref.conexion());
+        EXPECT_EQ(t.resultado("SecCD")->texto,
+                  continuar_secuencia(s, ref.conexion(), ref.complejidad(), static_cast<std::int32_t>(s.size())));
+    }
+    const traza::Traza ayuda = resolver({{"Sec", "1101001"}, {"Num", "5"}});
+    EXPECT_EQ(ayuda.resultado("LFSR")->exponentes, (std::vector<std::int64_t>{0, 1, 3}));
+    EXPECT_EQ(ayuda.resultado("SecCD")->texto, "11010");
+    // Before the continuation the table repeats the unchanged state.
+    const auto tabla = std::make_shared<const Tabla>(algoritmo_massey("1101001"));
+    const traza::Traza antes = traza_calculo("1101001", "x", tabla, std::nullopt);
+    EXPECT_EQ(antes.celda(2, 4).texto, "1+D1");
+    EXPECT_TRUE(ayuda.celda(2, 4).vacia());
+    EXPECT_EQ(antes.resultado("SecCD"), nullptr);
+}
+
+// The checks of "Calcular", with the window's messages, before any computing.
+TEST(TrazaMassey, ComprobacionesConLosMensajesDeLaVentana) {
+    const struct {
+        const char* sec;
+        const char* num;
+        const char* mensaje;  // UTF-8; "" when the inputs are taken
+    } casos[] = {
+        {"", "", "ERROR : Alguno de los campos requeridos está vacío."},
+        {"", "x", "ERROR : Alguno de los campos requeridos está vacío."},
+        {"10a1", "", "ERROR : La secuencia contiene el carácter 'a' en la posición 3; solo se admiten los caracteres 0 y 1."},
+        {"1101001", "x", "'x' no es un valor entero válido."},
+        {"1101001", " 5", ""},
+        {"1101001", "-5", ""},
+        {"1101001", "100000000", ""},
+        {"1", "", ""},
+    };
+    for (const auto& c : casos) {
+        const pasos::Campos campos{{"Sec", c.sec}, {"Num", c.num}};
+        std::string mensaje;
+        try {
+            comprobar(campos);
+        } catch (const std::exception& e) {
+            mensaje = e.what();
+        }
+        EXPECT_EQ(mensaje, c.mensaje) << c.sec << " / " << c.num;
+        if (mensaje.empty()) EXPECT_NO_THROW(resolver(campos)) << c.sec << " / " << c.num;
+    }
+    EXPECT_THROW(comprobar({{"Sec", "1101001"}, {"Num", "100000001"}}), std::domain_error);
+    EXPECT_THROW(comprobar({{"Sec", std::string(kMaxSecuencia + 1, '1')}, {"Num", ""}}), std::invalid_argument);
 }

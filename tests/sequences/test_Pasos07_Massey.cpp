@@ -48,8 +48,19 @@ TEST(PasosMassey, UnaFrasePorRegla) {
         {"1201", 1, ""},     // a sequence the window refuses
         {"", 1, ""},
     };
-    for (const auto& c : casos)
+    for (const auto& c : casos) {
         EXPECT_EQ(Pasos07_Massey::explicar(estado(c.sec), c.fila), cp1252::desde_utf8(c.frase)) << c.sec << " fila " << c.fila;
+        // The same sentence read from the trace, whose row 0 is grid row 1.
+        traza::Traza t;
+        try {
+            t = P07_Massey::resolver({{"Sec", c.sec}, {"Num", ""}});
+        } catch (const std::invalid_argument&) {
+            continue;  // no trace: the window refuses the sequence
+        }
+        if (c.fila >= 1)
+            EXPECT_EQ(Pasos07_Massey::explicar(t, static_cast<std::size_t>(c.fila - 1)), cp1252::desde_utf8(c.frase)) << c.sec << " fila " << c.fila;
+    }
+    EXPECT_EQ(Pasos07_Massey::explicar(traza::Traza{}, 0), "");  // nothing computed
 }
 
 TEST(PasosMassey, PolinomiosLargosAbreviados) {
@@ -73,16 +84,21 @@ TEST(PasosMassey, LaDiscrepanciaDelCalculoEsLaDeLaTabla) {
         std::string sec(1 + g() % 150, '0');
         for (char& c : sec) c = static_cast<char>('0' + g() % 2);
         const P07_Massey::Tabla t = P07_Massey::algoritmo_massey(sec);
+        const traza::Traza traza = P07_Massey::resolver({{"Sec", sec}, {"Num", ""}});
         for (int fila = 1; fila <= t.filas(); ++fila) {
-            const auto ofrecidos = Pasos07_Massey::calculos(estado(sec), fila);
-            ASSERT_EQ(ofrecidos.size(), 1u);
-            const pasos::Calculo c = ofrecidos[0].construir();
-            ASSERT_EQ(c.filas.size(), c.explicaciones.size());
-            const std::string C = t.celda(4, fila == 1 ? 1 : fila - 1, false);
-            ASSERT_EQ(c.filas.size(), P07_Massey::exponentes_de(C).size()) << sec << " fila " << fila;
-            ASSERT_EQ(c.filas.back()[2], t.celda(2, fila, false)) << sec << " fila " << fila;
+            // From the window's text and from its trace (whose row 0 is grid row 1).
+            for (const auto& ofrecidos : {Pasos07_Massey::calculos(estado(sec), fila), Pasos07_Massey::calculos(traza, fila - 1)}) {
+                ASSERT_EQ(ofrecidos.size(), 1u);
+                const pasos::Calculo c = ofrecidos[0].construir();
+                ASSERT_EQ(c.filas.size(), c.explicaciones.size());
+                const std::string C = t.celda(4, fila == 1 ? 1 : fila - 1, false);
+                ASSERT_EQ(c.filas.size(), P07_Massey::exponentes_de(C).size()) << sec << " fila " << fila;
+                ASSERT_EQ(c.filas.back()[2], t.celda(2, fila, false)) << sec << " fila " << fila;
+            }
         }
         EXPECT_TRUE(Pasos07_Massey::calculos(estado(sec), -1).empty());
+        EXPECT_TRUE(Pasos07_Massey::calculos(traza, -1).empty());
+        EXPECT_TRUE(Pasos07_Massey::calculos(traza, t.filas()).empty());
     }
 }
 

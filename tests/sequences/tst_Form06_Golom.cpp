@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Golomb window driven through its controls.
+#include "AbrirVentana.h"
 #include "MessageCatcher.h"
 #include "Teclado.h"
 #include "sequences/Form06_Golom.h"
@@ -46,7 +47,7 @@ class TestForm06Golom : public QObject {
 
 private slots:
     void init() {
-        w = std::make_unique<TForm06_Golom>();
+        w = abrirVentana<TForm06_Golom>("Form06_Golom");
         w->show();
         sec = w->findChild<CampoLargo*>("Sec");
         rango = w->findChild<QLineEdit*>("Rango_racha");

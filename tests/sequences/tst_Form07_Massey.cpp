@@ -44,6 +44,23 @@ class TestForm07Massey : public QObject {
         QCOMPARE(fila(0), (QStringList{"n", "Sn", "Delta", "T(D)", "C(D)", "L", "C*(D)", "x"}));
         QCOMPARE(fila(1), QStringList(8, QString()));
         QVERIFY(valN->isHidden() && lfsr->isHidden() && secCD->isHidden());
+        QVERIFY(!w->traza());  // nothing computed is shown
+    }
+    // The published trace is what the grid and the labels show.
+    void verificarTraza(bool continuada) {
+        const auto t = w->traza();
+        QVERIFY(t);
+        QCOMPARE(static_cast<int>(t->filas()) + 1, grid->rowCount());
+        for (int f = 0; f < grid->rowCount(); ++f)
+            for (int c = 0; c < 8; ++c)
+                QCOMPARE(f == 0 ? QString::fromStdString(t->cabecera[static_cast<std::size_t>(c)])
+                                : QString::fromStdString(t->tabla->texto(static_cast<std::size_t>(f - 1), c)),
+                         grid->cell(c, f));
+        QCOMPARE(QString::fromStdString(t->resultado("Val_N")->texto), valN->text());
+        QCOMPARE(QString::fromStdString(t->resultado("LFSR")->texto), lfsr->text());
+        QCOMPARE(t->resultado("SecCD") != nullptr, continuada);
+        if (continuada) QCOMPARE(QString::fromStdString(t->resultado("SecCD")->texto), secCD->text());
+        QCOMPARE(QString::fromStdString(t->entrada("Num")), num->text());
     }
 
 private slots:
@@ -145,6 +162,11 @@ private slots:
         QCOMPARE(fila(3), (QStringList{"1", "1", "0", "1", "1+D1", "1", "1", "2"}));
         QCOMPARE(fila(8), (QStringList{"6", "1", "0", "1+D1+D2", "1+D1+D3", "3", "1+D1+D2", "3"}));
         QVERIFY(w->isVisible());
+        verificarTraza(false);
+        calcular("1101001", "");
+        verificarTraza(true);
+        calcular("111100010011010", "30");
+        verificarTraza(true);
     }
 
     void secuenciaNoValida_data() {

@@ -3,10 +3,10 @@
 // own action, "Paso a paso" and F8 walk the table rows (Golomb, Massey) or
 // the output bits (Geffe), and the explanation line says the exercise's
 // sentence for each.
-#include "sequences/Form06_Golom.h"
-#include "sequences/Form07_Massey.h"
-#include "sequences/Form08_Geffe.h"
+#include "shell/Ayudas.h"
+#include "shell/Registro.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -38,22 +38,22 @@ class TestPasosSecuencias : public QObject {
 
 private slots:
     void massey() {
-        TForm07_Massey w;
-        recorrer(&w, "Calcular",
+        std::unique_ptr<QDialog> w(ayudas::abrir(*registro::porVentana("Form07_Massey")));
+        recorrer(w.get(), "Calcular",
                  {QStringLiteral("Fila inicial del paso 0"), QStringLiteral("Segunda fila del paso 0"),
                   QStringLiteral("Paso 1: s1 = 1; la discrepancia es 0"), QStringLiteral("Paso 2: s2 = 0; la discrepancia es 1")});
     }
 
     void golom() {
-        TForm06_Golom w;
-        recorrer(&w, "Comprobar",
+        std::unique_ptr<QDialog> w(ayudas::abrir(*registro::porVentana("Form06_Golom")));
+        recorrer(w.get(), "Comprobar",
                  {QStringLiteral("Longitud 1: 2 rachas de ceros"), QStringLiteral("Longitud 2: 1 racha de ceros"),
                   QStringLiteral("Longitud 4: 1 racha de ceros")});
     }
 
     void geffe() {
-        TForm08_Geffe w;
-        recorrer(&w, "Calcular",
+        std::unique_ptr<QDialog> w(ayudas::abrir(*registro::porVentana("Form08_Geffe")));
+        recorrer(w.get(), "Calcular",
                  {QStringLiteral("Paso 0 (bit 1): los registros 101100, 11010 y 1001101011"),
                   QStringLiteral("Paso 1 (bit 2): los registros 011000, 10101 y 0011010111")});
     }

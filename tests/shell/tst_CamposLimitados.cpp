@@ -5,6 +5,7 @@
 // pasting past it leaves the field as it was. The round trip of the public-key
 // windows, repeated from a short text, ends at the limit with the message and
 // the window still answering.
+#include "AbrirVentana.h"
 #include "MessageCatcher.h"
 #include "platform/Aleatorio.h"
 #include "platform/Limites.h"
@@ -22,40 +23,28 @@
 #include <QtTest>
 
 #include <functional>
-#include <map>
+#include <utility>
+#include <vector>
 #include <memory>
 #include <string>
 
 namespace {
 
-using limites::Limite;
+using registro::Campo;
 
-// The action of each window's fields, and the fields a click needs that open
-// empty.
-struct Ventana {
-    const char* boton;
-    std::map<QString, QString> valores;
-};
-
-const std::map<std::string, Ventana>& ventanas() {
-    static const std::map<std::string, Ventana> v = {
-        {"Form01_Exp", {"Calc_expresion", {{"a", "3"}, {"m", "5"}, {"n", "7"}}}},
-        {"Form02_MCD", {"Calc_expresion", {{"a", "12"}, {"b", "8"}}}},
-        {"Form02b_ExpInverso", {"Calc_expresion", {{"a", "7"}, {"b", "3"}}}},
-        {"Form03_TestPimalidad", {"Calc_expresion", {{"n", "97"}}}},
-        {"Form04_Playfair", {"Cifrar", {}}},
-        {"Form05_Vigenere", {"Cifrar", {}}},
-        {"Form06_Golom", {"Comprobar", {}}},
-        {"Form07_Massey", {"Calcular", {{"Num", "5"}}}},
-        {"Form08_Geffe", {"Calcular", {}}},
-        {"Form09_DES", {"Cifrar", {}}},
-        {"Form10_Diffie", {"Calcular", {}}},
-        {"Form10b_Elgamal", {"Cifrar", {}}},
-        {"Form11_RSA", {"Cifrar", {}}},
-        {"Form11b_RSA_Aleat", {"Cifrar", {}}},
-        {"Form12_Mochila", {"Cifrar", {}}},
-    };
+// Every field with a limit, as (record, field).
+std::vector<std::pair<const registro::Practica*, const Campo*>> limitados() {
+    std::vector<std::pair<const registro::Practica*, const Campo*>> v;
+    for (const registro::Practica* p : registro::todas())
+        for (const Campo& c : p->campos)
+            if (c.limite > 0) v.emplace_back(p, &c);
     return v;
+}
+
+const Campo& campoDe(const QString& ventana, const QString& campo) {
+    for (const auto& [p, c] : limitados())
+        if (p->ventana == ventana && c->nombre == campo) return *c;
+    qFatal("sin límite");
 }
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -81,12 +70,14 @@ QString repetir(const QString& patron, qsizetype n) {
 // A text of `n` units (as the field counts them) the action takes, built from
 // what the field holds: long inputs repeat it, short ones put blanks (zeros in
 // the knapsack's first element) in front of it, which every conversion and
-// parser of those fields skips.
-QString deLongitud(const Limite& l, const QString& actual, qsizetype n) {
+// parser of those fields skips; a short field that opens empty (a count that
+// may be left out) gets a small number.
+QString deLongitud(const Campo& l, const QString& abierto, qsizetype n) {
+    const QString actual = abierto.isEmpty() && l.limite <= limites::kCorto ? QStringLiteral("5") : abierto;
     if (l.unidad == limites::Unidad::letras) return repetir(QStringLiteral("AB"), n);
-    if (l.maximo > limites::kCorto) return repetir(actual.isEmpty() ? QStringLiteral("0110") : actual, n);
+    if (l.limite > limites::kCorto) return repetir(actual.isEmpty() ? QStringLiteral("0110") : actual, n);
     if (l.unidad == limites::Unidad::bits) return QString(n - actual.size(), QLatin1Char('0')) + actual;
-    if (l.campo == "Mochila") return QString(n - actual.size(), QLatin1Char('0')) + actual;
+    if (l.nombre == "Mochila") return QString(n - actual.size(), QLatin1Char('0')) + actual;
     return QString(n - actual.size(), QLatin1Char(' ')) + actual;
 }
 
@@ -114,14 +105,15 @@ struct Abierta {
     QPushButton* boton;
 };
 
-Abierta abrir(const Limite& l) {
-    const Ventana& v = ventanas().at(std::string(l.ventana));
-    Abierta a{std::unique_ptr<QDialog>(registro::porVentana(qs(l.ventana))->crear(nullptr)), nullptr, nullptr};
-    a.w->show();
-    for (const auto& [nombre, valor] : v.valores) a.w->findChild<QWidget*>(nombre)->setProperty("text", valor);
-    a.campo = a.w->findChild<QWidget*>(qs(l.campo));
-    const char* boton = l.campo == "text_cifrad" ? "Descifrar" : v.boton;
+// The record's window, opened from it with inputs that give a result, the
+// field and the button that reads it (the main one, or "Descifrar" for a
+// cipher text).
+Abierta abrir(const QString& ventana, const Campo& l) {
+    const registro::Practica& p = *registro::porVentana(ventana);
+    const QString boton = l.nombre == "text_cifrad" ? QStringLiteral("Descifrar") : p.principal;
+    Abierta a{abrirConDatos(p, boton), nullptr, nullptr};
     a.boton = a.w->findChild<QPushButton*>(boton);
+    a.campo = a.w->findChild<QWidget*>(l.nombre);
     return a;
 }
 
@@ -135,23 +127,22 @@ private slots:
     void cadaCampo_data() {
         QTest::addColumn<QString>("ventana");
         QTest::addColumn<QString>("campo");
-        for (const Limite& l : limites::tabla())
-            QTest::newRow(qPrintable(qs(l.ventana) + QLatin1Char('.') + qs(l.campo))) << qs(l.ventana) << qs(l.campo);
+        for (const auto& [p, c] : limitados()) QTest::newRow(qPrintable(p->ventana + QLatin1Char('.') + c->nombre)) << p->ventana << c->nombre;
     }
     void cadaCampo() {
         QFETCH(QString, ventana);
         QFETCH(QString, campo);
-        const Limite& l = *limites::de(ventana.toStdString(), campo.toStdString());
-        Abierta a = abrir(l);
+        const Campo& l = campoDe(ventana, campo);
+        Abierta a = abrir(ventana, l);
         QVERIFY2(a.campo && a.boton, "campo o botón");
         QCOMPARE(a.w->objectName(), ventana);
-        QVERIFY2(QString(a.campo->toolTip()).replace(QLatin1Char('\n'), QLatin1Char(' ')).endsWith(QLatin1Char(' ') + qs(limites::frase(l))), qPrintable(a.campo->toolTip()));
+        QVERIFY2(QString(a.campo->toolTip()).replace(QLatin1Char('\n'), QLatin1Char(' ')).endsWith(QLatin1Char(' ') + qs(limites::frase(l.limite, l.unidad))), qPrintable(a.campo->toolTip()));
         const QString actual = textoDe(a.campo);
 
         // At the limit the click does its work, with no message.
         {
             MessageCatcher mensajes;
-            ponerTexto(a.campo, deLongitud(l, actual, l.maximo));
+            ponerTexto(a.campo, deLongitud(l, actual, l.limite));
             const QStringList antes = estado(a.w.get());
             a.boton->click();
             QCoreApplication::processEvents();
@@ -161,10 +152,10 @@ private slots:
         // One past it: the message, and the window as it was.
         {
             MessageCatcher mensajes;
-            ponerTexto(a.campo, deLongitud(l, actual, l.maximo + 1));
+            ponerTexto(a.campo, deLongitud(l, actual, l.limite + 1));
             const QStringList antes = estado(a.w.get());
             a.boton->click();
-            QTRY_COMPARE(mensajes.texts, QStringList{qs(limites::mensaje(l, l.maximo + 1))});
+            QTRY_COMPARE(mensajes.texts, QStringList{qs(limites::mensajeCampo(l.etiqueta.toStdString(), l.limite + 1, l.unidad, l.limite))});
             QCOMPARE(estado(a.w.get()), antes);
         }
     }
@@ -175,24 +166,24 @@ private slots:
     void escribirYPegar() {
         QFETCH(QString, ventana);
         QFETCH(QString, campo);
-        const Limite& l = *limites::de(ventana.toStdString(), campo.toStdString());
-        Abierta a = abrir(l);
+        const Campo& l = campoDe(ventana, campo);
+        Abierta a = abrir(ventana, l);
         const QString actual = textoDe(a.campo);
-        const QString lleno = deLongitud(l, actual, l.maximo);
+        const QString lleno = deLongitud(l, actual, l.limite);
         a.campo->setFocus();
         {
             MessageCatcher mensajes;
             ponerTexto(a.campo, lleno);
             QTest::keyClick(a.campo, Qt::Key_1);
-            QTRY_COMPARE(mensajes.texts, QStringList{qs(limites::mensaje(l, l.maximo + 1))});
+            QTRY_COMPARE(mensajes.texts, QStringList{qs(limites::mensajeCampo(l.etiqueta.toStdString(), l.limite + 1, l.unidad, l.limite))});
             QCOMPARE(textoDe(a.campo), lleno);
         }
         {
             MessageCatcher mensajes;
             ponerTexto(a.campo, QString());
-            QGuiApplication::clipboard()->setText(deLongitud(l, actual, l.maximo + 1));
+            QGuiApplication::clipboard()->setText(deLongitud(l, actual, l.limite + 1));
             QTest::keyClick(a.campo, Qt::Key_V, Qt::ControlModifier);
-            QTRY_COMPARE(mensajes.texts, QStringList{qs(limites::mensaje(l, l.maximo + 1))});
+            QTRY_COMPARE(mensajes.texts, QStringList{qs(limites::mensajeCampo(l.etiqueta.toStdString(), l.limite + 1, l.unidad, l.limite))});
             QCOMPARE(textoDe(a.campo), QString());
 
             QGuiApplication::clipboard()->setText(lleno);
@@ -209,13 +200,13 @@ private slots:
         for (const registro::Practica* p : registro::todas()) {
             QFile archivo(p->ayuda);
             QVERIFY2(archivo.open(QIODevice::ReadOnly), qPrintable(p->ayuda));
-            const QString pagina = VentanaAyuda::conLimites(QString::fromUtf8(archivo.readAll()), p->ventana);
+            const QString pagina = VentanaAyuda::conLimites(QString::fromUtf8(archivo.readAll()), *p);
             const qsizetype teclas = pagina.indexOf(QStringLiteral("<h3>Teclas</h3>"));
             int campos = 0;
-            for (const Limite& l : limites::tabla()) {
-                if (qs(l.ventana) != p->ventana) continue;
+            for (const Campo& l : p->campos) {
+                if (l.limite <= 0) continue;
                 ++campos;
-                const QString linea = QStringLiteral("<li><b>%1</b>: %2</li>").arg(qs(l.etiqueta), qs(limites::frase(l)));
+                const QString linea = QStringLiteral("<li><b>%1</b>: %2</li>").arg(l.etiqueta, qs(limites::frase(l.limite, l.unidad)));
                 QVERIFY2(pagina.contains(linea), qPrintable(p->ventana + ": " + linea));
                 QVERIFY(pagina.indexOf(linea) < teclas);
             }
@@ -234,8 +225,8 @@ private slots:
     }
     void idaVueltaRepetida() {
         QFETCH(QString, ventana);
-        const Limite& l = *limites::de(ventana.toStdString(), "Txt_cifr_descifr");
-        Abierta a = abrir(l);
+        const Campo& l = campoDe(ventana, QStringLiteral("Txt_cifr_descifr"));
+        Abierta a = abrir(ventana, l);
         auto* usar = a.w->findChild<QPushButton*>("UsarSalida");
         QVERIFY(usar);
         a.campo->setProperty("text", QStringLiteral("HOLA"));
@@ -253,7 +244,7 @@ private slots:
                 QCOMPARE(textoDe(a.campo), entrada);
             } else {
                 QVERIFY(textoDe(a.campo).size() > entrada.size());
-                QVERIFY(textoDe(a.campo).size() <= l.maximo);
+                QVERIFY(textoDe(a.campo).size() <= l.limite);
             }
         }
         QCOMPARE(mensajes.texts.size(), 1);

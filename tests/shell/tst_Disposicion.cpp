@@ -5,6 +5,7 @@
 // memo. With PRACTICAS_CAPTURAS=<folder> each window is also saved as a PNG.
 // Every window also opens with its first field focused, and Tab leaves its grid.
 #include "MessageCatcher.h"
+#include "shell/Ayudas.h"
 #include "shell/Registro.h"
 #include "widgets/CampoLargo.h"
 #include "shell/P00_MenuPrincipal.h"
@@ -167,16 +168,15 @@ class TestDisposicion : public QObject {
 private slots:
     void ventanas_data() {
         QTest::addColumn<QString>("entrada");
-        for (const QString& e : TMenuPrincipal::entradasDePractica()) QTest::newRow(qPrintable(e)) << e;
+        for (const registro::Practica* p : registro::todas()) QTest::newRow(qPrintable(p->entrada)) << p->entrada;
     }
 
     void ventanas() {
         QFETCH(QString, entrada);
         const registro::Practica* practica = registro::porEntrada(entrada);
         QVERIFY(practica);
-        const auto& fabrica = practica->crear;
         Fuente grande(14);
-        std::unique_ptr<QDialog> d(fabrica(nullptr));
+        std::unique_ptr<QDialog> d(ayudas::abrir(*practica));
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d.get()));
         mostrarResultados(d.get());
@@ -212,7 +212,8 @@ private slots:
     void rejillasMuestranSuContenido_data() {
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<qreal>("puntos");
-        for (const QString& e : TMenuPrincipal::entradasDePractica()) {
+        for (const registro::Practica* p : registro::todas()) {
+            const QString& e = p->entrada;
             QTest::newRow(qPrintable(e + "-defecto")) << e << 0.0;
             QTest::newRow(qPrintable(e + "-14pt")) << e << 14.0;
         }
@@ -222,7 +223,7 @@ private slots:
         QFETCH(qreal, puntos);
         std::optional<Fuente> fuente;
         if (puntos > 0) fuente.emplace(puntos);
-        std::unique_ptr<QDialog> d(registro::porEntrada(entrada)->crear(nullptr));
+        std::unique_ptr<QDialog> d(ayudas::abrir(*registro::porEntrada(entrada)));
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d.get()));
         mostrarResultados(d.get());
@@ -279,8 +280,8 @@ private slots:
         QTest::addColumn<QString>("casilla");
         for (const qreal puntos : {0.0, 14.0}) {
             const QByteArray p = puntos > 0 ? "-14pt" : "-defecto";
-            for (const QString& e : TMenuPrincipal::entradasDePractica())
-                QTest::newRow(qPrintable(e + p)) << e << puntos << QString() << QString() << QString();
+            for (const registro::Practica* r : registro::todas())
+                QTest::newRow(qPrintable(r->entrada + p)) << r->entrada << puntos << QString() << QString() << QString();
             // P not prime: the key's note appears under the results.
             QTest::newRow("RSA-nota" + p) << "RSA" << puntos << "P" << "15" << QString();
             QTest::newRow("DES-hexadecimal" + p) << "DES" << puntos << "Txt_cifr_descifr" << "0123456789ABCDEF"
@@ -295,7 +296,7 @@ private slots:
         QFETCH(QString, casilla);
         std::optional<Fuente> fuente;
         if (puntos > 0) fuente.emplace(puntos);
-        std::unique_ptr<QDialog> d(registro::porEntrada(entrada)->crear(nullptr));
+        std::unique_ptr<QDialog> d(ayudas::abrir(*registro::porEntrada(entrada)));
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d.get()));
         QTest::qWait(20);
@@ -317,25 +318,19 @@ private slots:
     // sample text selected; Tab and Shift+Tab leave the step grid.
     void focoInicialYTabulador_data() {
         QTest::addColumn<QString>("entrada");
-        QTest::addColumn<QString>("primero");
-        const QMap<QString, QString> primeros = {
-            {"Exp", "a"}, {"ExpInversa", "a"}, {"MCD", "a"}, {"TestPrimalidad", "n"}, {"PostuladosGolom", "Sec"},
-            {"RegistrosRealimentacindeMasseyBerlekamp", "Sec"}, {"GeneradorGeffe", "Pol1"},
-            {"DistribucionClavesDiffieHellman", "A"}, {"Playfair", "clave"}, {"Vigenere", "clave"},
-            {"DES", "Txt_cifr_descifr"}, {"CifradodeElgamalPract10b1", "A"}, {"RSA", "Txt_cifr_descifr"},
-            {"CifradoRSAaleatorioPract11b1", "Txt_cifr_descifr"}, {"MochilaMerkleHellman", "Txt_cifr_descifr"}};
-        for (const QString& e : TMenuPrincipal::entradasDePractica()) QTest::newRow(qPrintable(e)) << e << primeros.value(e);
+        for (const registro::Practica* p : registro::todas()) QTest::newRow(qPrintable(p->entrada)) << p->entrada;
     }
     void focoInicialYTabulador() {
         QFETCH(QString, entrada);
-        QFETCH(QString, primero);
-        std::unique_ptr<QDialog> d(registro::porEntrada(entrada)->crear(nullptr));
+        const registro::Practica& p = *registro::porEntrada(entrada);
+        QVERIFY2(!p.primero.isEmpty(), "the record names the window's first field");
+        std::unique_ptr<QDialog> d(ayudas::abrir(p));
         d->show();
         QApplication::setActiveWindow(d.get());
         QVERIFY(QTest::qWaitForWindowActive(d.get()));
         QWidget* foco = QApplication::focusWidget();
         QVERIFY(foco);
-        QCOMPARE(foco->objectName(), primero);
+        QCOMPARE(foco->objectName(), p.primero);
         QString texto, seleccion;
         if (auto* l = qobject_cast<QLineEdit*>(foco)) texto = l->text(), seleccion = l->selectedText();
         else if (auto* c = qobject_cast<CampoLargo*>(foco)) texto = c->text(), seleccion = c->selectedText();

@@ -5,6 +5,7 @@
 // take the same width.
 #include "shell/Aplicacion.h"
 #include "shell/P00_MenuPrincipal.h"
+#include "shell/Ayudas.h"
 #include "shell/Registro.h"
 #include "widgets/StringGrid.h"
 
@@ -60,7 +61,7 @@ private slots:
         comprobarEstilos(&menu, cuenta);
         if (QTest::currentTestFailed()) return;
         for (const registro::Practica* practica : registro::todas()) {
-            std::unique_ptr<QDialog> ventana(practica->crear(nullptr));
+            std::unique_ptr<QDialog> ventana(ayudas::abrir(*practica));
             ventana->show();
             comprobarEstilos(ventana.get(), cuenta);
             if (QTest::currentTestFailed()) return;

@@ -3,6 +3,7 @@
 // byte group and polynomial term whole, the Vigenere trace all there, page
 // numbers on every page); the question before a job over the thresholds and
 // the progress dialog that stops one.
+#include "AbrirVentana.h"
 #include "MessageCatcher.h"
 #include "classical/Form05_Vigenere.h"
 #include "des/Form09_DES.h"
@@ -25,7 +26,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <set>
@@ -58,7 +58,7 @@ QString imprimirVentana(QWidget* w, const QString& pdf) {
         p.setOutputFileName(pdf);
         return true;
     });
-    impresion::imprimirTabla(ayudas::rejillaDe(w));
+    impresion::imprimirTabla(rejillaDe(w), registroDe(w));
     return pdf;
 }
 
@@ -110,7 +110,7 @@ private slots:
         TForm09_DES w;
         w.show();
         pulsar(&w, "Cifrar");
-        StringGrid* g = ayudas::rejillaDe(&w);
+        StringGrid* g = rejillaDe(&w);
         std::set<QString> grupos;
         static const QRegularExpression ocho(QStringLiteral("\\b[01]{8}\\b"));
         for (int f = 0; f < g->rowCount(); ++f)
@@ -195,14 +195,14 @@ private slots:
         QVERIFY(preguntas[0].primeras >= 1 && preguntas[0].primeras < preguntas[0].filas);
         QVERIFY(!QFile::exists(ruta("grande.pdf")));
         guardado::setElegirArchivo([this](QWidget*) { return ruta("grande.csv"); });
-        guardado::guardarTabla(ayudas::rejillaDe(&w));
+        guardado::guardarTabla(rejillaDe(&w), registroDe(&w));
         QCOMPARE(preguntas.size(), 2);
         QVERIFY(preguntas[1].tamano.endsWith(QStringLiteral("MB")));
         QVERIFY(!QFile::exists(ruta("grande.csv")));
 
         // The first rows only: the file holds that many rows.
         respuesta = trabajoGrande::Eleccion::primeras;
-        guardado::guardarTabla(ayudas::rejillaDe(&w));
+        guardado::guardarTabla(rejillaDe(&w), registroDe(&w));
         QCOMPARE(leer(ruta("grande.csv")).count(QLatin1String("\r\n")), preguntas[2].primeras);
         QVERIFY(leer(ruta("grande.csv")).size() <= 2000 + 200);
         imprimirVentana(&w, ruta("grande.pdf"));
@@ -223,19 +223,20 @@ private slots:
             viejo.write("antiguo");
         }
         const QStringList antes = QDir(dir.path()).entryList(QDir::Files);
+        // The student cancels once the job is under way.
         Qt::WindowModality modalidad = Qt::NonModal;
-        QTimer vigia;
-        QObject::connect(&vigia, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible()) {
-                    modalidad = p->windowModality();
-                    p->cancel();
-                }
+        qint64 cancelada = -1;
+        trabajoGrande::setAlAvanzar([&](QProgressDialog& p, qint64 hecho) {
+            modalidad = p.windowModality();
+            if (hecho >= 1000 && cancelada < 0) {
+                p.cancel();
+                cancelada = hecho;
+            }
         });
-        vigia.start(20);
         guardado::setElegirArchivo([this](QWidget*) { return ruta("tabla.csv"); });
         guardado::guardarTabla(&g);
-        vigia.stop();
+        trabajoGrande::setAlAvanzar({});
+        QVERIFY(cancelada >= 0);
         QCOMPARE(modalidad, Qt::ApplicationModal);
         QCOMPARE(leer(ruta("tabla.csv")), QStringLiteral("antiguo"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), antes);  // no temporary file left behind
@@ -250,15 +251,12 @@ private slots:
         ventana.show();
         trabajoGrande::umbrales().paginas = 1'000'000;  // no question: straight to the progress dialog
         bool cancelada = false;
-        QTimer vigia;
-        QObject::connect(&vigia, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible()) {
-                    p->cancel();
-                    cancelada = true;
-                }
+        trabajoGrande::setAlAvanzar([&](QProgressDialog& p, qint64 hecho) {
+            if (hecho >= 100 && !cancelada) {
+                p.cancel();
+                cancelada = true;
+            }
         });
-        vigia.start(20);
         MessageCatcher mensajes;
         impresion::setPrepararImpresora([this](QPrinter& p, QWidget*) {
             p.setOutputFormat(QPrinter::PdfFormat);
@@ -266,7 +264,7 @@ private slots:
             return true;
         });
         impresion::imprimirTabla(&g);
-        vigia.stop();
+        trabajoGrande::setAlAvanzar({});
         QVERIFY(cancelada);
         QCOMPARE(mensajes.texts, QStringList{});
         QVERIFY(paginasDe(ruta("larga.pdf")).size() < 1000);

@@ -7,7 +7,10 @@
 #include "Teclado.h"
 #include "shell/EstadoVentana.h"
 #include "shell/Impresion.h"
+#include "shell/Ayudas.h"
+#include "shell/PanelPasos.h"
 #include "shell/Registro.h"
+#include "shell/VistaPasos.h"
 #include "shell/VistaPractica.h"
 #include "widgets/StringGrid.h"
 #include "widgets/TablaPractica.h"
@@ -16,6 +19,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -30,7 +34,7 @@ namespace {
 std::unique_ptr<QDialog> abrir(const QString& ventana) {
     const registro::Practica* p = registro::porVentana(ventana);
     if (!p) return nullptr;
-    std::unique_ptr<QDialog> w(p->crear(nullptr));
+    std::unique_ptr<QDialog> w(ayudas::abrir(*p));
     w->show();
     QApplication::setActiveWindow(w.get());
     (void)QTest::qWaitForWindowActive(w.get());
@@ -95,9 +99,10 @@ QString pdfATexto(const QString& pdf) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-const QStringList kConPractica = {"Form01_Exp",      "Form02_MCD",   "Form02b_ExpInverso", "Form03_TestPimalidad",
-                                  "Form05_Vigenere", "Form06_Golom", "Form07_Massey",      "Form09_DES",
-                                  "Form11_RSA",      "Form11b_RSA_Aleat", "Form12_Mochila"};
+// The numbered exercises a record gives, on the trace or on the text.
+std::function<pasos::Campos(std::uint64_t)> ejercicioDe(const registro::Practica& r) {
+    return r.practica && r.practica->ejercicio ? r.practica->ejercicio : r.ejercicio;
+}
 
 } // namespace
 
@@ -110,7 +115,8 @@ private slots:
     // others empty.
     void cadaVentana_data() {
         QTest::addColumn<QString>("ventana");
-        for (const QString& v : kConPractica) QTest::newRow(qPrintable(v)) << v;
+        for (const registro::Practica* r : registro::todas())
+            if ((r->plantilla || r->practica) && !r->rejilla.isEmpty()) QTest::newRow(qPrintable(r->ventana)) << r->ventana;
     }
     void cadaVentana() {
         QFETCH(QString, ventana);
@@ -118,9 +124,9 @@ private slots:
         auto w = abrir(ventana);
         QVERIFY(w);
         const registro::Practica& r = *registro::porVentana(ventana);
-        QVERIFY(r.plantilla);
-        QCOMPARE(bool(r.ejercicio), ventana != QLatin1String("Form11b_RSA_Aleat"));
-        teclear(w.get(), (r.ejercicio ? r.ejercicio : registro::porVentana("Form11_RSA")->ejercicio)(4711));
+        QVERIFY(r.plantilla || r.practica);
+        QCOMPARE(bool(ejercicioDe(r)), ventana != QLatin1String("Form11b_RSA_Aleat"));
+        teclear(w.get(), (ejercicioDe(r) ? ejercicioDe(r) : ejercicioDe(*registro::porVentana("Form11_RSA")))(4711));
         QApplication::processEvents();
         auto* g = w->findChild<StringGrid*>(r.rejilla);
         const bool rejillaVisible = g->isVisible();
@@ -157,6 +163,72 @@ private slots:
         QApplication::processEvents();
         QVERIFY(!t->isVisible());
         QCOMPARE(g->isVisible(), rejillaVisible);
+    }
+
+    // Practice started again and again, then the window's main action: the
+    // window's own grid is back, as after any computation.
+    void empezarDeNuevoDevuelveLaRejilla_data() { cadaVentana_data(); }
+    void empezarDeNuevoDevuelveLaRejilla() {
+        QFETCH(QString, ventana);
+        MessageCatcher mensajes;
+        auto w = abrir(ventana);
+        const registro::Practica& r = *registro::porVentana(ventana);
+        teclear(w.get(), (ejercicioDe(r) ? ejercicioDe(r) : ejercicioDe(*registro::porVentana("Form11_RSA")))(4711));
+        auto* g = w->findChild<StringGrid*>(r.rejilla);
+        for (int vez = 0; vez < 3; ++vez) pulsar(w.get(), "Practicar");
+        QVERIFY(tablaDe(w.get())->isVisible());
+        pulsar(w.get(), qPrintable(r.principal));
+        QApplication::processEvents();
+        QVERIFY2(mensajes.texts.isEmpty(), qPrintable(mensajes.texts.join('\n')));
+        QVERIFY(!tablaDe(w.get())->isVisible());
+        QVERIFY(g->isVisible());
+        QVERIFY(g->lastRowWithText() >= (g->hasFixedHeaderRow() ? 1 : 0));
+    }
+
+    // Loading a numbered exercise over a computation: the fields are typed as
+    // the student would (a memo the exercise does not give emptied), the
+    // explanation line is emptied, and a result the window keeps on screen
+    // gets the note that it is of the earlier data, until the next computation.
+    void cargarEmpiezaDeCero_data() {
+        QTest::addColumn<QString>("ventana");
+        for (const registro::Practica* r : registro::todas())
+            if ((r->plantilla || r->practica) && !r->rejilla.isEmpty() && ejercicioDe(*r)) QTest::newRow(qPrintable(r->ventana)) << r->ventana;
+    }
+    void cargarEmpiezaDeCero() {
+        QFETCH(QString, ventana);
+        MessageCatcher mensajes;
+        auto w = abrir(ventana);
+        const registro::Practica& r = *registro::porVentana(ventana);
+        auto* numero = w->findChild<QLineEdit*>("NumeroEjercicio");
+        numero->setText("4711");
+        QTest::keyClick(numero, Qt::Key_Return);
+        pulsar(w.get(), qPrintable(r.principal));
+        auto* panel = w->findChild<PanelPasos*>();
+        QVERIFY(panel);
+        panel->siguiente();
+        QVERIFY(!panel->explicacion()->text().isEmpty());
+        numero->setText("12");
+        QTest::keyClick(numero, Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY2(mensajes.texts.isEmpty(), qPrintable(mensajes.texts.join('\n')));
+        const pasos::Campos campos = ejercicioDe(r)(12);
+        for (const auto& [nombre, texto] : campos)
+            QCOMPARE(estado_ventana::textoDe(w->findChild<QWidget*>(QString::fromStdString(nombre))), texto);
+        for (const registro::Campo& c : r.campos)
+            if (auto* memo = w->findChild<QPlainTextEdit*>(c.nombre); memo && pasos::campo(campos, c.nombre.toStdString()).empty())
+                QVERIFY2(memo->toPlainText().isEmpty(), qPrintable(c.nombre));
+        QCOMPARE(panel->explicacion()->text(), QString());
+        QCOMPARE(nota(w.get()), QStringLiteral("Ejercicio nº 12"));
+        bool guardados = false;
+        for (const registro::Resultado& res : r.resultados)
+            if (auto* l = w->findChild<QLabel*>(res.nombre); l && l->isVisible() && !l->text().trimmed().isEmpty()) guardados = true;
+        auto* anterior = w->findChild<QLabel*>("NotaDatosAnteriores");
+        QCOMPARE(anterior && anterior->isVisible(), guardados);
+        // The number-theory result label stays until the next computation.
+        if (ventana == QLatin1String("Form01_Exp")) QVERIFY(guardados);
+        pulsar(w.get(), qPrintable(r.principal));
+        QApplication::processEvents();
+        QVERIFY(!anterior || !anterior->isVisible());
     }
 
     // Numbers: fast exponentiation, wrong and right values, a hint with its
@@ -250,7 +322,7 @@ private slots:
     void des() {
         MessageCatcher mensajes;
         auto w = abrir("Form09_DES");
-        teclear(w.get(), registro::porVentana("Form09_DES")->ejercicio(12));
+        teclear(w.get(), ejercicioDe(*registro::porVentana("Form09_DES"))(12));
         pulsar(w.get(), "Practicar");
         TablaPractica* t = tablaDe(w.get());
         QVERIFY(t->isVisible());
@@ -286,7 +358,7 @@ private slots:
     void datosDelAzar() {
         MessageCatcher mensajes;
         auto w = abrir("Form11b_RSA_Aleat");
-        pasos::Campos campos = registro::porVentana("Form11_RSA")->ejercicio(3);
+        pasos::Campos campos = ejercicioDe(*registro::porVentana("Form11_RSA"))(3);
         for (auto& [nombre, texto] : campos)
             if (nombre == "P" || nombre == "Q" || nombre == "E") texto.clear();
         teclear(w.get(), campos);
@@ -308,10 +380,10 @@ private slots:
         const auto n = numero->text().toULongLong(&ok);
         QVERIFY(ok && n >= 1);
         auto campos = [&] { return estado_ventana::estadoDe(w.get(), nullptr, {"a", "b"}, {}, 0).campos; };
-        QCOMPARE(campos(), r.ejercicio(n));
+        QCOMPARE(campos(), ejercicioDe(r)(n));
         numero->setText("4711");
         QCOMPARE(loQuePulsaEnter(numero), QString());
-        QCOMPARE(campos(), r.ejercicio(4711));
+        QCOMPARE(campos(), ejercicioDe(r)(4711));
         QVERIFY(mensajes.texts.isEmpty());
         // After the window's own controls in the tab order, none of them the
         // default button.
@@ -335,11 +407,14 @@ private slots:
         pulsar(w.get(), "Practicar");
         pulsar(w.get(), "VerSolucion");
         TablaPractica* t = tablaDe(w.get());
-        const auto propias = registro::porVentana("Form03_TestPimalidad")
-                                 ->solucionNumerada(77, registro::porVentana("Form03_TestPimalidad")->ejercicio(77));
-        QVERIFY(propias);
-        QCOMPARE(t->rowCount(), static_cast<int>(propias->size()));
-        for (int f = 0; f < t->rowCount(); ++f) QCOMPARE(t->respuesta(f, 0).toStdString(), (*propias)[static_cast<std::size_t>(f)][0]);
+        const registro::Practica& r = *registro::porVentana("Form03_TestPimalidad");
+        QVERIFY(r.practica);
+        const traza::Traza s = r.practica->resolver(ejercicioDe(r)(77), 77);
+        pasos::Celdas propias;
+        for (std::size_t f = 0; f < static_cast<std::size_t>(vista_pasos::filasConTexto(s)); ++f) propias.push_back({s.celda(f, 0).texto});
+        QVERIFY(!propias.empty());
+        QCOMPARE(t->rowCount(), static_cast<int>(propias.size()));
+        for (int f = 0; f < t->rowCount(); ++f) QCOMPARE(t->respuesta(f, 0).toStdString(), propias[static_cast<std::size_t>(f)][0]);
     }
 
     // The sheet: the caption and the numbers, every exercise's inputs with
@@ -373,7 +448,7 @@ private slots:
             const QString titulo = QStringLiteral("Ejercicio nº %1").arg(n);
             QVERIFY(enunciados.contains(titulo));
             QVERIFY(resueltas.contains(titulo));
-            const auto campos = r.ejercicio(n);
+            const auto campos = ejercicioDe(r)(n);
             // The inputs, and in the solutions the window's result line.
             QVERIFY(enunciados.contains("N: " + QString::fromStdString(pasos::campo(campos, "n"))));
             auto v = abrir("Form01_Exp");

@@ -21,75 +21,40 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 
 class TestRegistro : public QObject {
     Q_OBJECT
 
-    struct Entrada {
-        const char* entrada;  // the menu entry's objectName
-        const char* ventana;  // the window's objectName
-        const char* titulo;   // its caption
-        const char* volver;   // the button that returns to the menu
-    };
-    static constexpr Entrada kEntradas[] = {
-        {"Exp", "Form01_Exp", "EXPONENCIACIÓN RÁPIDA", "Menu_principal"},
-        {"ExpInversa", "Form02b_ExpInverso", "INVERSOS", "Menu_principal"},
-        {"MCD", "Form02_MCD", "MÁXIMO COMÚN DIVISOR (A, B)", "Menu_principal"},
-        {"TestPrimalidad", "Form03_TestPimalidad", "TEST DE PRIMALIDAD DE LEHMAN-PERALTA", "Menu_principal"},
-        {"PostuladosGolom", "Form06_Golom", "POSTULADOS  DE  GOLOMB", "Menu_principal"},
-        {"RegistrosRealimentacindeMasseyBerlekamp", "Form07_Massey", "ALGORITMO DE MASSEY-BERLEKAMP", "Menu_principal"},
-        {"GeneradorGeffe", "Form08_Geffe", "GENERADOR DE GEFFE", "Menu_ant"},
-        {"DistribucionClavesDiffieHellman", "Form10_Diffie", "DIFFIE-HELLMAN", "Menu_principal"},
-        {"Playfair", "Form04_Playfair", "CIFRADO DE PLAYFAIR", "Menu_principal"},
-        {"Vigenere", "Form05_Vigenere", "CIFRADO DE VIGENERE", "Menu_principal"},
-        {"DES", "Form09_DES", "DES", "Menu_principal"},
-        {"CifradodeElgamalPract10b1", "Form10b_Elgamal", "ELGAMAL", "Menu_principal"},
-        {"RSA", "Form11_RSA", "RSA", "Menu_principal"},
-        {"CifradoRSAaleatorioPract11b1", "Form11b_RSA_Aleat", "RSA", "Menu_principal"},
-        {"MochilaMerkleHellman", "Form12_Mochila", "MOCHILA DE MERKLE Y HELLMAN", "Menu_principal"},
-    };
-
 private slots:
-    void laTablaEsElMenuEntero() {
-        QStringList entradas;
-        for (const Entrada& e : kEntradas) entradas << QString::fromUtf8(e.entrada);
-        QCOMPARE(entradas, TMenuPrincipal::entradasDePractica());
-    }
-
+    // Every exercise entry of the menu has its record, and every record an
+    // entry of the menu.
     void losRegistrosSonLasEntradasDelMenu() {
-        QStringList registradas, tabla;
+        QStringList registradas;
         for (const registro::Practica* p : registro::todas()) registradas << p->entrada;
-        for (const Entrada& e : kEntradas) tabla << QString::fromUtf8(e.entrada);
+        QStringList menu = TMenuPrincipal::entradasDePractica();
         std::sort(registradas.begin(), registradas.end());
-        std::sort(tabla.begin(), tabla.end());
-        QCOMPARE(registradas, tabla);
-        for (const Entrada& e : kEntradas)
-            QCOMPARE(registro::porEntrada(QString::fromUtf8(e.entrada))->ventana, QString::fromUtf8(e.ventana));
+        std::sort(menu.begin(), menu.end());
+        QCOMPARE(registradas, menu);
     }
 
     void abreYCierraSuVentana_data() {
         QTest::addColumn<QString>("entrada");
-        QTest::addColumn<QString>("ventana");
-        QTest::addColumn<QString>("titulo");
-        QTest::addColumn<QString>("volver");
-        for (const Entrada& e : kEntradas)
-            QTest::newRow(e.entrada) << QString::fromUtf8(e.entrada) << QString::fromUtf8(e.ventana)
-                                     << QString::fromUtf8(e.titulo) << QString::fromUtf8(e.volver);
+        for (const registro::Practica* p : registro::todas()) QTest::newRow(qPrintable(p->entrada)) << p->entrada;
     }
     void abreYCierraSuVentana() {
         QFETCH(QString, entrada);
-        QFETCH(QString, ventana);
-        QFETCH(QString, titulo);
-        QFETCH(QString, volver);
+        const registro::Practica* p = registro::porEntrada(entrada);
+        QVERIFY(p);
+        QVERIFY(p->crear);
+        const QString titulo = std::unique_ptr<QDialog>(p->crear(nullptr))->windowTitle();
+        QVERIFY(!titulo.isEmpty());
         TMenuPrincipal menu;
         menu.show();
         auto* accion = menu.findChild<QAction*>(entrada);
         QVERIFY(accion);
         QVERIFY(accion->isEnabled());
 
-        const registro::Practica* p = registro::porEntrada(entrada);
-        QVERIFY(p);
-        QVERIFY(p->crear);
         QVERIFY2(QFile(p->ayuda).size() > 0, qPrintable(p->ayuda));
 
         QString abierta, caption, ayuda;
@@ -105,8 +70,7 @@ private slots:
             // The record's tooltip, followed by the field's limit where it has one.
             for (const registro::Campo& c : p->campos) {
                 const QWidget* w = d->findChild<QWidget*>(c.nombre);
-                const limites::Limite* l = limites::de(p->ventana.toStdString(), c.nombre.toStdString());
-                const QString esperada = l ? c.ayuda + QLatin1Char(' ') + QString::fromStdString(limites::frase(*l)) : c.ayuda;
+                const QString esperada = c.limite > 0 ? c.ayuda + QLatin1Char(' ') + QString::fromStdString(limites::frase(c.limite, c.unidad)) : c.ayuda;
                 if (!w || c.ayuda.isEmpty() || w->toolTip().replace(QLatin1Char('\n'), QLatin1Char(' ')) != esperada) faltan << "tooltip " + c.nombre;
             }
             for (const registro::Resultado& r : p->resultados)
@@ -115,7 +79,7 @@ private slots:
             if (!QTest::qWaitForWindowActive(d)) faltan << "active window";
             QTest::keyClick(d, Qt::Key_F1);
             if (auto* pagina = d->findChild<QTextBrowser*>(QStringLiteral("TextoAyuda"))) ayuda = pagina->toPlainText();
-            auto* boton = d->findChild<QAbstractButton*>(volver);
+            auto* boton = d->findChild<QAbstractButton*>(p->cerrar);
             hayBoton = boton != nullptr;
             if (boton)
                 boton->click();
@@ -123,18 +87,18 @@ private slots:
                 d->close();
         });
         accion->trigger();
-        QCOMPARE(abierta, ventana);
+        QCOMPARE(abierta, p->ventana);
         QCOMPARE(caption, titulo);
         QCOMPARE(faltan, QStringList{});
         QFile pagina(p->ayuda);
         QVERIFY(pagina.open(QIODevice::ReadOnly));
         // The page shown is the record's, with the limits of the window's fields.
         QTextDocument esperada;
-        esperada.setHtml(VentanaAyuda::conLimites(QString::fromUtf8(pagina.readAll()), p->ventana));
+        esperada.setHtml(VentanaAyuda::conLimites(QString::fromUtf8(pagina.readAll()), *p));
         QCOMPARE(ayuda, esperada.toPlainText());
         QVERIFY(modal);
         QVERIFY(menuOculto);
-        QVERIFY2(hayBoton, qPrintable(volver));
+        QVERIFY2(hayBoton, qPrintable(p->cerrar));
         QVERIFY2(dialogo.isNull(), "the window is destroyed on closing");
         QVERIFY(menu.isVisible());
     }

@@ -4,6 +4,7 @@
 #include "MessageCatcher.h"
 #include "platform/CodePage1252.h"
 #include "shell/Aplicacion.h"
+#include "shell/Ayudas.h"
 #include "shell/Registro.h"
 #include "widgets/Mensajes.h"
 #include "shell/P00_MenuPrincipal.h"
@@ -361,7 +362,7 @@ private slots:
         for (const QString& entrada : TMenuPrincipal::entradasDePractica()) {
             const registro::Practica* practica = registro::porEntrada(entrada);
             if (!practica) continue;
-            std::unique_ptr<QDialog> ventana(practica->crear(nullptr));
+            std::unique_ptr<QDialog> ventana(ayudas::abrir(*practica));
             QVERIFY2(ventana->windowIcon().cacheKey() == icono.cacheKey(), qPrintable(ventana->objectName()));
             ++ventanas;
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and printing the step tables, the F1 help and the field tooltips,
 // driven through real windows.
+#include "AbrirVentana.h"
 #include "MessageCatcher.h"
 #include "des/Form09_DES.h"
 #include "numtheory/Form01_Exp.h"
@@ -152,14 +153,14 @@ class TestTablas : public QObject {
 
     // Saves the window's grid as CSV and as HTML and reads both back.
     void guardaYSeLee(QWidget* w) {
-        StringGrid* g = ayudas::rejillaDe(w);
+        StringGrid* g = rejillaDe(w);
         QVERIFY(g);
         const auto esperado = celdas(*g);
         QVERIFY(esperado.size() > 2);
         const QString nombre = w->objectName();
-        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(w), ruta(nombre + ".csv")), QString());
+        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(w, registroDe(w)), ruta(nombre + ".csv")), QString());
         QCOMPARE(leerCsv(leer(ruta(nombre + ".csv"))), esperado);
-        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(w), ruta(nombre + ".HTML")), QString());
+        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(w, registroDe(w)), ruta(nombre + ".HTML")), QString());
         const QString html = leer(ruta(nombre + ".HTML"));
         QVERIFY(html.contains(QStringLiteral("<h1>") + w->windowTitle().toHtmlEscaped() + QStringLiteral("</h1>")));
         QCOMPARE(leerHtml(html), esperado);
@@ -206,8 +207,8 @@ private slots:
             {"CifradoRSAaleatorioPract11b1", "Cifrado RSA aleatorio"},
         };
         for (auto [entrada, nombre] : casos) {
-            std::unique_ptr<QDialog> w(registro::porEntrada(QLatin1String(entrada))->crear(nullptr));
-            QCOMPARE(ayudas::nombrePropuesto(w.get()), QString::fromUtf8(nombre));
+            std::unique_ptr<QDialog> w(ayudas::abrir(*registro::porEntrada(QLatin1String(entrada))));
+            QCOMPARE(ayudas::nombrePropuesto(w.get(), registroDe(w.get())), QString::fromUtf8(nombre));
         }
     }
 
@@ -217,14 +218,14 @@ private slots:
         escribir(&w, "n", "97");
         escribir(&w, "fracc", "25");
         pulsar(&w, "Calc_expresion");
-        StringGrid* g = ayudas::rejillaDe(&w);
+        StringGrid* g = rejillaDe(&w);
         QVERIFY(!g->hasFixedHeaderRow());
         QVERIFY(g->cell(0, 0).contains(QStringLiteral("^48 = ")));  // the grid itself keeps no header
-        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(&w), ruta("lehman.csv")), QString());
+        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(&w, registroDe(&w)), ruta("lehman.csv")), QString());
         const auto filas = leerCsv(leer(ruta("lehman.csv")));
         QCOMPARE(filas.front(), QStringList{"Base a: a^((N-1)/2) (mod N)"});
         QCOMPARE(filas.mid(1), celdas(*g));
-        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(&w), ruta("lehman.html")), QString());
+        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(&w, registroDe(&w)), ruta("lehman.html")), QString());
         QVERIFY(leer(ruta("lehman.html")).contains(QStringLiteral("<thead><tr><th>Base a: a^((N-1)/2) (mod N)</th>")));
     }
 
@@ -286,11 +287,11 @@ private slots:
         sec.truncate(100000);
         escribir(&w, "Sec", sec);
         pulsar(&w, "Calcular");
-        StringGrid* g = ayudas::rejillaDe(&w);
+        StringGrid* g = rejillaDe(&w);
         QCOMPARE(g->rowCount(), 100001 + 1);
         for (tabla::Formato formato : {tabla::Formato::csv, tabla::Formato::html}) {
             Contador c;
-            QVERIFY(tabla::escribir(c, *g, ayudas::encabezadoDe(&w), formato));
+            QVERIFY(tabla::escribir(c, *g, ayudas::encabezadoDe(&w, registroDe(&w)), formato));
             QVERIFY(c.total > 2'000'000);
             QVERIFY2(c.mayor < 4096, "one write holds a single row, never the whole text");
         }
@@ -307,11 +308,12 @@ private slots:
         QFile archivo(ruta("soy_un_archivo"));
         QVERIFY(archivo.open(QIODevice::WriteOnly));
         archivo.close();
-        TForm01_Exp w;
+        const auto abierta = abrirVentana<TForm01_Exp>("Form01_Exp");
+        TForm01_Exp& w = *abierta;
         w.show();
         exponenciar(&w, "3", "5", "7");
         const QString destino = ruta("soy_un_archivo/tabla.csv");
-        const QString error = tabla::guardar(*ayudas::rejillaDe(&w), {}, destino);
+        const QString error = tabla::guardar(*rejillaDe(&w), {}, destino);
         QVERIFY(error.startsWith(QStringLiteral("ERROR : No se ha podido guardar la tabla en «")));
         QVERIFY(error.contains(QDir::toNativeSeparators(destino)));
         QVERIFY(!QFile::exists(destino));
@@ -328,10 +330,11 @@ private slots:
     }
 
     void menuDeLaRejillaYAtajosDeLaVentana() {
-        TForm01_Exp w;
+        const auto abierta = abrirVentana<TForm01_Exp>("Form01_Exp");
+        TForm01_Exp& w = *abierta;
         w.show();
         exponenciar(&w, "2", "10", "1000");
-        StringGrid* g = ayudas::rejillaDe(&w);
+        StringGrid* g = rejillaDe(&w);
 
         // Ctrl+S from a field: the chosen file holds the table; nothing is
         // written when the student cancels.
@@ -349,7 +352,7 @@ private slots:
         impresion::setPrepararImpresora([&](QPrinter& p, QWidget* padre) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(ruta("tabla.pdf"));
-            visto = ayudas::encabezadoDe(padre);
+            visto = ayudas::encabezadoDe(padre, registroDe(padre));
             return true;
         });
         QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
@@ -390,16 +393,10 @@ private slots:
     }
 
     void cadaVentanaTieneSuAyudaYCadaCampoSuTooltip() {
-        const char* entradas[] = {"Exp", "MCD", "ExpInversa", "TestPrimalidad", "Playfair", "Vigenere", "PostuladosGolom",
-                                  "RegistrosRealimentacindeMasseyBerlekamp", "GeneradorGeffe", "DES",
-                                  "DistribucionClavesDiffieHellman", "CifradodeElgamalPract10b1", "RSA",
-                                  "CifradoRSAaleatorioPract11b1", "MochilaMerkleHellman"};
-        QSet<QString> ventanas;
-        for (const char* entrada : entradas) {
-            std::unique_ptr<QDialog> w(registro::porEntrada(QLatin1String(entrada))->crear(nullptr));
+        for (const registro::Practica* p : registro::todas()) {
+            std::unique_ptr<QDialog> w(ayudas::abrir(*p));
             w->show();
-            ventanas << w->objectName();
-            QVERIFY2(QFile::exists(VentanaAyuda::pagina(w->objectName())), entrada);
+            QVERIFY2(QFile::exists(p->ayuda), qPrintable(p->ventana));
             for (QWidget* c : w->findChildren<QWidget*>()) {
                 const bool campo = qobject_cast<QLineEdit*>(c) || qobject_cast<QPlainTextEdit*>(c) ||
                                    qobject_cast<CampoLargo*>(c) || qobject_cast<QCheckBox*>(c);
@@ -408,11 +405,9 @@ private slots:
                     QVERIFY2(!c->toolTip().isEmpty(), qPrintable(w->objectName() + "." + c->objectName()));
             }
         }
-        QCOMPARE(ventanas.size(), 15);
     }
 
     void f1AbreLaAyudaDeCadaVentanaYCadaCampoTieneSuAyuda() {
-        QCOMPARE(registro::todas().size(), std::size_t{15});
         for (const registro::Practica* f : registro::todas()) {
             QFile pagina(f->ayuda);
             QVERIFY2(pagina.open(QIODevice::ReadOnly), qPrintable(f->ayuda));
@@ -420,7 +415,9 @@ private slots:
             QVERIFY2(html.contains(QStringLiteral("Ejemplo")), qPrintable(f->ayuda));
             for (const registro::Campo& c : f->campos) QVERIFY(!c.ayuda.isEmpty());
         }
-        TForm11_RSA w;
+        const registro::Practica& rsa = *registro::porVentana("Form11_RSA");
+        std::unique_ptr<QDialog> abierta(ayudas::abrir(rsa));
+        QDialog& w = *abierta;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(w.findChild<QWidget*>("Txt_cifr_descifr"), Qt::Key_F1);  // a long-text field
@@ -432,11 +429,9 @@ private slots:
         QTest::keyClick(w.findChild<QWidget*>("E"), Qt::Key_F1);  // a line edit
         QCOMPARE(w.findChildren<QDialog*>("Ayuda").size(), 1);  // brought to the front, not opened twice
         // The record's tooltip, then the field's limit where it has one.
-        for (const registro::Campo& c : registro::porVentana("Form11_RSA")->campos) {
-            const limites::Limite* l = limites::de("Form11_RSA", c.nombre.toStdString());
+        for (const registro::Campo& c : rsa.campos)
             QCOMPARE(w.findChild<QWidget*>(c.nombre)->toolTip().replace(QLatin1Char('\n'), QLatin1Char(' ')),
-                     l ? c.ayuda + QLatin1Char(' ') + QString::fromStdString(limites::frase(*l)) : c.ayuda);
-        }
+                     c.limite > 0 ? c.ayuda + QLatin1Char(' ') + QString::fromStdString(limites::frase(c.limite, c.unidad)) : c.ayuda);
     }
 };
 

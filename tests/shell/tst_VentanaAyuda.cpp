@@ -64,7 +64,7 @@ private slots:
     // characters (a single long word aside).
     void ningunaAyudaDeVentanaEsUnaLineaLarga() {
         for (const registro::Practica* p : registro::todas()) {
-            std::unique_ptr<QDialog> w(p->crear(nullptr));
+            std::unique_ptr<QDialog> w(ayudas::abrir(*p));
             w->show();
             for (const QWidget* c : w->findChildren<QWidget*>())
                 for (const QString& l : c->toolTip().split(QLatin1Char('\n')))

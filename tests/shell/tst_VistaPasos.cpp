@@ -5,10 +5,12 @@
 #include "MessageCatcher.h"
 #include "classical/FormTraza.h"
 #include "Teclado.h"
+#include "VentanaTrazada.h"
 #include "shell/EstadoVentana.h"
 #include "shell/PanelPasos.h"
 #include "shell/VentanaCalculo.h"
 #include "shell/VentanaPractica.h"
+#include "shell/Ayudas.h"
 #include "shell/Registro.h"
 #include "shell/VistaPasos.h"
 #include "widgets/StringGrid.h"
@@ -33,7 +35,7 @@ namespace {
 QDialog* abrir(const char* entrada) {
     const registro::Practica* p = registro::porEntrada(QString::fromLatin1(entrada));
     if (!p) return nullptr;
-    QDialog* w = p->crear(nullptr);
+    QDialog* w = ayudas::abrir(*p);
     w->show();
     QApplication::setActiveWindow(w);
     if (!QTest::qWaitForWindowActive(w)) return w;
@@ -276,22 +278,9 @@ private slots:
     void ordenDeTabulacionYBotonPorDefecto_data() {
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QString>("porDefecto");
-        const char* tabla[][2] = {{"Exp", "Calc_expresion"},
-                                  {"MCD", "Calc_expresion"},
-                                  {"ExpInversa", "Calc_expresion"},
-                                  {"TestPrimalidad", "Calc_expresion"},
-                                  {"Playfair", "Cifrar"},
-                                  {"Vigenere", "Cifrar"},
-                                  {"PostuladosGolom", "Comprobar"},
-                                  {"RegistrosRealimentacindeMasseyBerlekamp", "Calcular"},
-                                  {"GeneradorGeffe", "Calcular"},
-                                  {"DES", "Cifrar"},
-                                  {"DistribucionClavesDiffieHellman", "Calcular"},
-                                  {"CifradodeElgamalPract10b1", "Descifrar"},
-                                  {"RSA", "Cifrar"},
-                                  {"CifradoRSAaleatorioPract11b1", "Cifrar"},
-                                  {"MochilaMerkleHellman", "Cifrar"}};
-        for (const auto& fila : tabla) QTest::newRow(fila[0]) << fila[0] << fila[1];
+        // Every record, the test's own window aside.
+        for (const registro::Practica* r : registro::todas())
+            if (r->ventana != QLatin1String("PruebaTrazada")) QTest::newRow(qPrintable(r->ventana)) << r->entrada << r->principal;
     }
     void ordenDeTabulacionYBotonPorDefecto() {
         QFETCH(QString, entrada);
@@ -602,6 +591,85 @@ private slots:
             }
         }
         QCOMPARE(mensajes.texts, QStringList{});
+    }
+
+    // A record with the typed groups is explained from the trace its window
+    // publishes: the steps are the rows of the trace's table, each read by
+    // value (the grid shows x as "0010", the explanation says 10); "Ver
+    // cálculo" is built from the trace's row; another trace ends the stepping.
+    void losPasosLeenLaTrazaDeLaVentana() {
+        MessageCatcher mensajes;
+        std::unique_ptr<QDialog> w(abrir("PruebaTrazada"));
+        auto* v = dynamic_cast<prueba_trazada::Ventana*>(w.get());
+        QVERIFY(v);
+        pulsar(v, "calcular");
+        QCOMPARE(v->g->cell(1, 1), QString("0010"));
+        auto* panel = v->findChild<PanelPasos*>();
+        pulsar(v, "PasoAPaso");
+        QCOMPARE(panel->explicacion()->text(), QString("Paso 1: x = 10"));
+        pulsar(v, "Siguiente");
+        pulsar(v, "Siguiente");
+        QCOMPARE(panel->explicacion()->text(), QString("Paso 3: x = 55"));
+        QCOMPARE(filaActual(v->g), 3);
+        QVERIFY(!v->findChild<QPushButton*>("Siguiente")->isEnabled());
+        pulsar(v, "Anterior");
+        pulsar(v, "VerCalculo");
+        auto* calculo = v->findChild<VentanaCalculo*>();
+        QVERIFY(calculo);
+        QCOMPARE(calculo->windowTitle(), QString("Potencia"));
+        QCOMPARE(calculo->rejilla()->cell(1, 2), QString("49"));
+        calculo->close();
+        // Another trace: the stepping ends; without one there is nothing to explain.
+        v->publicar(std::make_shared<const traza::Traza>(prueba_trazada::resolver({{"a", "2"}, {"m", "97"}, {"n", "2"}}, 1)));
+        QVERIFY(!panel->activo());
+        v->publicar(nullptr);
+        v->g->setCurrentIndex(v->g->model()->index(0, 0));
+        QCOMPARE(panel->explicacion()->text(), QString());
+        QCOMPARE(mensajes.texts, QStringList{});
+    }
+
+    // Typed steps by marks replay the trace published when stepping started;
+    // a window without a grid steps through the results its trace lists.
+    void porMarcasYSinRejillaDesdeLaTraza() {
+        {
+            prueba_trazada::Ventana v;
+            vista_pasos::Contenido k;
+            k.rejilla = v.g;
+            k.pasosTraza = registro::PasosPorMarcas{
+                [](const traza::Traza& t, int paso) {
+                    return paso < static_cast<int>(t.filas()) ? pasos::Marcas{{"rejilla", 2, paso + 1, 0, 2}} : pasos::Marcas{};
+                },
+                [](const traza::Traza& t, int paso) { return "base " + std::to_string(t.celda(static_cast<std::size_t>(paso), 2).partes[0].valor); }};
+            vista_pasos::instalar(&v, std::move(k));
+            v.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&v));
+            pulsar(&v, "calcular");
+            pulsar(&v, "PasoAPaso");
+            const QString explicacion = v.findChild<LineaExplicacion*>()->text();
+            QCOMPARE(explicacion, QString("base 7"));
+            QCOMPARE(v.g->marksAt(v.g->model()->index(0, 2)), (std::vector<std::pair<qsizetype, qsizetype>>{{0, 2}}));
+            pulsar(&v, "Siguiente");
+            pulsar(&v, "Siguiente");
+            QVERIFY(!v.findChild<QPushButton*>("Siguiente")->isEnabled());
+            pulsar(&v, "calcular");
+            QVERIFY(!v.findChild<PanelPasos*>()->activo());
+            QVERIFY(v.g->textMarks().empty());
+        }
+        {
+            prueba_trazada::Ventana v;
+            vista_pasos::Contenido k;
+            k.pasosTraza = registro::PasosPorFilas{[](const traza::Traza& t, std::size_t paso) {
+                return paso < t.resultados.size() ? t.resultados[paso].nombre + " = " + t.resultados[paso].celda.texto : std::string();
+            }};
+            vista_pasos::instalar(&v, std::move(k));
+            v.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&v));
+            pulsar(&v, "calcular");
+            pulsar(&v, "PasoAPaso");
+            QCOMPARE(v.resultado->selectedText(), QString("R = 55"));
+            QCOMPARE(v.findChild<LineaExplicacion*>()->text(), QString("resultado = 55"));
+            QVERIFY(!v.findChild<QPushButton*>("Siguiente")->isEnabled());
+        }
     }
 
     // A window without a grid steps through the output lines it shows.

@@ -2,9 +2,12 @@
 #pragma once
 // What the window tests of an exercise's step content share: open the
 // exercise from its record, type one of its worked examples, press a button,
-// and read the window as the step view reads it.
+// and read the window as the step view reads it (its trace, where the
+// record reads traces).
 #include "shell/EstadoVentana.h"
+#include "shell/Ayudas.h"
 #include "shell/Registro.h"
+#include "shell/VentanaPractica.h"
 #include "widgets/StringGrid.h"
 #include "widgets/Texto.h"
 
@@ -16,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace pasos_en_ventana {
@@ -53,11 +57,39 @@ struct Abierta {
         QApplication::processEvents();
     }
 
+    // The trace the window published, or null.
+    std::shared_ptr<const traza::Traza> traza() const {
+        const auto* v = qobject_cast<const VentanaPractica*>(ventana.get());
+        return v ? v->traza() : nullptr;
+    }
+
+    // What the record offers for grid row (or step) `fila`, from the trace
+    // where the record reads traces: by rows the table row, by marks the step.
+    std::vector<pasos::CalculoOfrecido> ofrecidos(int fila) const {
+        if (!practica->calculosTraza) return practica->calculos(estado(fila), fila);
+        const auto t = traza();
+        if (!t) return {};
+        const bool porFilas = std::holds_alternative<registro::PasosPorFilas>(practica->pasosTraza);
+        const StringGrid* g = rejilla();
+        const int paso = porFilas && g && g->hasFixedHeaderRow() && fila >= 0 ? fila - 1 : fila;
+        return paso < -1 ? std::vector<pasos::CalculoOfrecido>{} : practica->calculosTraza(*t, paso);
+    }
+
+    // The sentence for step `paso` (by marks) from the trace, or from the
+    // window's text where the record does not read traces.
+    std::string explicar(int paso) const {
+        if (const auto* m = std::get_if<registro::PasosPorMarcas>(&practica->pasosTraza)) {
+            const auto t = traza();
+            return t ? m->explicar(*t, paso) : std::string();
+        }
+        return practica->explicar(estado(), paso);
+    }
+
     // The value each sub-computation offered for `fila` ends in (the last
     // cell of its last row).
     std::vector<std::string> ultimos(int fila) const {
         std::vector<std::string> r;
-        for (const pasos::CalculoOfrecido& c : practica->calculos(estado(fila), fila)) {
+        for (const pasos::CalculoOfrecido& c : ofrecidos(fila)) {
             const pasos::Calculo t = c.construir();
             r.push_back(t.filas.empty() || t.filas.back().empty() ? std::string() : t.filas.back().back());
         }
@@ -74,7 +106,7 @@ inline Abierta abrir(const char* entrada) {
     Abierta a;
     a.practica = registro::porEntrada(QString::fromLatin1(entrada));
     if (!a.practica) return a;
-    a.ventana.reset(a.practica->crear(nullptr));
+    a.ventana.reset(ayudas::abrir(*a.practica));
     a.ventana->show();
     QApplication::setActiveWindow(a.ventana.get());
     (void)QTest::qWaitForWindowActive(a.ventana.get());
@@ -87,7 +119,9 @@ inline Abierta abrir(const char* entrada) {
 // tells whether the record has the three teaching parts and the example.
 inline Abierta paso_a_paso(const char* entrada, const char* ejemplo, const char* boton) {
     Abierta a = abrir(entrada);
-    a.listo = a.practica && a.practica->explicar && a.practica->calculos && a.practica->ejemplos &&
+    a.listo = a.practica &&
+              (a.practica->explicar || !std::holds_alternative<std::monostate>(a.practica->pasosTraza)) &&
+              (a.practica->calculos || a.practica->calculosTraza) && a.practica->ejemplos &&
               a.cargar(QString::fromUtf8(ejemplo));
     if (!a.listo) return a;
     a.pulsar(boton);

@@ -151,6 +151,40 @@ private slots:
         QVERIFY(grande.hasGivenColumnWidth(0));
     }
 
+    // The columns are measured again when the texts change, and only then:
+    // the step view's moves (rows shown, marks) ask no cell for its length,
+    // while a longer text or a new provider still widens its column.
+    void medidasSoloCuandoCambianLosTextos() {
+        StringGrid g;
+        g.setColumnCount(2);
+        g.setRowCount(1001);
+        g.setFixedHeaderRow(true);
+        int preguntas = 0;
+        qsizetype largo = 1;
+        g.setCellProvider([&largo](int, int r) { return r == 0 ? QString("c") : QString(largo, '1'); });
+        g.setCellLengthProvider([&preguntas, &largo](int, int r) -> qsizetype {
+            ++preguntas;
+            return r == 0 ? 1 : largo;
+        });
+        g.show();
+        QCoreApplication::processEvents();
+        QVERIFY(preguntas > 0);
+        const int estrecha = g.columnWidth(1);
+        preguntas = 0;
+        for (int limite : {0, 1, 500, 1000, -1}) g.setShownRowLimit(limite);
+        g.setRowMarked(3, true);
+        g.setTextMarks({{1, 2, 0, -1}});
+        QCoreApplication::processEvents();
+        QCOMPARE(preguntas, 0);
+        largo = 20;  // the table behind the provider is another one
+        g.setCellLengthProvider([&largo](int, int r) -> qsizetype { return r == 0 ? 1 : largo; });
+        QCoreApplication::processEvents();
+        QVERIFY(g.columnWidth(1) > estrecha);
+        g.setCell(0, 5, QString(40, '1'));
+        QCoreApplication::processEvents();
+        QVERIFY(g.columnWidth(0) >= QFontMetrics(g.font()).horizontalAdvance(QString(40, '1')));
+    }
+
     // Long texts (a polynomial, a long bit string) do not widen their column:
     // it keeps its given width at the natural size and the long-text columns
     // (those holding a long text, and those given a width for one, 100
