@@ -60,7 +60,11 @@ FUENTE="$OBRA/qt6-base-$VERSION_QT"
 #    Direct2D stays: Qt Gui holds the DirectWrite engine only along with it,
 #    and print support needs that engine; its platform plugin (Direct2D 1.1)
 #    does not, nor do the image-format plugins (the program's images are
-#    PNG, which Qt Gui reads itself): none of them is shipped. The build reads its
+#    PNG, which Qt Gui reads itself): none of them is shipped. Nor are the
+#    widgets and text formats nothing in the program uses (graphics view,
+#    MDI, wizards, colour and font dialogs, undo, ODF and Markdown, the tray
+#    icon, dials and LCD numbers, key-sequence fields, animated images); the
+#    calendar widget stays, as the print dialog needs its date fields. The build reads its
 #    toolchain from a copy in the build folder, so that a build cut off in
 #    one clone resumes from another. The markers hold the options and the
 #    toolchain's checksum: other ones configure again, in the same folder,
@@ -84,6 +88,11 @@ OPCIONES=(
   -DFEATURE_style_windows=ON -DFEATURE_style_windowsvista=ON
   -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_wizard=OFF
+  -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_undocommand=OFF -DFEATURE_undogroup=OFF
+  -DFEATURE_undostack=OFF -DFEATURE_undoview=OFF -DFEATURE_textodfwriter=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_movie=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
   -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_md4c=OFF
