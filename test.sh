@@ -11,8 +11,8 @@
 # entry, Pract 01 computed in the installed program, silent uninstall
 # (tools/windows/programa.sh). Window tests use Qt's offscreen platform.
 # Every compilation but Qt's goes through ccache, whose cache sits beside
-# Qt's, so a later run, from this clone or another, compiles only what
-# changed. A failure anywhere fails the command.
+# Qt's, so a later run from the same folder (a fresh clone there too)
+# compiles only what changed. A failure anywhere fails the command.
 set -euo pipefail
 cd "$(dirname "$0")"
 PRACTICAS_PAQUETES_EXTRA=ccache
@@ -21,9 +21,10 @@ source tools/windows/carpetas.sh
 # The package's maintainer as Debian's tools take it; the test run uses an
 # address on the domain reserved for examples (a lab sets its own to package).
 export DEBFULLNAME="Laboratorio de pruebas" DEBEMAIL="laboratorio@example.org"
-# Paths below the clone are hashed relative to it, so another clone's
-# objects are found too.
-export CCACHE_DIR="$PRACTICAS_CACHE/ccache" CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=8G
+# Objects are found again by a run from the same place (CI's fresh clones);
+# paths are not rewritten relative to the clone, as the window tests find
+# their data beside their source's path (QFINDTESTDATA).
+export CCACHE_DIR="$PRACTICAS_CACHE/ccache" CCACHE_MAXSIZE=8G
 export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 etapa() { echo "== $(date -u +%T) test.sh: $*"; }
 
