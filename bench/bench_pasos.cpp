@@ -7,6 +7,7 @@
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb bench_pasos
 #include "VentanaBench.h"
 #include "secuencias_comun.h"
+#include "shell/Ayudas.h"
 #include "shell/Registro.h"
 
 #include <QKeyEvent>
@@ -50,7 +51,7 @@ void repintar(QDialog& w) {
 
 // The window open, shown, with the case's fields typed and its main action done.
 std::unique_ptr<QDialog> calculada(const Caso& caso) {
-    std::unique_ptr<QDialog> w(registro::porVentana(QString::fromLatin1(caso.ventana))->crear(nullptr));
+    std::unique_ptr<QDialog> w(ayudas::abrir(*registro::porVentana(QString::fromLatin1(caso.ventana))));
     w->show();
     for (const auto& [nombre, texto] : caso.campos) w->findChild<QWidget*>(nombre)->setProperty("text", texto);
     w->findChild<QPushButton*>(caso.boton)->click();
@@ -98,9 +99,12 @@ void IdaYVuelta(benchmark::State& estado, const Caso& caso) {
     }
 }
 
-// The first character typed at the end of the sequence after the computation.
+// The first character typed at the end of the sequence after the computation,
+// on a sequence one bit short of the limit (the character fills it).
 void Tecla(benchmark::State& estado, const Caso& caso) {
-    auto w = calculada(caso);
+    Caso corto = caso;
+    corto.campos["Sec"].chop(1);
+    auto w = calculada(corto);
     QWidget* sec = w->findChild<QWidget*>("Sec");
     sec->setFocus();
     repintar(*w);
@@ -115,6 +119,7 @@ void Tecla(benchmark::State& estado, const Caso& caso) {
         QApplication::sendEvent(sec, &tecla);
         repintar(*w);
         estado.PauseTiming();
+        if (sec->property("text").toString().size() != caso.campos.at("Sec").size()) estado.SkipWithError("no se escribió");
         QKeyEvent borrar(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
         QApplication::sendEvent(sec, &borrar);
         estado.ResumeTiming();

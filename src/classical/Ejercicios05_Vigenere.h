@@ -26,7 +26,7 @@ correccion::Plantilla plantilla();
 void comprobar(const pasos::Campos& campos);
 
 // The trace "Cifrar" gives for these inputs (upper-cased, as the window does
-// before enciphering). Nothing is drawn: `numero` plays no part.
+// before enciphering). Nothing is drawn: `numero` is not used.
 traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> numero);
 
 } // namespace Ejercicios05_Vigenere

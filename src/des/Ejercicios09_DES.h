@@ -27,7 +27,7 @@ correccion::Plantilla plantilla();
 void comprobar(const pasos::Campos& campos);
 
 // The trace "Cifrar" gives for these inputs. Nothing is drawn: `numero`
-// plays no part.
+// is not used.
 traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> numero);
 
 } // namespace Ejercicios09_DES

@@ -71,7 +71,7 @@ void TForm07_Massey::CalcularClick() {
     if (ui->Num->text().isEmpty()) ui->Num->setText(QString::number(sec.size()));
 
     // What stands before the continuation stays on screen if Num fails.
-    auto antes = std::make_shared<const traza::Traza>(P07_Massey::traza_calculo(sec, textoDe(ui->Num), tabla, nullptr));
+    auto antes = std::make_shared<const traza::Traza>(P07_Massey::traza_calculo(sec, textoDe(ui->Num), tabla, std::nullopt));
     ui->Rejilla->setRowCount(tabla->filas() + 1);
     mostrar(antes);
 
@@ -85,8 +85,9 @@ void TForm07_Massey::CalcularClick() {
     ui->LFSR->show();
 
     const std::int32_t k = enteroDe(ui->Num);
-    const std::string continuacion = P07_Massey::continuar_secuencia(sec, tabla->conexion(), tabla->complejidad(), k);
-    auto hecha = std::make_shared<const traza::Traza>(P07_Massey::traza_calculo(sec, textoDe(ui->Num), tabla, &continuacion));
+    std::string continuacion = P07_Massey::continuar_secuencia(sec, tabla->conexion(), tabla->complejidad(), k);
+    auto hecha =
+        std::make_shared<const traza::Traza>(P07_Massey::traza_calculo(sec, textoDe(ui->Num), tabla, std::move(continuacion)));
     ui->SecCD->setTexto(hecha->resultado("SecCD")->texto);
     ui->SecCD->show();
     mostrar(std::move(hecha));

@@ -244,7 +244,7 @@ traza::Celda TablaTraza::celda(std::size_t fila, int col) const {
 std::vector<std::string> cabecera() { return {"n", "Sn", "Delta", "T(D)", "C(D)", "L", "C*(D)", "x"}; }
 
 traza::Traza traza_calculo(std::string_view sec, std::string num, std::shared_ptr<const Tabla> tabla,
-                           const std::string* continuacion) {
+                           std::optional<std::string> continuacion) {
     traza::Traza t;
     t.entradas = {{"Sec", std::string(sec)}, {"Num", std::move(num)}};
     t.cabecera = cabecera();
@@ -252,8 +252,9 @@ traza::Traza traza_calculo(std::string_view sec, std::string num, std::shared_pt
     const std::string texto_C = BitsEmpaquetados::texto_polinomio(C);
     t.resultados.push_back({"Val_N", traza::Celda::de_entero(static_cast<std::int64_t>(sec.size()), "N = " + std::to_string(sec.size()))});
     t.resultados.push_back({"LFSR", traza::Celda::de_polinomio(exponentes(C), "CD(D) ->  " + texto_C)});
-    if (continuacion) t.resultados.push_back({"SecCD", traza::Celda::de_bits(*continuacion)});
-    t.tabla = std::make_shared<const TablaTraza>(std::move(tabla), continuacion != nullptr);
+    const bool final = continuacion.has_value();
+    if (continuacion) t.resultados.push_back({"SecCD", traza::Celda::de_bits(std::move(*continuacion))});
+    t.tabla = std::make_shared<const TablaTraza>(std::move(tabla), final);
     return t;
 }
 
@@ -273,8 +274,8 @@ traza::Traza resolver(const pasos::Campos& campos) {
     std::string num = pasos::campo(campos, "Num");
     if (num.empty()) num = std::to_string(sec.size());
     const std::int32_t k = conversion::texto_a_entero(num);
-    const std::string continuacion = continuar_secuencia(sec, tabla->conexion(), tabla->complejidad(), k);
-    return traza_calculo(sec, std::move(num), std::move(tabla), &continuacion);
+    std::string continuacion = continuar_secuencia(sec, tabla->conexion(), tabla->complejidad(), k);
+    return traza_calculo(sec, std::move(num), std::move(tabla), std::move(continuacion));
 }
 
 } // namespace P07_Massey

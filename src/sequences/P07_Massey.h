@@ -125,7 +125,7 @@ std::vector<std::string> cabecera();
 // the finished table; without, the table as it stands before the
 // continuation is made (the window shows that much when Num fails).
 traza::Traza traza_calculo(std::string_view sec, std::string num, std::shared_ptr<const Tabla> tabla,
-                           const std::string* continuacion);
+                           std::optional<std::string> continuacion);
 
 // The checks of "Calcular", as the window makes them: an empty Sec
 // (errores::kCampoVacio), a sequence the algorithm refuses, a Num that is not

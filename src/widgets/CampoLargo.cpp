@@ -112,20 +112,24 @@ void CampoLargo::paste() {
 
 void CampoLargo::undo() {
     if (soloLectura_ || deshacer_.empty()) return;
-    rehacer_.push_back({texto_, cursor_});
-    texto_ = std::move(deshacer_.back().texto);
-    cursor_ = ancla_ = deshacer_.back().cursor;
+    Estado e = std::move(deshacer_.back());
     deshacer_.pop_back();
+    texto_.replace(e.desde, e.puesto.size(), e.quitado);
+    e.cursorRehecho = cursor_;
+    cursor_ = ancla_ = e.cursor;
+    rehacer_.push_back(std::move(e));
     ultima_ = Edicion::Otra;
     cambiado(true);
 }
 
 void CampoLargo::redo() {
     if (soloLectura_ || rehacer_.empty()) return;
-    deshacer_.push_back({texto_, cursor_});
-    texto_ = std::move(rehacer_.back().texto);
-    cursor_ = ancla_ = rehacer_.back().cursor;
+    Estado e = std::move(rehacer_.back());
     rehacer_.pop_back();
+    texto_.replace(e.desde, e.quitado.size(), e.puesto);
+    e.cursor = cursor_;
+    cursor_ = ancla_ = e.cursorRehecho;
+    deshacer_.push_back(std::move(e));
     ultima_ = Edicion::Otra;
     cambiado(true);
 }
@@ -133,10 +137,15 @@ void CampoLargo::redo() {
 // ---------------------------------------------------------------------------
 // Editing
 
-void CampoLargo::guardarParaDeshacer(Edicion edicion) {
-    // Characters typed one after another undo together.
-    if (!(edicion == Edicion::Escritura && ultima_ == Edicion::Escritura)) {
-        deshacer_.push_back({texto_, cursor_});
+void CampoLargo::guardarParaDeshacer(Edicion edicion, qsizetype desde, qsizetype hasta, const QString& puesto) {
+    // Characters typed one after another undo together: each goes on from
+    // where the last one ended.
+    if (edicion == Edicion::Escritura && ultima_ == Edicion::Escritura && !deshacer_.empty() &&
+        deshacer_.back().desde + deshacer_.back().puesto.size() == desde) {
+        deshacer_.back().quitado += texto_.mid(desde, hasta - desde);
+        deshacer_.back().puesto += puesto;
+    } else {
+        deshacer_.push_back({desde, texto_.mid(desde, hasta - desde), puesto, cursor_});
         if (deshacer_.size() > kPasosDeshacer) deshacer_.erase(deshacer_.begin());
     }
     rehacer_.clear();
@@ -144,12 +153,17 @@ void CampoLargo::guardarParaDeshacer(Edicion edicion) {
 }
 
 void CampoLargo::reemplazarSeleccion(const QString& texto, Edicion edicion) {
-    const qsizetype desde = std::min(cursor_, ancla_);
-    if (admite_ && texto.size() > std::max(cursor_, ancla_) - desde &&
-        !admite_(QString(texto_).replace(desde, std::max(cursor_, ancla_) - desde, texto)))
-        return;
-    guardarParaDeshacer(edicion);
-    texto_.replace(desde, std::max(cursor_, ancla_) - desde, texto);
+    const qsizetype desde = std::min(cursor_, ancla_), hasta = std::max(cursor_, ancla_);
+    // A longer text is built once, for the limit to judge it, and kept.
+    QString nuevo;
+    if (admite_ && texto.size() > hasta - desde) {
+        nuevo.reserve(texto_.size() - (hasta - desde) + texto.size());
+        nuevo.append(QStringView(texto_).left(desde)).append(texto).append(QStringView(texto_).mid(hasta));
+        if (!admite_(nuevo)) return;
+    }
+    guardarParaDeshacer(edicion, desde, hasta, texto);
+    if (admite_ && texto.size() > hasta - desde) texto_ = std::move(nuevo);
+    else texto_.replace(desde, hasta - desde, texto);
     cursor_ = ancla_ = desde + texto.size();
     cambiado(true);
 }

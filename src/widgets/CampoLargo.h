@@ -85,9 +85,16 @@ protected:
     void timerEvent(QTimerEvent* evento) override;
 
 private:
+    // An edit as the undo history keeps it: the characters from `desde` that
+    // `quitado` was replaced with `puesto`, and where the cursor stood before
+    // it and when it was undone. Only the edited characters are kept, so an
+    // edit of a field of millions of characters copies none of the rest.
     struct Estado {
-        QString texto;
+        qsizetype desde;
+        QString quitado;
+        QString puesto;
         qsizetype cursor;
+        qsizetype cursorRehecho = 0;
     };
     enum class Edicion { Otra, Escritura };
 
@@ -103,7 +110,7 @@ private:
     qsizetype palabraSiguiente(qsizetype posicion) const;
     void reemplazarSeleccion(const QString& texto, Edicion edicion);
     void borrar(qsizetype desde, qsizetype hasta);
-    void guardarParaDeshacer(Edicion edicion);
+    void guardarParaDeshacer(Edicion edicion, qsizetype desde, qsizetype hasta, const QString& puesto);
     void cambiado(bool porElUsuario);
     QMenu* menuContextual();
     // Repaints, and tells when the selected range changed.

@@ -312,7 +312,7 @@ TEST(TrazaMassey, CeldasTipadasYResultados) {
     EXPECT_EQ(ayuda.resultado("SecCD")->texto, "11010");
     // Before the continuation the table repeats the unchanged state.
     const auto tabla = std::make_shared<const Tabla>(algoritmo_massey("1101001"));
-    const traza::Traza antes = traza_calculo("1101001", "x", tabla, nullptr);
+    const traza::Traza antes = traza_calculo("1101001", "x", tabla, std::nullopt);
     EXPECT_EQ(antes.celda(2, 4).texto, "1+D1");
     EXPECT_TRUE(ayuda.celda(2, 4).vacia());
     EXPECT_EQ(antes.resultado("SecCD"), nullptr);

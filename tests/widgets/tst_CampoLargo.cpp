@@ -129,6 +129,36 @@ private slots:
         QVERIFY(w->campo->text() != inicial);
     }
 
+    // Each undo goes back one edit (characters typed in a row are one), each
+    // redo forward again, with the cursor where the edit left it; a refused
+    // edit leaves text and history as they were.
+    void deshacerYRehacerEdicionPorEdicion() {
+        w->campo->setText("ABCDE");
+        QStringList textos{"ABCDE"};
+        QTest::keyClicks(w->campo, "xy");
+        textos << w->campo->text();
+        QTest::keyClick(w->campo, Qt::Key_Home);
+        QTest::keyClick(w->campo, Qt::Key_Delete);
+        textos << w->campo->text();
+        QTest::keyClick(w->campo, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClicks(w->campo, "zw");
+        textos << w->campo->text();
+        QCOMPARE(textos, (QStringList{"ABCDE", "ABCDExy", "BCDExy", "zwCDExy"}));
+        w->campo->setAdmite([](const QString& nuevo) { return nuevo.size() <= 7; });
+        QTest::keyClicks(w->campo, "q");  // one past the limit
+        QCOMPARE(w->campo->text(), textos.last());
+        for (qsizetype i = textos.size() - 2; i >= 0; --i) {
+            QTest::keyClick(w->campo, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(w->campo->text(), textos[i]);
+        }
+        QCOMPARE(w->campo->cursorPosition(), 5);  // where the typing of "xy" began
+        for (qsizetype i = 1; i < textos.size(); ++i) {
+            QTest::keyClick(w->campo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(w->campo->text(), textos[i]);
+        }
+        QCOMPARE(w->campo->cursorPosition(), 2);
+    }
+
     void copiaCortaYPegaElTextoEntero() {
         const QString millon(1'000'000, QChar('1'));
         w->campo->setText(millon);
