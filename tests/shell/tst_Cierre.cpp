@@ -114,15 +114,16 @@ void accionConCamposVacios(QDialog* ventana, const registro::Practica& p) {
 
 // The window of the first sub-computation "Ver cálculo" offers on the table
 // of a worked example, the examples tried in turn and each table row by row.
-// An example is computed by the record's main button: the focus the example
-// leaves on a button makes that one the default (Enter would press it), and
-// it may be the closing one.
+// An example is computed by its own button or the record's main one, never
+// by the default button: the focus the example leaves on a button makes that
+// one the default (Enter would press it), and it may be the closing one.
 VentanaCalculo* abrirCalculo(QDialog* ventana, const registro::Practica& p) {
     const std::vector<pasos::Ejemplo> ejemplos = p.ejemplos ? p.ejemplos() : std::vector<pasos::Ejemplo>{};
     for (std::size_t e = 0; e == 0 || e < ejemplos.size(); ++e) {
         if (e < ejemplos.size()) {
             estado_ventana::cargarEjemplo(ventana, ejemplos[e]);
-            pulsar(ventana, qPrintable(p.principal));
+            const std::string& boton = ejemplos[e].boton;
+            pulsar(ventana, boton.empty() ? qPrintable(p.principal) : boton.c_str());
         }
         QApplication::processEvents();  // the grid tells its view of its new rows
         StringGrid* g = ayudas::rejillaDe(ventana);
