@@ -10,6 +10,7 @@
 // happened. A program that ends by itself shows as one that ended before the
 // main menu was closed; a window touched after it was destroyed, as a
 // sanitizer's report.
+#include "AbrirVentana.h"
 #include "MessageCatcher.h"
 #include "shell/Aplicacion.h"
 #include "shell/Ayudas.h"
@@ -126,7 +127,7 @@ VentanaCalculo* abrirCalculo(QDialog* ventana, const registro::Practica& p) {
             pulsar(ventana, boton.empty() ? qPrintable(p.principal) : boton.c_str());
         }
         QApplication::processEvents();  // the grid tells its view of its new rows
-        StringGrid* g = ayudas::rejillaDe(ventana);
+        StringGrid* g = rejillaDe(ventana);
         const int filas = g ? std::min(g->model()->rowCount(), 40) : 1;
         for (int fila = 0; fila < filas; ++fila) {
             if (g) g->setCurrentIndex(g->model()->index(fila, 0));
@@ -180,7 +181,7 @@ const std::vector<Bucle>& bucles() {
          [](const QWidget* w) { return qobject_cast<const QMenu*>(w) || qobject_cast<const VentanaCalculo*>(w); },
          [](QDialog* ejercicio) -> QWidget* { return ejercicio; }, true},
         {"menuRejilla", conRejilla,
-         [](QDialog* v, const registro::Practica&) { menuContextual(ayudas::rejillaDe(v)); }, deClase<QMenu>()},
+         [](QDialog* v, const registro::Practica&) { menuContextual(rejillaDe(v)); }, deClase<QMenu>()},
         {"pregunta", conRejilla,
          [](QDialog* v, const registro::Practica&) {
              trabajoGrande::umbrales().bytes = 1;
@@ -195,7 +196,7 @@ const std::vector<Bucle>& bucles() {
         {"progreso", conRejilla,
          [](QDialog* v, const registro::Practica&) {
              // A table long enough for the progress dialog to come up.
-             StringGrid* g = ayudas::rejillaDe(v);
+             StringGrid* g = rejillaDe(v);
              g->setColumnCount(3);
              g->setRowCount(200000);
              for (int f = 0; f < g->rowCount(); ++f)
