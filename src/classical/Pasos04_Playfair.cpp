@@ -285,7 +285,7 @@ std::vector<pasos::Ejemplo> ejemplos() {
         {t("Clave PLAYFAIR, «LLUEVE EN JULIO»: una letra doble, una J y una última letra sola"),
          {{"clave", "PLAYFAIR"}, {"text_ini", "LLUEVE EN JULIO"}, {"text_cifrad", ""}}},
         {t("Para descifrar: «NF AQ GM YM EG MQ DY UP» con la clave CIFRAS"),
-         {{"clave", "CIFRAS"}, {"text_ini", ""}, {"text_cifrad", "NF AQ GM YM EG MQ DY UP"}}},
+         {{"clave", "CIFRAS"}, {"text_ini", ""}, {"text_cifrad", "NF AQ GM YM EG MQ DY UP"}}, "Descifrar"},
     };
 }
 

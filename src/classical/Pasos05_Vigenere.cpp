@@ -198,7 +198,7 @@ std::vector<pasos::Ejemplo> ejemplos() {
         {t_("Clave BZ, «NIÑO ZORRO»: la Ñ es una letra más y tras la Z se vuelve a la A"),
          {{"clave", "BZ"}, {"text_ini", t_("NIÑO ZORRO")}, {"text_cifrad", ""}}},
         {t_("Para descifrar: «NZS XMGVOÑ» con la clave CLAVE"),
-         {{"clave", "CLAVE"}, {"text_ini", ""}, {"text_cifrad", t_("NZS XMGVOÑ")}}},
+         {{"clave", "CLAVE"}, {"text_ini", ""}, {"text_cifrad", t_("NZS XMGVOÑ")}}, "Descifrar"},
     };
 }
 

@@ -91,10 +91,12 @@ struct CalculoOfrecido {
 };
 
 // A worked example: the fields as the student would type them, in tab order;
-// check boxes are given as "1"/"0".
+// check boxes are given as "1"/"0"; and the objectName of the button that
+// computes it, when it is not the window's main one ("Descifrar").
 struct Ejemplo {
     std::string nombre;
     Campos campos;
+    std::string boton{};
 };
 
 } // namespace pasos

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PanelPasos.h"
 
+#include "widgets/Accesible.h"
 #include "widgets/CampoLargo.h"
 #include "widgets/ColorMarca.h"
 #include "widgets/EtiquetaSecuencia.h"
@@ -52,6 +53,8 @@ LineaExplicacion::LineaExplicacion(QWidget* padre) : QLabel(padre) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     setFrameShape(QFrame::StyledPanel);
     setMargin(2);
+    // Read out by screen readers as each new text shows.
+    accesible::regionViva(this, QStringLiteral("Explicación del paso"));
 }
 
 QSize LineaExplicacion::minimumSizeHint() const {

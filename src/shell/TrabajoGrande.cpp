@@ -79,6 +79,17 @@ std::optional<int> filasATratar(QWidget* padre, int filas, double medida, double
     return std::nullopt;
 }
 
+namespace {
+
+AlAvanzar& alAvanzar() {
+    static AlAvanzar f;
+    return f;
+}
+
+} // namespace
+
+void setAlAvanzar(AlAvanzar f) { alAvanzar() = std::move(f); }
+
 Progreso::Progreso(QWidget* padre, const QString& texto, qint64 total)
     : dialogo_(texto, QStringLiteral("Cancelar"), 0, 1000, padre), total_(std::max<qint64>(1, total)), padre_(padre) {
     dialogo_->setObjectName(QStringLiteral("Progreso"));
@@ -109,6 +120,7 @@ bool Progreso::avanzar(qint64 hecho) {
     } else if ((hecho & 63) == 0 && dialogo_->isVisible()) {
         QCoreApplication::processEvents();
     }
+    if (dialogo_ && alAvanzar()) alAvanzar()(*dialogo_.get(), hecho);
     // The events handled meanwhile may have taken the window away.
     return dialogo_ && !dialogo_->wasCanceled();
 }

@@ -56,6 +56,12 @@ std::optional<int> filasATratar(QWidget* padre, int filas, double medida, double
 // `total` (at least 1).
 int filasQueCaben(int filas, double total, double umbral);
 
+// Replaceable for tests: what runs with the progress dialog at every step of
+// a job, before the job asks whether to go on (nothing, by default). A test
+// cancels the dialog here, or reads it, without waiting for it to show.
+using AlAvanzar = std::function<void(QProgressDialog& dialogo, qint64 hecho)>;
+void setAlAvanzar(AlAvanzar f);
+
 // The progress dialog of a job of `total` steps. It shows once the job has
 // run for a moment, and from then on "Cancelar" can stop it.
 class Progreso {

@@ -8,6 +8,7 @@
 #include "shell/Registro.h"
 #include "shell/VentanaPractica.h"
 #include "shell/VistaPasos.h"
+#include "widgets/Accesible.h"
 #include "widgets/Mensajes.h"
 #include "widgets/StringGrid.h"
 #include "widgets/TablaPractica.h"
@@ -260,6 +261,7 @@ void Practica::montar() {
     QWidget* anterior = vista_pasos::ultimoEnTabulacion(ventana_);
 
     tabla_ = new TablaPractica(ventana_);
+    tabla_->setAccessibleName(QStringLiteral("Tabla de práctica"));
     tabla_->hide();
     colocarJunto(rejilla_, tabla_);
 
@@ -307,6 +309,7 @@ void Practica::montar() {
 
     nota_ = new LineaExplicacion(fila);
     nota_->setObjectName(QStringLiteral("NotaPractica"));
+    accesible::regionViva(nota_, QStringLiteral("Nota de la práctica"));
     columna->addWidget(nota_);
 
     if (auto* panel = ventana_->findChild<PanelPasos*>()) vista_pasos::colocarDebajo(ventana_, panel, fila);

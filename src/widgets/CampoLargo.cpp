@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/CampoLargo.h"
 
+#include "widgets/Texto.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -42,6 +46,7 @@ CampoLargo::CampoLargo(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_InputMethodEnabled);
     setCursor(Qt::IBeamCursor);
     setBackgroundRole(QPalette::Base);
+    setAcceptDrops(true);
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
 }
 
@@ -373,8 +378,7 @@ void CampoLargo::keyPressEvent(QKeyEvent* e) {
         hasSelectedText() ? reemplazarSeleccion(QString(), Edicion::Otra) : borrar(cursor_, cursor_ + 1);
     else if (editable && e->key() == Qt::Key_Backspace && !(e->modifiers() & Qt::ControlModifier))
         hasSelectedText() ? reemplazarSeleccion(QString(), Edicion::Otra) : borrar(cursor_ - 1, cursor_);
-    else if (editable && !e->text().isEmpty() && e->text().at(0).isPrint() &&
-             !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+    else if (editable && texto::escribe(e))
         reemplazarSeleccion(e->text(), Edicion::Escritura);
     else {
         e->ignore();
@@ -441,6 +445,29 @@ void CampoLargo::mouseDoubleClickEvent(QMouseEvent* e) {
     if (desde == hasta && hasta < texto_.size()) ++hasta;  // a blank or a sign alone
     ancla_ = desde;
     moverCursor(hasta, true);
+}
+
+// A dragged text is taken where the mouse lets it go, as the line edit takes
+// it: the cursor follows the mouse while it moves over the field, and the
+// drop is an edit like a paste, refused past the limit the same way.
+bool CampoLargo::seguirArrastre(QDropEvent* e) {
+    if (soloLectura_ || !e->mimeData()->hasText()) {
+        e->ignore();
+        return false;
+    }
+    moverCursor(posicionEn(e->position().toPoint().x()), false);
+    e->acceptProposedAction();
+    return true;
+}
+
+void CampoLargo::dragEnterEvent(QDragEnterEvent* e) { seguirArrastre(e); }
+
+void CampoLargo::dragMoveEvent(QDragMoveEvent* e) { seguirArrastre(e); }
+
+void CampoLargo::dragLeaveEvent(QDragLeaveEvent*) { update(); }
+
+void CampoLargo::dropEvent(QDropEvent* e) {
+    if (seguirArrastre(e)) reemplazarSeleccion(e->mimeData()->text(), Edicion::Otra);
 }
 
 void CampoLargo::focusInEvent(QFocusEvent* e) {

@@ -3,9 +3,10 @@
 // A one-line edit field for texts of millions of characters. It behaves as
 // the toolkit's line edit does (cursor, selection with keyboard and mouse,
 // typing, cut, copy, paste and undo from the keyboard and the context menu,
-// Enter left to the window's default button, the text scrolled to keep the
-// cursor in view) but lays out only the characters it shows, so a long text
-// costs nothing to paste, set or paint.
+// a dragged text dropped where the mouse leaves it, Enter left to the
+// window's default button, the text scrolled to keep the cursor in view) but
+// lays out only the characters it shows, so a long text costs nothing to
+// paste, set or paint.
 #include <QBasicTimer>
 #include <QString>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+class QDropEvent;
 class QMenu;
 class QStyleOptionFrame;
 class QTextLayout;
@@ -81,6 +83,10 @@ protected:
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
     void contextMenuEvent(QContextMenuEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dragMoveEvent(QDragMoveEvent* evento) override;
+    void dragLeaveEvent(QDragLeaveEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
     void changeEvent(QEvent* evento) override;
     void timerEvent(QTimerEvent* evento) override;
 
@@ -98,6 +104,9 @@ private:
     };
     enum class Edicion { Otra, Escritura };
 
+    // Takes a drag that can leave its text here, the cursor where the mouse
+    // is; false (the drag refused) otherwise.
+    bool seguirArrastre(QDropEvent* evento);
     void iniciarOpcion(QStyleOptionFrame* opcion) const;
     QRect areaTexto() const;
     // The characters from primero_ that fit in the text area (one more, cut).

@@ -94,8 +94,8 @@ void MemoLargo::keyPressEvent(QKeyEvent* evento) {
     // Only keys that write something can lengthen the text (Enter writes a
     // line break; Backspace and Delete carry control characters and remove).
     const QString escrito = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter ? QStringLiteral("\n") : evento->text();
-    if (!escrito.isEmpty() && (escrito.at(0).isPrint() || escrito.at(0) == QLatin1Char('\n') || escrito.at(0) == QLatin1Char('\t')) &&
-        !admite(escrito)) {
+    const bool escribe = escrito == QLatin1String("\n") || texto::escribe(evento, true);
+    if (escribe && !admite(escrito)) {
         evento->accept();
         return;
     }

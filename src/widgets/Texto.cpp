@@ -4,6 +4,7 @@
 #include "platform/CodePage1252.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QList>
 #include <QPlainTextEdit>
 #include <QStringView>
@@ -87,6 +88,17 @@ void sinModelado(QWidget* campo) {
     QFont f = campo->font();
     f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
     campo->setFont(f);
+}
+
+bool escribe(const QKeyEvent* tecla, bool tabulador) {
+    const QString t = tecla->text();
+    if (t.isEmpty()) return false;
+    const QChar c = t.at(0);
+    if (c.category() == QChar::Other_Format) return true;
+    const Qt::KeyboardModifiers m = tecla->modifiers() & ~Qt::KeypadModifier;
+    if (m == Qt::ControlModifier || m == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+           (c.isHighSurrogate() && t.size() > 1 && t.at(1).isLowSurrogate()) || (tabulador && c == QLatin1Char('\t'));
 }
 
 } // namespace texto

@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 
+class QKeyEvent;
 class QPlainTextEdit;
 class QWidget;
 
@@ -26,5 +27,13 @@ std::string aAnsi(const QPlainTextEdit* memo);
 // bulk of that time. Letters then stand at their plain advances, without
 // kerning pairs, which suits a text read letter by letter.
 void sinModelado(QWidget* campo);
+
+// Whether a key press writes its text into a field, by the rule of the
+// toolkit's own line edit and text edit: a printable character, a format
+// character (the soft hyphen, the zero-width joiners), a private-use one or a
+// character beyond the 16-bit range, not typed with Ctrl alone (Ctrl+Alt is
+// AltGr on some keyboards); a tab as well where `tabulador`. A field keeps
+// every such character, as it keeps it when it is pasted.
+bool escribe(const QKeyEvent* tecla, bool tabulador = false);
 
 } // namespace texto

@@ -25,7 +25,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <set>
@@ -223,19 +222,20 @@ private slots:
             viejo.write("antiguo");
         }
         const QStringList antes = QDir(dir.path()).entryList(QDir::Files);
+        // The student cancels once the job is under way.
         Qt::WindowModality modalidad = Qt::NonModal;
-        QTimer vigia;
-        QObject::connect(&vigia, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible()) {
-                    modalidad = p->windowModality();
-                    p->cancel();
-                }
+        qint64 cancelada = -1;
+        trabajoGrande::setAlAvanzar([&](QProgressDialog& p, qint64 hecho) {
+            modalidad = p.windowModality();
+            if (hecho >= 1000 && cancelada < 0) {
+                p.cancel();
+                cancelada = hecho;
+            }
         });
-        vigia.start(20);
         guardado::setElegirArchivo([this](QWidget*) { return ruta("tabla.csv"); });
         guardado::guardarTabla(&g);
-        vigia.stop();
+        trabajoGrande::setAlAvanzar({});
+        QVERIFY(cancelada >= 0);
         QCOMPARE(modalidad, Qt::ApplicationModal);
         QCOMPARE(leer(ruta("tabla.csv")), QStringLiteral("antiguo"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), antes);  // no temporary file left behind
@@ -250,15 +250,12 @@ private slots:
         ventana.show();
         trabajoGrande::umbrales().paginas = 1'000'000;  // no question: straight to the progress dialog
         bool cancelada = false;
-        QTimer vigia;
-        QObject::connect(&vigia, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible()) {
-                    p->cancel();
-                    cancelada = true;
-                }
+        trabajoGrande::setAlAvanzar([&](QProgressDialog& p, qint64 hecho) {
+            if (hecho >= 100 && !cancelada) {
+                p.cancel();
+                cancelada = true;
+            }
         });
-        vigia.start(20);
         MessageCatcher mensajes;
         impresion::setPrepararImpresora([this](QPrinter& p, QWidget*) {
             p.setOutputFormat(QPrinter::PdfFormat);
@@ -266,7 +263,7 @@ private slots:
             return true;
         });
         impresion::imprimirTabla(&g);
-        vigia.stop();
+        trabajoGrande::setAlAvanzar({});
         QVERIFY(cancelada);
         QCOMPARE(mensajes.texts, QStringList{});
         QVERIFY(paginasDe(ruta("larga.pdf")).size() < 1000);

@@ -2,16 +2,23 @@
 // The long one-line field keeps what the windows rely on from a line edit:
 // every character of its text, the change signals, Enter left to the default
 // button, editing and selecting from the keyboard, the mouse and the context
-// menu, copying the whole text, and a read-only form that still copies.
+// menu, copying the whole text, and a read-only form that still copies; a
+// dragged text is dropped where the mouse leaves it; every character the
+// toolkit's own line edit and memo keep when typed, this field and the long
+// memo keep too.
 #include "platform/CodePage1252.h"
 #include "shell/Aplicacion.h"
 #include "widgets/CampoLargo.h"
+#include "widgets/MemoLargo.h"
 #include "widgets/Texto.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -42,6 +49,22 @@ QAction* entrada(CampoLargo* campo, const char* nombre) {
     for (QAction* a : menu->actions())
         if (a->objectName() == QLatin1String(nombre)) return a;
     return nullptr;
+}
+
+// A drag of `texto` over `destino` let go at `x`, as the window system
+// delivers it: whether the drag was taken on entering, and the drop's answer.
+std::pair<bool, bool> soltar(QWidget* destino, const QString& texto, int x) {
+    QMimeData datos;
+    datos.setText(texto);
+    const QPoint p(x, destino->height() / 2);
+    QDragEnterEvent entra(p, Qt::CopyAction, &datos, Qt::LeftButton, {});
+    QApplication::sendEvent(destino, &entra);
+    QDragMoveEvent mueve(p, Qt::CopyAction, &datos, Qt::LeftButton, {});
+    QApplication::sendEvent(destino, &mueve);
+    QDropEvent suelta(p, Qt::CopyAction, &datos, Qt::LeftButton, {});
+    suelta.setAccepted(false);
+    QApplication::sendEvent(destino, &suelta);
+    return {entra.isAccepted() && destino->acceptDrops(), suelta.isAccepted()};
 }
 
 void cerrarMenus(CampoLargo* campo) {
@@ -218,6 +241,66 @@ private slots:
         QCOMPARE(w->campo->selectedText(), QString("ABCDEFGH IJKL"));
         QTest::mouseDClick(w->campo, Qt::LeftButton, {}, QPoint(8, w->campo->height() / 2));
         QCOMPARE(w->campo->selectedText(), QString("ABCDEFGH"));
+    }
+
+    // A drop inserts its text where the mouse lets it go, as an edit the
+    // field may refuse; a read-only field takes none.
+    void soltarInsertaDondeSeSuelta() {
+        w->campo->setText("BCD");
+        w->grab();
+        QSignalSpy ediciones(w->campo, &CampoLargo::textEdited);
+        QCOMPARE(soltar(w->campo, "A", 1), std::make_pair(true, true));
+        QCOMPARE(w->campo->text(), QString("ABCD"));
+        QCOMPARE(soltar(w->campo, "EF", w->campo->width() - 2), std::make_pair(true, true));
+        QCOMPARE(w->campo->text(), QString("ABCDEF"));
+        QCOMPARE(ediciones.size(), 2);
+        QTest::keyClick(w->campo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->campo->text(), QString("ABCD"));
+
+        QString ofrecido;
+        w->campo->setAdmite([&](const QString& nuevo) { ofrecido = nuevo; return false; });
+        soltar(w->campo, "X", 1);
+        QCOMPARE(ofrecido, QString("XABCD"));
+        QCOMPARE(w->campo->text(), QString("ABCD"));
+        w->campo->setAdmite({});
+
+        w->campo->setReadOnly(true);
+        QCOMPARE(soltar(w->campo, "X", 1), std::make_pair(false, false));
+        QCOMPARE(w->campo->text(), QString("ABCD"));
+    }
+
+    // A key typed into the field and into the toolkit's line edit leaves the
+    // same text in both, and so for the long memo and the toolkit's memo.
+    void escribeLoQueEscribeElToolkit_data() {
+        QTest::addColumn<QString>("escrito");
+        QTest::addColumn<int>("modificadores");
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("letra") << QString("a") << 0;
+        QTest::newRow("guion blando") << QString(QChar(0x00AD)) << 0;
+        QTest::newRow("union de anchura cero") << QString(QChar(0x200D)) << 0;
+        QTest::newRow("uso privado") << QString(QChar(0xE000)) << 0;
+        QTest::newRow("fuera del plano basico") << QString::fromUcs4(U"\U0001F600") << 0;
+        QTest::newRow("AltGr como Ctrl+Alt") << QString("@") << (ctrl | int(Qt::AltModifier));
+        QTest::newRow("guion blando con Ctrl") << QString(QChar(0x00AD)) << ctrl;
+        QTest::newRow("Ctrl y letra") << QString("j") << ctrl;
+        QTest::newRow("Ctrl+Mayus y letra") << QString("J") << (ctrl | int(Qt::ShiftModifier));
+        QTest::newRow("caracter de control") << QString(QChar(0x07)) << 0;
+        QTest::newRow("tabulador") << QString("\t") << 0;
+    }
+    void escribeLoQueEscribeElToolkit() {
+        QFETCH(QString, escrito);
+        QFETCH(int, modificadores);
+        auto* linea = new QLineEdit(w.get());
+        auto* memoToolkit = new QPlainTextEdit(w.get());
+        auto* memo = new MemoLargo(w.get());
+        const auto teclear = [&](QWidget* campo) {
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::KeyboardModifiers(modificadores), escrito);
+            QApplication::sendEvent(campo, &tecla);
+        };
+        for (QWidget* c : std::initializer_list<QWidget*>{w->campo, linea, memoToolkit, memo}) teclear(c);
+        QCOMPARE(w->campo->text(), linea->text());
+        QCOMPARE(memo->toPlainText(), memoToolkit->toPlainText());
+        if (escrito == QString(QChar(0x00AD)) && modificadores == 0) QCOMPARE(w->campo->text(), escrito);
     }
 
     // Tab into the field selects its text, as a line edit does.

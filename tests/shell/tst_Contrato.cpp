@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What every exercise record must give, checked against the window it opens.
+// A record must:
+//  1. name a menu entry of the main menu, and a window its factory builds
+//     under that name; no other record names the same entry or window;
+//  2. name the window's main button (its default button), its closing
+//     button and its first field, all there;
+//  3. list fields, results and step grid the window has, each field once,
+//     a field's limit with a label to name it;
+//  4. give its help page;
+//  5. give worked examples that name only the window's fields and that their
+//     button (the main one unless they name another) computes without a
+//     message, filling the step grid;
+//  6. give numbered exercises (if any) that name only the window's fields;
+//  7. give a practice template (if any) with the step grid's columns;
+//  8. give each typed group complete.
+// Each missing piece is reported by what the record names and the place it
+// should be; a table of faulty records shows each one caught.
+#include "MessageCatcher.h"
+#include "shell/Ayudas.h"
+#include "shell/EstadoVentana.h"
+#include "shell/P00_MenuPrincipal.h"
+#include "shell/Registro.h"
+#include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <variant>
+
+namespace {
+
+// The numbered exercises tried: the first ones and a large one.
+constexpr std::uint64_t kNumerados[] = {1, 2, 3, 4711};
+
+std::function<pasos::Campos(std::uint64_t)> numerados(const registro::Practica& p) {
+    return p.practica && p.practica->ejercicio ? p.practica->ejercicio : p.ejercicio;
+}
+
+std::function<correccion::Plantilla()> plantilla(const registro::Practica& p) {
+    return p.practica ? p.practica->plantilla : p.plantilla;
+}
+
+// The names in `campos` the window lacks.
+QStringList ausentes(const QDialog& w, const pasos::Campos& campos) {
+    QStringList faltan;
+    for (const auto& [nombre, texto] : campos)
+        if (!w.findChild<QWidget*>(QString::fromStdString(nombre))) faltan << QString::fromStdString(nombre);
+    return faltan;
+}
+
+// What the record `p` lacks, each as "<record>: <what> (<where>)". Nothing
+// when it gives everything.
+QStringList faltas(const registro::Practica& p) {
+    QStringList f;
+    const QString quien = p.ventana.isEmpty() ? p.entrada : p.ventana;
+    const auto falta = [&](const QString& que) { f << quien + QStringLiteral(": ") + que; };
+
+    // 1. Entry and window.
+    if (TMenuPrincipal::textoDeEntrada(p.entrada).isEmpty())
+        falta(QStringLiteral("menu entry «%1» is not in the main menu's form (P00_MenuPrincipal.ui)").arg(p.entrada));
+    if (!p.crear) {
+        falta(QStringLiteral("no window factory (.crear)"));
+        return f;
+    }
+    const std::unique_ptr<QDialog> w(ayudas::abrir(p));
+    if (!w) {
+        falta(QStringLiteral("the factory builds no window (.crear)"));
+        return f;
+    }
+    if (w->objectName() != p.ventana)
+        falta(QStringLiteral("the window is named «%1», the record says «%2» (.ventana)").arg(w->objectName(), p.ventana));
+    w->show();
+
+    // 2. Main button, closing button, first field.
+    auto* principal = p.principal.isEmpty() ? nullptr : w->findChild<QPushButton*>(p.principal);
+    if (!principal)
+        falta(QStringLiteral("main button «%1» is not in the window (.principal)").arg(p.principal));
+    else if (!principal->isDefault())
+        falta(QStringLiteral("main button «%1» is not the window's default button (.principal, the form's «default»)").arg(p.principal));
+    if (p.cerrar.isEmpty() || !w->findChild<QPushButton*>(p.cerrar))
+        falta(QStringLiteral("closing button «%1» is not in the window (.cerrar)").arg(p.cerrar));
+    const bool primeroEsCampo = std::any_of(p.campos.begin(), p.campos.end(), [&](const registro::Campo& c) { return c.nombre == p.primero; });
+    if (p.primero.isEmpty() || !w->findChild<QWidget*>(p.primero) || !primeroEsCampo)
+        falta(QStringLiteral("first field «%1» is not one of the window's listed fields (.primero, .campos)").arg(p.primero));
+
+    // 3. Fields, results, grid.
+    std::set<QString> vistos;
+    for (const registro::Campo& c : p.campos) {
+        if (!vistos.insert(c.nombre).second) falta(QStringLiteral("field «%1» is listed twice (.campos)").arg(c.nombre));
+        if (!w->findChild<QWidget*>(c.nombre)) falta(QStringLiteral("field «%1» is not in the window (.campos)").arg(c.nombre));
+        if (c.etiqueta.isEmpty()) falta(QStringLiteral("field «%1» has no label (.campos)").arg(c.nombre));
+        if (c.limite < 0) falta(QStringLiteral("field «%1» has a negative limit (.campos, limite)").arg(c.nombre));
+    }
+    for (const registro::Resultado& r : p.resultados)
+        if (!w->findChild<QWidget*>(r.nombre)) falta(QStringLiteral("result «%1» is not in the window (.resultados)").arg(r.nombre));
+    StringGrid* rejilla = p.rejilla.isEmpty() ? nullptr : w->findChild<StringGrid*>(p.rejilla);
+    if (!p.rejilla.isEmpty() && !rejilla) falta(QStringLiteral("step grid «%1» is not in the window (.rejilla)").arg(p.rejilla));
+
+    // 4. Help page.
+    if (p.ayuda.isEmpty() || !QFile::exists(p.ayuda))
+        falta(QStringLiteral("help page «%1» is not among the resources (.ayuda, the subsystem's ayuda/*.html and .qrc)").arg(p.ayuda));
+
+    // 5. Worked examples.
+    const std::vector<pasos::Ejemplo> ejemplos = p.ejemplos ? p.ejemplos() : std::vector<pasos::Ejemplo>{};
+    if (ejemplos.empty()) falta(QStringLiteral("no worked examples (.ejemplos)"));
+    for (const pasos::Ejemplo& e : ejemplos) {
+        const QString nombre = texto::aQt(e.nombre);
+        if (const QStringList no = ausentes(*w, e.campos); !no.isEmpty()) {
+            falta(QStringLiteral("example «%1» names fields the window lacks: %2 (.ejemplos)").arg(nombre, no.join(", ")));
+            continue;
+        }
+        const QString boton = e.boton.empty() ? p.principal : QString::fromStdString(e.boton);
+        const std::unique_ptr<QDialog> v(ayudas::abrir(p));
+        auto* pulsar = boton.isEmpty() ? nullptr : v->findChild<QPushButton*>(boton);
+        if (!pulsar) {
+            falta(QStringLiteral("example «%1» is computed by «%2», which is not in the window (.ejemplos)").arg(nombre, boton));
+            continue;
+        }
+        v->show();
+        estado_ventana::cargarEjemplo(v.get(), e);
+        MessageCatcher mensajes;
+        pulsar->click();
+        QApplication::processEvents();
+        if (!mensajes.texts.isEmpty())
+            falta(QStringLiteral("example «%1» brings a message: %2 (.ejemplos)").arg(nombre, mensajes.texts.join(" / ")));
+        auto* g = p.rejilla.isEmpty() ? nullptr : v->findChild<StringGrid*>(p.rejilla);
+        const int cabecera = g && g->hasFixedHeaderRow() ? 1 : 0;
+        bool llena = false;
+        for (int fila = cabecera; g && !llena && fila < g->rowCount(); ++fila)
+            for (int col = 0; !llena && col < g->columnCount(); ++col) llena = !g->cell(col, fila).isEmpty();
+        if (g && !llena) falta(QStringLiteral("example «%1» leaves the step grid «%2» empty (.ejemplos)").arg(nombre, p.rejilla));
+    }
+
+    // 6. Numbered exercises.
+    if (const auto ejercicio = numerados(p))
+        for (const std::uint64_t n : kNumerados)
+            if (const QStringList no = ausentes(*w, ejercicio(n)); !no.isEmpty())
+                falta(QStringLiteral("numbered exercise %1 names fields the window lacks: %2 (.ejercicio)").arg(n).arg(no.join(", ")));
+
+    // 7. Practice template.
+    if (const auto hacerPlantilla = plantilla(p)) {
+        if (!rejilla) {
+            falta(QStringLiteral("practice without a step grid (.plantilla, .rejilla)"));
+        } else if (principal && !ejemplos.empty() && ausentes(*w, ejemplos.front().campos).isEmpty()) {
+            const std::unique_ptr<QDialog> v(ayudas::abrir(p));
+            v->show();
+            estado_ventana::cargarEjemplo(v.get(), ejemplos.front());
+            MessageCatcher mensajes;
+            v->findChild<QPushButton*>(p.principal)->click();
+            const int columnas = v->findChild<StringGrid*>(p.rejilla)->columnCount();
+            const auto enPlantilla = static_cast<int>(hacerPlantilla().columnas.size());
+            if (enPlantilla != columnas)
+                falta(QStringLiteral("practice template has %1 columns for a step grid of %2 (.plantilla)").arg(enPlantilla).arg(columnas));
+        }
+    }
+
+    // 8. Typed groups, each complete.
+    if (const auto* filas = std::get_if<registro::PasosPorFilas>(&p.pasosTraza); filas && !filas->explicar)
+        falta(QStringLiteral("stepping by rows without its explainer (.pasosTraza)"));
+    if (const auto* marcas = std::get_if<registro::PasosPorMarcas>(&p.pasosTraza); marcas && !(marcas->marcas && marcas->explicar))
+        falta(QStringLiteral("stepping by marks without its marks or its explainer (.pasosTraza)"));
+    if (p.practica && !(p.practica->plantilla && p.practica->resolver))
+        falta(QStringLiteral("practice without its template or its solver (.practica)"));
+    return f;
+}
+
+// A faulty copy of a real record, and what the report must name.
+struct Defecto {
+    const char* nombre;
+    const char* ventana;  // the record it starts from
+    std::function<void(registro::Practica&)> estropear;
+    const char* nombrado;  // part of the report
+};
+
+const Defecto kDefectos[] = {
+    {"an example names a field the window lacks", "Form01_Exp",
+     [](registro::Practica& p) {
+         p.ejemplos = [] { return std::vector<pasos::Ejemplo>{{"Roto", {{"a", "3"}, {"Inexistente", "5"}, {"n", "7"}}}}; };
+     },
+     "example «Roto» names fields the window lacks: Inexistente"},
+    {"a numbered exercise names a field the window lacks", "Form01_Exp",
+     [](registro::Practica& p) {
+         const auto bueno = numerados(p);
+         auto malo = [bueno](std::uint64_t n) {
+             pasos::Campos c = bueno(n);
+             c.emplace_back("Inexistente", "1");
+             return c;
+         };
+         if (p.practica) p.practica->ejercicio = malo;
+         p.ejercicio = malo;
+     },
+     "numbered exercise 1 names fields the window lacks: Inexistente"},
+    {"a practice template with a column fewer than the grid", "Form02_MCD",
+     [](registro::Practica& p) {
+         auto menos = [buena = plantilla(p)] {
+             correccion::Plantilla t = buena();
+             t.columnas.pop_back();
+             return t;
+         };
+         if (p.practica) p.practica->plantilla = menos;
+         p.plantilla = menos;
+     },
+     "practice template has 3 columns for a step grid of 4"},
+    {"a main button the window lacks", "Form01_Exp", [](registro::Practica& p) { p.principal = "Calcular"; },
+     "main button «Calcular» is not in the window"},
+    {"a first field the window lacks", "Form02_MCD", [](registro::Practica& p) { p.primero = "c"; },
+     "first field «c» is not one of the window's listed fields"},
+    {"an entry the menu lacks", "Form02_MCD", [](registro::Practica& p) { p.entrada = "MCD2"; },
+     "menu entry «MCD2» is not in the main menu's form"},
+};
+
+} // namespace
+
+class TestContrato : public QObject {
+    Q_OBJECT
+
+    QStringList rechazadosAlEmpezar_;
+
+private slots:
+    void initTestCase() { rechazadosAlEmpezar_ = registro::rechazados(); }
+
+    // No record was refused for naming an entry or a window another one names.
+    void ningunRegistroRepetido() {
+        QCOMPARE(rechazadosAlEmpezar_, QStringList{});
+        std::set<QString> entradas, ventanas;
+        for (const registro::Practica* p : registro::todas()) {
+            QVERIFY2(entradas.insert(p->entrada).second, qPrintable(p->entrada));
+            QVERIFY2(ventanas.insert(p->ventana).second, qPrintable(p->ventana));
+        }
+    }
+
+    void cadaRegistro_data() {
+        QTest::addColumn<QString>("ventana");
+        for (const registro::Practica* p : registro::todas()) QTest::newRow(qPrintable(p->ventana)) << p->ventana;
+    }
+    void cadaRegistro() {
+        QFETCH(QString, ventana);
+        const QStringList f = faltas(*registro::porVentana(ventana));
+        QVERIFY2(f.isEmpty(), qPrintable(f.join("\n")));
+    }
+
+    void cadaDefectoSeNombra_data() {
+        QTest::addColumn<int>("caso");
+        for (int i = 0; i < static_cast<int>(std::size(kDefectos)); ++i) QTest::newRow(kDefectos[i].nombre) << i;
+    }
+    void cadaDefectoSeNombra() {
+        QFETCH(int, caso);
+        const Defecto& d = kDefectos[caso];
+        registro::Practica p = *registro::porVentana(QString::fromLatin1(d.ventana));
+        d.estropear(p);
+        const QStringList f = faltas(p);
+        QVERIFY2(f.join("\n").contains(QString::fromUtf8(d.nombrado)), qPrintable(f.join("\n")));
+    }
+
+    // A second record for an entry or a window already registered is
+    // refused, and kept aside for the check above.
+    void unRegistroRepetidoSeRechaza_data() {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("ventana");
+        QTest::newRow("misma entrada") << "Exp" << "Form01_Otra";
+        QTest::newRow("misma ventana") << "OtraEntrada" << "Form01_Exp";
+    }
+    void unRegistroRepetidoSeRechaza() {
+        QFETCH(QString, entrada);
+        QFETCH(QString, ventana);
+        const std::size_t antes = registro::todas().size();
+        registro::Practica copia = *registro::porVentana("Form01_Exp");
+        copia.entrada = entrada;
+        copia.ventana = ventana;
+        QVERIFY(!registro::registrar(copia));
+        QCOMPARE(registro::todas().size(), antes);
+        QCOMPARE(registro::rechazados().last(), entrada + " / " + ventana);
+        QCOMPARE(registro::porEntrada("Exp")->ventana, QStringLiteral("Form01_Exp"));
+    }
+};
+
+QTEST_MAIN(TestContrato)
+#include "tst_Contrato.moc"
