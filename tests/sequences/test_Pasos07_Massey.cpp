@@ -57,8 +57,9 @@ TEST(PasosMassey, UnaFrasePorRegla) {
             EXPECT_STREQ(c.frase, "") << c.sec;
             continue;  // no trace: the window refuses the sequence
         }
-        if (c.fila >= 1)
+        if (c.fila >= 1) {
             EXPECT_EQ(Pasos07_Massey::explicar(t, static_cast<std::size_t>(c.fila - 1)), cp1252::desde_utf8(c.frase)) << c.sec << " fila " << c.fila;
+        }
     }
     EXPECT_EQ(Pasos07_Massey::explicar(traza::Traza{}, 0), "");  // nothing computed
 }
