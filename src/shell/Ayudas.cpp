@@ -40,17 +40,17 @@ QString textoDeControl(const QWidget* w) {
 // own copy entries.
 class MenuRejilla : public QObject {
 public:
-    MenuRejilla(StringGrid* rejilla) : QObject(rejilla) {
+    MenuRejilla(StringGrid* rejilla, const registro::Practica& f) : QObject(rejilla) {
         guardar_ = new QAction(QStringLiteral("&Guardar tabla…"), rejilla);
         guardar_->setObjectName(QStringLiteral("GuardarTabla"));
         guardar_->setShortcut(QKeySequence::Save);
         guardar_->setShortcutContext(Qt::WidgetShortcut);  // the window's Ctrl+S is the one that acts
-        connect(guardar_, &QAction::triggered, rejilla, [rejilla] { guardado::guardarTabla(rejilla); });
+        connect(guardar_, &QAction::triggered, rejilla, [rejilla, &f] { guardado::guardarTabla(rejilla, &f); });
         imprimir_ = new QAction(QStringLiteral("&Imprimir tabla…"), rejilla);
         imprimir_->setObjectName(QStringLiteral("ImprimirTabla"));
         imprimir_->setShortcut(QKeySequence::Print);
         imprimir_->setShortcutContext(Qt::WidgetShortcut);
-        connect(imprimir_, &QAction::triggered, rejilla, [rejilla] { impresion::imprimirTabla(rejilla); });
+        connect(imprimir_, &QAction::triggered, rejilla, [rejilla, &f] { impresion::imprimirTabla(rejilla, &f); });
         connect(rejilla, &StringGrid::contextMenuAboutToShow, this, [this](QMenu* menu) {
             menu->addSeparator();
             menu->addAction(guardar_);
@@ -69,13 +69,7 @@ StringGrid* rejillaDe(QWidget* ventana, const registro::Practica& practica) {
     return practica.rejilla.isEmpty() ? nullptr : ventana->findChild<StringGrid*>(practica.rejilla);
 }
 
-StringGrid* rejillaDe(QWidget* ventana) {
-    const registro::Practica* p = registro::porVentana(ventana->objectName());
-    return p ? rejillaDe(ventana, *p) : nullptr;
-}
-
-QString nombrePropuesto(const QWidget* ventana) {
-    const registro::Practica* p = registro::porVentana(ventana->objectName());
+QString nombrePropuesto(const QWidget* ventana, const registro::Practica* p) {
     QString texto = p ? TMenuPrincipal::textoDeEntrada(p->entrada) : QString();
     if (texto.isEmpty()) return ventana->windowTitle();
     static const QRegularExpression practica(QStringLiteral("\\s*\\(Pract[^)]*\\)\\s*$"));
@@ -101,10 +95,9 @@ QString enLineas(const QString& texto, int columnas) {
     return lineas.join(QLatin1Char('\n'));
 }
 
-tabla::Encabezado encabezadoDe(const QWidget* ventana) {
+tabla::Encabezado encabezadoDe(const QWidget* ventana, const registro::Practica* f) {
     tabla::Encabezado e;
     e.titulo = ventana->windowTitle();
-    const registro::Practica* f = registro::porVentana(ventana->objectName());
     if (!f) return e;
     e.columnas = f->columnasArchivo;
     e.filas = f->filasTraspuestas;
@@ -136,11 +129,11 @@ void equipar(QDialog* ventana, const registro::Practica& f) {
 
     StringGrid* rejilla = rejillaDe(ventana, f);
     if (rejilla) {
-        new MenuRejilla(rejilla);
+        new MenuRejilla(rejilla, f);
         auto* s = new QShortcut(QKeySequence::Save, ventana);
-        QObject::connect(s, &QShortcut::activated, rejilla, [rejilla] { guardado::guardarTabla(rejilla); });
+        QObject::connect(s, &QShortcut::activated, rejilla, [rejilla, &f] { guardado::guardarTabla(rejilla, &f); });
         auto* p = new QShortcut(QKeySequence::Print, ventana);
-        QObject::connect(p, &QShortcut::activated, rejilla, [rejilla] { impresion::imprimirTabla(rejilla); });
+        QObject::connect(p, &QShortcut::activated, rejilla, [rejilla, &f] { impresion::imprimirTabla(rejilla, &f); });
     }
 
     vista_pasos::Contenido contenido;

@@ -28,18 +28,18 @@ QDialog* abrir(const registro::Practica& practica, QWidget* padre = nullptr);
 
 // The window's step grid (the one its record names), or null.
 StringGrid* rejillaDe(QWidget* ventana, const registro::Practica& practica);
-StringGrid* rejillaDe(QWidget* ventana);
 
 // The name a saved or printed table is offered under: the window's main-menu
 // entry without its accelerator sign and its "(Pract …)" ("Algoritmo de
 // exponenciación rápida"); the caption for a window without a record.
-QString nombrePropuesto(const QWidget* ventana);
+QString nombrePropuesto(const QWidget* ventana, const registro::Practica* practica);
 
 // A tooltip's text broken at blanks into lines of at most `columnas`
 // characters (a longer word keeps a line of its own).
 QString enLineas(const QString& texto, int columnas = 60);
 
-// Caption, inputs ("Clave: LUNA") and the result lines now shown.
-tabla::Encabezado encabezadoDe(const QWidget* ventana);
+// Caption, inputs ("Clave: LUNA") and the result lines now shown, as the
+// window's record lists them (the caption alone without a record).
+tabla::Encabezado encabezadoDe(const QWidget* ventana, const registro::Practica* practica);
 
 } // namespace ayudas

@@ -19,38 +19,41 @@ namespace guardado {
 namespace {
 
 ElegirArchivo& elegirArchivo() {
-    static ElegirArchivo f = [](QWidget* padre) {
-        // The file type follows the chosen filter when the name is typed
-        // without an extension.
-        const QString csv = QStringLiteral("Tabla CSV (*.csv)"), html = QStringLiteral("Página HTML (*.html *.htm)");
-        bucles_anidados::Vigilado<QFileDialog> dialogo(padre, QStringLiteral("Guardar tabla"));
-        dialogo->setAcceptMode(QFileDialog::AcceptSave);
-        dialogo->setNameFilters({csv, html});
-        dialogo->setDefaultSuffix(QStringLiteral("csv"));
-        dialogo->selectFile(ayudas::nombrePropuesto(padre) + QStringLiteral(".csv"));
-        QFileDialog* d = dialogo.get();
-        QObject::connect(d, &QFileDialog::filterSelected, d, [d, html](const QString& filtro) {
-            d->setDefaultSuffix(filtro == html ? QStringLiteral("html") : QStringLiteral("csv"));
-        });
-        // Accepted only while it is still there.
-        return dialogo->exec() == QDialog::Accepted && !dialogo->selectedFiles().isEmpty() ? dialogo->selectedFiles().first()
-                                                                                          : QString();
-    };
+    static ElegirArchivo f;
     return f;
+}
+
+// The file dialog, offering `propuesto`.
+QString dialogoGuardar(QWidget* padre, const QString& propuesto) {
+    // The file type follows the chosen filter when the name is typed
+    // without an extension.
+    const QString csv = QStringLiteral("Tabla CSV (*.csv)"), html = QStringLiteral("Página HTML (*.html *.htm)");
+    bucles_anidados::Vigilado<QFileDialog> dialogo(padre, QStringLiteral("Guardar tabla"));
+    dialogo->setAcceptMode(QFileDialog::AcceptSave);
+    dialogo->setNameFilters({csv, html});
+    dialogo->setDefaultSuffix(QStringLiteral("csv"));
+    dialogo->selectFile(propuesto + QStringLiteral(".csv"));
+    QFileDialog* d = dialogo.get();
+    QObject::connect(d, &QFileDialog::filterSelected, d, [d, html](const QString& filtro) {
+        d->setDefaultSuffix(filtro == html ? QStringLiteral("html") : QStringLiteral("csv"));
+    });
+    // Accepted only while it is still there.
+    return dialogo->exec() == QDialog::Accepted && !dialogo->selectedFiles().isEmpty() ? dialogo->selectedFiles().first()
+                                                                                      : QString();
 }
 
 } // namespace
 
 void setElegirArchivo(ElegirArchivo f) { elegirArchivo() = std::move(f); }
 
-void guardarTabla(StringGrid* rejilla) {
+void guardarTabla(StringGrid* rejilla, const registro::Practica* practica) {
     // The window may go while one of the job's dialogs is open; the job then
     // stops there.
     const QPointer<StringGrid> vigilada(rejilla);
     QWidget* ventana = rejilla->window();
-    const QString ruta = elegirArchivo()(ventana);
+    const QString ruta = elegirArchivo() ? elegirArchivo()(ventana) : dialogoGuardar(ventana, ayudas::nombrePropuesto(ventana, practica));
     if (ruta.isEmpty() || !vigilada) return;
-    const tabla::Encabezado encabezado = ayudas::encabezadoDe(ventana);
+    const tabla::Encabezado encabezado = ayudas::encabezadoDe(ventana, practica);
     const int filas = tabla::filasConDatos(*rejilla);
     tabla::Alcance alcance;
     const double bytes = tabla::bytesEstimados(*rejilla, encabezado, tabla::formatoPara(ruta), filas);

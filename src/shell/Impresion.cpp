@@ -32,15 +32,15 @@ void setPrepararImpresora(PrepararImpresora f) { prepararImpresora() = std::move
 
 bool elegirImpresora(QPrinter& impresora, QWidget* padre) { return prepararImpresora()(impresora, padre); }
 
-void imprimirTabla(StringGrid* rejilla) {
+void imprimirTabla(StringGrid* rejilla, const registro::Practica* practica) {
     // The window may go while one of the job's dialogs is open; the job then
     // stops there.
     const QPointer<StringGrid> vigilada(rejilla);
     QWidget* ventana = rejilla->window();
     QPrinter impresora(QPrinter::HighResolution);
-    impresora.setDocName(ayudas::nombrePropuesto(ventana));
+    impresora.setDocName(ayudas::nombrePropuesto(ventana, practica));
     if (!prepararImpresora()(impresora, ventana) || !vigilada) return;
-    const tabla::Encabezado encabezado = ayudas::encabezadoDe(ventana);
+    const tabla::Encabezado encabezado = ayudas::encabezadoDe(ventana, practica);
     const int filas = tabla::filasConDatos(*rejilla);
     tabla::AlcanceImpresion alcance;
     const int paginas = tabla::paginasEstimadas(*rejilla, encabezado, impresora, filas);

@@ -8,11 +8,17 @@ class QPrinter;
 class QWidget;
 class StringGrid;
 
+namespace registro {
+struct Practica;
+}
+
 namespace impresion {
 
 // Opens the print dialog and prints the table; a failure is shown in the
-// message box. Does nothing when the student cancels.
-void imprimirTabla(StringGrid* rejilla);
+// message box. Does nothing when the student cancels. With the window's
+// record, the document is named after its menu entry and its inputs and
+// results head the table; without, the caption alone does.
+void imprimirTabla(StringGrid* rejilla, const registro::Practica* practica = nullptr);
 
 // Replaceable for tests: the print dialog (returns false when cancelled).
 using PrepararImpresora = std::function<bool(QPrinter& impresora, QWidget* padre)>;

@@ -10,6 +10,7 @@
 // happened. A program that ends by itself shows as one that ended before the
 // main menu was closed; a window touched after it was destroyed, as a
 // sanitizer's report.
+#include "AbrirVentana.h"
 #include "MessageCatcher.h"
 #include "shell/Aplicacion.h"
 #include "shell/Ayudas.h"
@@ -118,7 +119,7 @@ VentanaCalculo* abrirCalculo(QDialog* ventana, const registro::Practica& p) {
         for (QPushButton* b : ventana->findChildren<QPushButton*>())
             if (b->isDefault()) b->click();
     }
-    if (StringGrid* g = ayudas::rejillaDe(ventana); g && g->rowCount() > 1) g->setCurrentIndex(g->model()->index(1, 0));
+    if (StringGrid* g = rejillaDe(ventana); g && g->rowCount() > 1) g->setCurrentIndex(g->model()->index(1, 0));
     responder(ventana, "QMenu", [](QWidget* menu) {
         for (QAction* a : menu->actions())
             if (a->isEnabled() && !a->isSeparator()) {
@@ -160,7 +161,7 @@ const std::vector<Bucle>& bucles() {
          [](QDialog* v, const registro::Practica&) { pulsar(v, "VerCalculo"); },
          [](const QWidget* w) { return qobject_cast<const QMenu*>(w) || qobject_cast<const VentanaCalculo*>(w); }},
         {"menuRejilla", conRejilla,
-         [](QDialog* v, const registro::Practica&) { menuContextual(ayudas::rejillaDe(v)); }, deClase<QMenu>()},
+         [](QDialog* v, const registro::Practica&) { menuContextual(rejillaDe(v)); }, deClase<QMenu>()},
         {"pregunta", conRejilla,
          [](QDialog* v, const registro::Practica&) {
              trabajoGrande::umbrales().bytes = 1;
@@ -175,7 +176,7 @@ const std::vector<Bucle>& bucles() {
         {"progreso", conRejilla,
          [](QDialog* v, const registro::Practica&) {
              // A table long enough for the progress dialog to come up.
-             StringGrid* g = ayudas::rejillaDe(v);
+             StringGrid* g = rejillaDe(v);
              g->setColumnCount(3);
              g->setRowCount(200000);
              for (int f = 0; f < g->rowCount(); ++f)

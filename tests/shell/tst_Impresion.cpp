@@ -3,6 +3,7 @@
 // byte group and polynomial term whole, the Vigenere trace all there, page
 // numbers on every page); the question before a job over the thresholds and
 // the progress dialog that stops one.
+#include "AbrirVentana.h"
 #include "MessageCatcher.h"
 #include "classical/Form05_Vigenere.h"
 #include "des/Form09_DES.h"
@@ -57,7 +58,7 @@ QString imprimirVentana(QWidget* w, const QString& pdf) {
         p.setOutputFileName(pdf);
         return true;
     });
-    impresion::imprimirTabla(ayudas::rejillaDe(w));
+    impresion::imprimirTabla(rejillaDe(w), registroDe(w));
     return pdf;
 }
 
@@ -109,7 +110,7 @@ private slots:
         TForm09_DES w;
         w.show();
         pulsar(&w, "Cifrar");
-        StringGrid* g = ayudas::rejillaDe(&w);
+        StringGrid* g = rejillaDe(&w);
         std::set<QString> grupos;
         static const QRegularExpression ocho(QStringLiteral("\\b[01]{8}\\b"));
         for (int f = 0; f < g->rowCount(); ++f)
@@ -194,14 +195,14 @@ private slots:
         QVERIFY(preguntas[0].primeras >= 1 && preguntas[0].primeras < preguntas[0].filas);
         QVERIFY(!QFile::exists(ruta("grande.pdf")));
         guardado::setElegirArchivo([this](QWidget*) { return ruta("grande.csv"); });
-        guardado::guardarTabla(ayudas::rejillaDe(&w));
+        guardado::guardarTabla(rejillaDe(&w), registroDe(&w));
         QCOMPARE(preguntas.size(), 2);
         QVERIFY(preguntas[1].tamano.endsWith(QStringLiteral("MB")));
         QVERIFY(!QFile::exists(ruta("grande.csv")));
 
         // The first rows only: the file holds that many rows.
         respuesta = trabajoGrande::Eleccion::primeras;
-        guardado::guardarTabla(ayudas::rejillaDe(&w));
+        guardado::guardarTabla(rejillaDe(&w), registroDe(&w));
         QCOMPARE(leer(ruta("grande.csv")).count(QLatin1String("\r\n")), preguntas[2].primeras);
         QVERIFY(leer(ruta("grande.csv")).size() <= 2000 + 200);
         imprimirVentana(&w, ruta("grande.pdf"));

@@ -153,14 +153,14 @@ class TestTablas : public QObject {
 
     // Saves the window's grid as CSV and as HTML and reads both back.
     void guardaYSeLee(QWidget* w) {
-        StringGrid* g = ayudas::rejillaDe(w);
+        StringGrid* g = rejillaDe(w);
         QVERIFY(g);
         const auto esperado = celdas(*g);
         QVERIFY(esperado.size() > 2);
         const QString nombre = w->objectName();
-        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(w), ruta(nombre + ".csv")), QString());
+        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(w, registroDe(w)), ruta(nombre + ".csv")), QString());
         QCOMPARE(leerCsv(leer(ruta(nombre + ".csv"))), esperado);
-        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(w), ruta(nombre + ".HTML")), QString());
+        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(w, registroDe(w)), ruta(nombre + ".HTML")), QString());
         const QString html = leer(ruta(nombre + ".HTML"));
         QVERIFY(html.contains(QStringLiteral("<h1>") + w->windowTitle().toHtmlEscaped() + QStringLiteral("</h1>")));
         QCOMPARE(leerHtml(html), esperado);
@@ -208,7 +208,7 @@ private slots:
         };
         for (auto [entrada, nombre] : casos) {
             std::unique_ptr<QDialog> w(ayudas::abrir(*registro::porEntrada(QLatin1String(entrada))));
-            QCOMPARE(ayudas::nombrePropuesto(w.get()), QString::fromUtf8(nombre));
+            QCOMPARE(ayudas::nombrePropuesto(w.get(), registroDe(w.get())), QString::fromUtf8(nombre));
         }
     }
 
@@ -218,14 +218,14 @@ private slots:
         escribir(&w, "n", "97");
         escribir(&w, "fracc", "25");
         pulsar(&w, "Calc_expresion");
-        StringGrid* g = ayudas::rejillaDe(&w);
+        StringGrid* g = rejillaDe(&w);
         QVERIFY(!g->hasFixedHeaderRow());
         QVERIFY(g->cell(0, 0).contains(QStringLiteral("^48 = ")));  // the grid itself keeps no header
-        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(&w), ruta("lehman.csv")), QString());
+        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(&w, registroDe(&w)), ruta("lehman.csv")), QString());
         const auto filas = leerCsv(leer(ruta("lehman.csv")));
         QCOMPARE(filas.front(), QStringList{"Base a: a^((N-1)/2) (mod N)"});
         QCOMPARE(filas.mid(1), celdas(*g));
-        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(&w), ruta("lehman.html")), QString());
+        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(&w, registroDe(&w)), ruta("lehman.html")), QString());
         QVERIFY(leer(ruta("lehman.html")).contains(QStringLiteral("<thead><tr><th>Base a: a^((N-1)/2) (mod N)</th>")));
     }
 
@@ -287,11 +287,11 @@ private slots:
         sec.truncate(100000);
         escribir(&w, "Sec", sec);
         pulsar(&w, "Calcular");
-        StringGrid* g = ayudas::rejillaDe(&w);
+        StringGrid* g = rejillaDe(&w);
         QCOMPARE(g->rowCount(), 100001 + 1);
         for (tabla::Formato formato : {tabla::Formato::csv, tabla::Formato::html}) {
             Contador c;
-            QVERIFY(tabla::escribir(c, *g, ayudas::encabezadoDe(&w), formato));
+            QVERIFY(tabla::escribir(c, *g, ayudas::encabezadoDe(&w, registroDe(&w)), formato));
             QVERIFY(c.total > 2'000'000);
             QVERIFY2(c.mayor < 4096, "one write holds a single row, never the whole text");
         }
@@ -313,7 +313,7 @@ private slots:
         w.show();
         exponenciar(&w, "3", "5", "7");
         const QString destino = ruta("soy_un_archivo/tabla.csv");
-        const QString error = tabla::guardar(*ayudas::rejillaDe(&w), {}, destino);
+        const QString error = tabla::guardar(*rejillaDe(&w), {}, destino);
         QVERIFY(error.startsWith(QStringLiteral("ERROR : No se ha podido guardar la tabla en «")));
         QVERIFY(error.contains(QDir::toNativeSeparators(destino)));
         QVERIFY(!QFile::exists(destino));
@@ -334,7 +334,7 @@ private slots:
         TForm01_Exp& w = *abierta;
         w.show();
         exponenciar(&w, "2", "10", "1000");
-        StringGrid* g = ayudas::rejillaDe(&w);
+        StringGrid* g = rejillaDe(&w);
 
         // Ctrl+S from a field: the chosen file holds the table; nothing is
         // written when the student cancels.
@@ -352,7 +352,7 @@ private slots:
         impresion::setPrepararImpresora([&](QPrinter& p, QWidget* padre) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(ruta("tabla.pdf"));
-            visto = ayudas::encabezadoDe(padre);
+            visto = ayudas::encabezadoDe(padre, registroDe(padre));
             return true;
         });
         QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);

@@ -10,6 +10,15 @@
 
 #include <memory>
 
+class StringGrid;
+
+// The record of a window, by its objectName (null: none), and its step grid.
+inline const registro::Practica* registroDe(const QWidget* ventana) { return registro::porVentana(ventana->objectName()); }
+inline StringGrid* rejillaDe(QWidget* ventana) {
+    const registro::Practica* p = registroDe(ventana);
+    return p ? ayudas::rejillaDe(ventana, *p) : nullptr;
+}
+
 template <class Ventana>
 std::unique_ptr<Ventana> abrirVentana(const char* ventana) {
     const registro::Practica* p = registro::porVentana(QString::fromLatin1(ventana));
