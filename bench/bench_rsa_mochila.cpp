@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // RSA and the knapsack on a 10,000-character text: the computation alone and
 // whole clicks of the windows, grid (10,000 rows), labels and outputs
-// included, each click followed by the repaint it causes.
+// included, each click followed by the repaint it causes. And the knapsack's
+// first keystroke in its text field after enciphering a million characters
+// (the window equipped as the menu opens it), which throws the big trace away.
 #include "publickey/Form11_RSA.h"
 #include "publickey/Form11b_RSA_Aleat.h"
 #include "publickey/Form12_Mochila.h"
 #include "publickey/P11_RSA.h"
 #include "publickey/P12_Mochila.h"
+#include "shell/Ayudas.h"
+#include "shell/Registro.h"
 #include "widgets/CampoLargo.h"
 #include "widgets/StringGrid.h"
 
 #include "VentanaBench.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+
+#include <memory>
 
 #include <random>
 #include <string>
@@ -146,6 +153,52 @@ void Ventana_Mochila_Descifrar(benchmark::State& estado) {
     if (w.findChild<CampoLargo*>("SalidaASCII")->text() != qtexto(texto_largo())) estado.SkipWithError("no vuelve");
 }
 BENCHMARK(Ventana_Mochila_Descifrar)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------
+// The first keystroke after a million characters enciphered: the text one
+// letter short of the limit is enciphered (not timed), then its last letter
+// is typed, which empties the grid and withdraws the trace, and the window
+// repaints.
+
+void TeclaTrasCifrar(benchmark::State& estado, const char* ventana, const std::vector<std::pair<const char*, QString>>& clave,
+                     int filas) {  // a window whose text field's change empties its grid
+    std::unique_ptr<QDialog> w(ayudas::abrir(*registro::porVentana(QString::fromLatin1(ventana))));
+    w->show();
+    for (const auto& [nombre, valor] : clave) {
+        QWidget* campo = w->findChild<QWidget*>(nombre);
+        if (auto* caja = qobject_cast<QCheckBox*>(campo)) caja->setChecked(valor == QLatin1String("1"));
+        else campo->setProperty("text", valor);
+    }
+    std::mt19937 gen(5);
+    QString casi;
+    for (int i = 1; i < 1'000'000; ++i) casi += QChar('A' + static_cast<int>(gen() % 26));
+    auto* texto = w->findChild<CampoLargo*>("Txt_cifr_descifr");
+    auto* rejilla = w->findChild<StringGrid*>("Rejilla");
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        texto->setText(casi);
+        texto->setFocus();
+        texto->setCursorPosition(static_cast<int>(casi.size()));
+        w->findChild<QPushButton*>("Cifrar")->click();
+        QApplication::processEvents();
+        w->repaint();
+        if (rejilla->rowCount() != filas + 1) {
+            estado.SkipWithError(("filas inesperadas: " + std::to_string(rejilla->rowCount())).c_str());
+            break;
+        }
+        estado.ResumeTiming();
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
+        QApplication::sendEvent(texto, &tecla);
+        QApplication::processEvents();
+        w->repaint();
+    }
+    if (texto->text().size() != 1'000'000 || rejilla->rowCount() != 2) estado.SkipWithError("no se escribió");
+}
+
+void Mochila_TeclaTrasCifrar(benchmark::State& estado) {
+    TeclaTrasCifrar(estado, "Form12_Mochila", {{"Mochila", "2 3 7 14 30 57 120 251"}, {"N", "491"}, {"W", "123"}}, 999'999);
+}
+BENCHMARK(Mochila_TeclaTrasCifrar)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

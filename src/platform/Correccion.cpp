@@ -2,8 +2,6 @@
 #include "platform/Correccion.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -56,8 +54,8 @@ std::optional<std::string> entero(std::string_view t) {
     }
     if (t.empty()) return std::nullopt;
     std::string cifras;
+    // Digits only: a blank or a tab between them makes two numbers, not one.
     for (const char c : t) {
-        if (c == ' ') continue;  // "1 000"
         if (c < '0' || c > '9') return std::nullopt;
         if (cifras.empty() && c == '0') continue;
         cifras += c;
@@ -67,23 +65,25 @@ std::optional<std::string> entero(std::string_view t) {
 }
 
 // The exponents of a GF(2) polynomial text, sorted, or nothing when it does
-// not read as one. "0" and "" are the zero polynomial.
+// not read as one. "0" and "" are the zero polynomial. Blanks may stand
+// around the terms and the signs, not inside a term ("D 3", "D1 2"); a term
+// is "1", "D" (D1), "Dk" or "D^k", so "D^" alone is no term.
 std::optional<std::vector<long>> polinomio(std::string_view t) {
-    std::string s;
-    for (const char c : t)
-        if (!blanco(c)) s += c;
+    t = recortar(t);
     std::vector<long> exponentes;
-    if (s.empty() || s == "0") return exponentes;
+    if (t.empty() || t == "0") return exponentes;
     std::size_t i = 0;
-    while (i <= s.size()) {
-        const auto fin = std::min(s.find('+', i), s.size());
-        std::string_view termino(s.data() + i, fin - i);
+    while (i <= t.size()) {
+        const auto fin = std::min(t.find('+', i), t.size());
+        std::string_view termino = recortar(t.substr(i, fin - i));
         if (termino == "1") {
             exponentes.push_back(0);
         } else if (!termino.empty() && (termino.front() == 'D' || termino.front() == 'd')) {
             termino.remove_prefix(1);
-            if (!termino.empty() && termino.front() == '^') termino.remove_prefix(1);
+            const bool gorro = !termino.empty() && termino.front() == '^';
+            if (gorro) termino.remove_prefix(1);
             if (termino.empty()) {
+                if (gorro) return std::nullopt;
                 exponentes.push_back(1);
             } else {
                 if (termino.size() > 9) return std::nullopt;
@@ -116,17 +116,6 @@ std::optional<std::string> bits(std::string_view t) {
         else return std::nullopt;
     }
     return b;
-}
-
-std::optional<double> real(std::string_view t) {
-    std::string s(recortar(t));
-    for (char& c : s)
-        if (c == ',') c = '.';
-    if (!s.empty() && s.front() == '+') s.erase(0, 1);
-    double x = 0;
-    const auto [fin, error] = std::from_chars(s.data(), s.data() + s.size(), x, std::chars_format::fixed);
-    if (error != std::errc{} || fin != s.data() + s.size()) return std::nullopt;
-    return x;
 }
 
 std::string mayusculas(std::string_view t) {
@@ -271,20 +260,8 @@ std::optional<Decimal> decimal(std::string_view t) {
     return d;
 }
 
-// |alumno - numerador/denominador| <= 1/200, exactly: with the typed value
-// A/10^k, |200·A·den - 200·num·10^k| <= den·10^k.
-bool cerca(const Decimal& a, std::int64_t numerador, std::int64_t denominador) {
-    Natural x = a.cifras;
-    x *= 200;
-    x *= magnitud(denominador);
-    Natural y(magnitud(numerador));
-    y *= 200;
-    Natural tope(magnitud(denominador));
-    for (std::size_t i = 0; i < a.decimales; ++i) {
-        y *= 10;
-        tope *= 10;
-    }
-    const bool negativoX = a.negativo && comparar(a.cifras, Natural()) != 0, negativoY = numerador < 0;
+// |x - y| <= tope for the signed values ±x and ±y.
+bool a_lo_sumo(const Natural& x, bool negativoX, const Natural& y, bool negativoY, const Natural& tope) {
     Natural diferencia;
     if (negativoX == negativoY) {
         const bool mayor = comparar(x, y) >= 0;
@@ -295,6 +272,34 @@ bool cerca(const Decimal& a, std::int64_t numerador, std::int64_t denominador) {
         diferencia += y;
     }
     return comparar(diferencia, tope) <= 0;
+}
+
+bool negativo(const Decimal& d) { return d.negativo && comparar(d.cifras, Natural()) != 0; }
+
+Natural por_diez(Natural n, std::size_t veces) {
+    for (std::size_t i = 0; i < veces; ++i) n *= 10;
+    return n;
+}
+
+// |alumno - numerador/denominador| <= 1/200, exactly: with the typed value
+// A/10^k, |200·A·den - 200·num·10^k| <= den·10^k.
+bool cerca(const Decimal& a, std::int64_t numerador, std::int64_t denominador) {
+    Natural x = a.cifras;
+    x *= 200;
+    x *= magnitud(denominador);
+    Natural y(magnitud(numerador));
+    y *= 200;
+    return a_lo_sumo(x, negativo(a), por_diez(y, a.decimales), numerador < 0, por_diez(Natural(magnitud(denominador)), a.decimales));
+}
+
+// The same between two decimals A/10^k and E/10^j, exactly:
+// |200·A·10^j - 200·E·10^k| <= 10^(j+k).
+bool cerca(const Decimal& a, const Decimal& e) {
+    Natural x = a.cifras, y = e.cifras;
+    x *= 200;
+    y *= 200;
+    return a_lo_sumo(por_diez(x, e.decimales), negativo(a), por_diez(y, a.decimales), negativo(e),
+                     por_diez(Natural(1), a.decimales + e.decimales));
 }
 
 // "la primera diferencia está en el carácter 12" for 0-based position 11.
@@ -449,8 +454,10 @@ bool correcta(Tipo tipo, std::string_view alumno, std::string_view esperado) {
         return a && e ? *a == *e : plegar(alumno) == plegar(esperado);
     }
     case Tipo::Real: {
-        const auto a = real(alumno), e = real(esperado);
-        return a && e ? std::fabs(*a - *e) <= 0.005 : plegar(alumno) == plegar(esperado);
+        // Exactly, both ends of the tolerance included: 0,38 and 0,37 are
+        // both right for 0,375.
+        const auto a = decimal(alumno), e = decimal(esperado);
+        return a && e ? cerca(*a, *e) : plegar(alumno) == plegar(esperado);
     }
     case Tipo::Polinomio: {
         const auto a = polinomio(alumno), e = polinomio(esperado);

@@ -30,6 +30,17 @@ std::uint64_t ocho(std::string_view texto, std::size_t desde) {
     return x;
 }
 
+// A character as a message names it: between quotes, or by its code when it
+// cannot be seen (a control character, the unassigned bytes that stand for
+// one, the no-break space and the soft hyphen): a NUL would end the message.
+std::string nombre_caracter(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool invisible = u < 0x20 || u == 0x7F || u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D ||
+                           u == 0xA0 || u == 0xAD;
+    if (invisible) return "de código " + std::to_string(u);
+    return "'" + cp1252::a_utf8(std::string_view(&c, 1)) + "'";
+}
+
 } // namespace
 
 void comprobar_bits(std::string_view texto, std::string_view que) {
@@ -39,9 +50,8 @@ void comprobar_bits(std::string_view texto, std::string_view que) {
     while (desde + 8 <= texto.size() && solo_bits(ocho(texto, desde))) desde += 8;
     for (std::size_t i = desde; i < texto.size(); ++i)
         if (texto[i] != '0' && texto[i] != '1')
-            throw std::invalid_argument(errores::mensaje(que) + " contiene el carácter '" +
-                                        cp1252::a_utf8(texto.substr(i, 1)) + "' en la posición " + std::to_string(i + 1) +
-                                        "; solo se admiten los caracteres 0 y 1.");
+            throw std::invalid_argument(errores::mensaje(que) + " contiene el carácter " + nombre_caracter(texto[i]) +
+                                        " en la posición " + std::to_string(i + 1) + "; solo se admiten los caracteres 0 y 1.");
 }
 
 namespace {

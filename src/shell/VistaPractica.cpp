@@ -2,6 +2,7 @@
 #include "shell/VistaPractica.h"
 
 #include "platform/Sorteo.h"
+#include "shell/Colocacion.h"
 #include "shell/EstadoVentana.h"
 #include "shell/Impresion.h"
 #include "shell/PanelPasos.h"
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -234,6 +236,7 @@ private:
     void cargar(std::uint64_t numero);
     void imprimir();
     void actualizarBotones();
+    void senalarAnteriores();
     int primeraFila() const { return rejilla_->hasFixedHeaderRow() ? 1 : 0; }
 
     QDialog* ventana_;
@@ -242,6 +245,7 @@ private:
     colocacion::Lugar lugar_;
     TablaPractica* tabla_ = nullptr;
     QLabel* nota_ = nullptr;
+    QLabel* notaAnterior_ = nullptr;  // beside a result kept from the data before a numbered exercise was loaded
     QPushButton* corregir_ = nullptr;
     QPushButton* pista_ = nullptr;
     QPushButton* solucion_ = nullptr;
@@ -334,6 +338,16 @@ void Practica::montar() {
     connect(modelo, &QAbstractItemModel::rowsInserted, this, cambio);
     connect(modelo, &QAbstractItemModel::rowsRemoved, this, cambio);
     alEditarEntradas(ventana_, fila, this, cambio);
+    // The next computation renews the results: the note on earlier ones goes.
+    auto renovado = [this] {
+        if (notaAnterior_) notaAnterior_->hide();
+    };
+    if (auto* v = qobject_cast<VentanaPractica*>(ventana_))
+        connect(v, &VentanaPractica::trazaCambiada, this, [v, renovado] {
+            if (v->traza()) renovado();
+        });
+    connect(modelo, &QAbstractItemModel::dataChanged, this, renovado);
+    connect(modelo, &QAbstractItemModel::modelReset, this, renovado);
     actualizarBotones();
 }
 
@@ -368,8 +382,12 @@ void Practica::practicar() {
     }
     for (const auto& f : s->filas) estado_.rejilla.push_back(f);
     tabla_->setSizePolicy(rejilla_->sizePolicy());
-    tabla_->setTamanoSugerido(rejilla_->isVisible() ? rejilla_->size() : rejilla_->sizeHint());
-    rejillaVisible_ = rejilla_->isVisible();
+    // Practice started again over a running one keeps what the window showed
+    // before the first: the grid is hidden by practice itself now.
+    if (!practicando_) {
+        tabla_->setTamanoSugerido(rejilla_->isVisible() ? rejilla_->size() : rejilla_->sizeHint());
+        rejillaVisible_ = rejilla_->isVisibleTo(ventana_);
+    }
     rejilla_->hide();
     tabla_->show();
     // The focus leaves the field it was in before practice starts: the
@@ -388,7 +406,8 @@ void Practica::terminar() {
     practicando_ = false;
     const bool foco = tabla_->hasFocus();
     tabla_->hide();
-    rejilla_->setVisible(rejillaVisible_);
+    // A computation that showed its grid meanwhile keeps it shown.
+    if (rejillaVisible_) rejilla_->show();
     if (foco) rejilla_->setFocus(Qt::OtherFocusReason);
     nota_->clear();
     actualizarBotones();
@@ -441,9 +460,55 @@ void Practica::cargarTecleado() {
 }
 
 void Practica::cargar(std::uint64_t numero) {
-    estado_ventana::cargarEjemplo(ventana_, pasos::Ejemplo{{}, ejercicioDe(registro_)(numero)});
+    // Typed as the student would: the exercise's fields, and every memo it
+    // does not give (an output, such as a ciphertext) emptied, so the
+    // window's own change handlers clear what they clear.
+    pasos::Campos campos = ejercicioDe(registro_)(numero);
+    for (const registro::Campo& c : registro_.campos) {
+        const std::string nombre = c.nombre.toStdString();
+        const bool dado = std::any_of(campos.begin(), campos.end(), [&](const auto& e) { return e.first == nombre; });
+        if (!dado && ventana_->findChild<QPlainTextEdit*>(c.nombre)) campos.emplace_back(nombre, std::string());
+    }
+    if (auto* panel = ventana_->findChild<PanelPasos*>()) {
+        panel->salir();
+        panel->explicacion()->clear();
+    }
+    estado_ventana::cargarEjemplo(ventana_, pasos::Ejemplo{{}, campos});
+    // The grid's news of what the loading changed arrive now, before the
+    // results still shown are looked at.
+    QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(rejilla_->model(), QEvent::MetaCall);
+    if (auto* panel = ventana_->findChild<PanelPasos*>()) panel->explicacion()->clear();
     cargado_ = numero;
     nota_->setText(QStringLiteral("Ejercicio nº %1").arg(numero));
+    senalarAnteriores();
+}
+
+// A result the window keeps on screen when its inputs change (a result label
+// stays until the next computation) belongs to the data before: a note
+// beside the first one says so until the next computation.
+void Practica::senalarAnteriores() {
+    QLabel* primero = nullptr;
+    int cuantos = 0;
+    for (const registro::Resultado& res : registro_.resultados) {
+        auto* l = ventana_->findChild<QLabel*>(res.nombre);
+        if (!l || !l->isVisibleTo(ventana_) || l->text().trimmed().isEmpty()) continue;
+        if (!primero) primero = l;
+        ++cuantos;
+    }
+    if (!primero) {
+        if (notaAnterior_) notaAnterior_->hide();
+        return;
+    }
+    if (!notaAnterior_) {
+        notaAnterior_ = new QLabel(ventana_);
+        notaAnterior_->setObjectName(QStringLiteral("NotaDatosAnteriores"));
+        notaAnterior_->setWordWrap(true);
+        colocacion::colocarDespues(ventana_, primero, notaAnterior_);
+    }
+    notaAnterior_->setText(cuantos == 1 ? QStringLiteral("Este resultado es de los datos anteriores, hasta el próximo cálculo.")
+                                        : QStringLiteral("Estos resultados son de los datos anteriores, hasta el próximo cálculo."));
+    notaAnterior_->show();
 }
 
 void Practica::imprimir() {

@@ -29,7 +29,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Integers: blanks, leading zeros and "+" do not matter; the value does.
         Caso{Tipo::Entero, " 0103 ", "103", true}, Caso{Tipo::Entero, "+7", "7", true},
         Caso{Tipo::Entero, "-0", "0", true}, Caso{Tipo::Entero, "- 2", "-2", true},
-        Caso{Tipo::Entero, "1 000", "1000", true},
+        Caso{Tipo::Entero, "\t12 ", "12", true},
+        // A blank or a tab inside a number makes it two numbers, not one; a
+        // doubled sign is no number.
+        Caso{Tipo::Entero, "1 000", "1000", false}, Caso{Tipo::Entero, "12 34", "1234", false},
+        Caso{Tipo::Entero, "12\t34", "1234", false}, Caso{Tipo::Entero, "+-1", "-1", false},
         // A residue is what the algorithm produces: -2 is not 5 even mod 7.
         Caso{Tipo::Entero, "5", "-2", false}, Caso{Tipo::Entero, "12a", "12", false},
         Caso{Tipo::Entero, "", "12", false},
@@ -37,11 +41,19 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{Tipo::Entero, "", "", true}, Caso{Tipo::Entero, "0", "", false},
         Caso{Tipo::Real, "0.5", "0,5", true}, Caso{Tipo::Real, "0,33", "0,333333", true},
         Caso{Tipo::Real, "0,3", "0,333333", false},
+        // Exactly 0.005 away is right either way, whatever binary doubles make of it.
+        Caso{Tipo::Real, "0,38", "0,375", true}, Caso{Tipo::Real, "0,37", "0,375", true},
+        Caso{Tipo::Real, "1,63", "1,625", true}, Caso{Tipo::Real, "1,62", "1,625", true},
+        Caso{Tipo::Real, "0,3699", "0,375", false}, Caso{Tipo::Real, "\t0,5 ", "0,5", true},
+        Caso{Tipo::Real, "+-1", "-1", false}, Caso{Tipo::Real, "0, 5", "0,5", false},
         // Polynomials: order, spacing, "D" for "D1", "D^3" for "D3".
         Caso{Tipo::Polinomio, "D3 + D + 1", "1+D1+D3", true}, Caso{Tipo::Polinomio, "1+D^3+D1", "1+D1+D3", true},
         Caso{Tipo::Polinomio, "1+D2", "1+D1+D3", false}, Caso{Tipo::Polinomio, "1+D1+D3+D3", "1+D1+D3", false},
         Caso{Tipo::Polinomio, "1+D12", "1+D1+D2", false}, Caso{Tipo::Polinomio, "0", "0", true},
         Caso{Tipo::Polinomio, "1+X1", "1+D1", false},
+        // "D^" is no term; blanks go around the terms, not inside them.
+        Caso{Tipo::Polinomio, "D^", "D1", false}, Caso{Tipo::Polinomio, "1+D^", "1+D1", false},
+        Caso{Tipo::Polinomio, "\t1 +  D^3 ", "1+D3", true}, Caso{Tipo::Polinomio, "1+D1 2", "1+D12", false},
         // Bit strings: blanks and the length note do not count.
         Caso{Tipo::Bits, "0101 1100", "01011100  (8)", true}, Caso{Tipo::Bits, "01011101", "01011100  (8)", false},
         Caso{Tipo::Bits, "0101110", "01011100", false},
@@ -106,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Integers by value: the text shown with leading zeros, the answer with blanks.
         CasoTipado{Celda::de_entero(363, "0363"), " 363 ", true, ""}, CasoTipado{Celda::de_entero(-2), "-2", true, ""},
         CasoTipado{Celda::de_entero(-2), "5", false, ""}, CasoTipado{Celda::de_entero(12), "12a", false, ""},
+        CasoTipado{Celda::de_entero(12), "\t12 ", true, ""}, CasoTipado{Celda::de_entero(1234), "12 34", false, ""},
+        CasoTipado{Celda::de_entero(1234), "12\t34", false, ""}, CasoTipado{Celda::de_entero(-1), "+-1", false, ""},
         // A blank cell is right only left blank.
         CasoTipado{Celda::nada(), "", true, ""}, CasoTipado{Celda::nada(), "0", false, ""},
         // Reals against the exact fraction, 0.005 either way included.
@@ -115,11 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTipado{Celda::de_real(1, 4, "0,25"), "0,255", true, ""}, CasoTipado{Celda::de_real(1, 4, "0,25"), "0,2550001", false, ""},
         CasoTipado{Celda::de_real(-1, 4, "-0,25"), "-0,245", true, ""}, CasoTipado{Celda::de_real(-1, 4, "-0,25"), "0,25", false, ""},
         CasoTipado{Celda::de_real(1, 400, "0,0025"), "-0,0025", true, ""},
+        CasoTipado{Celda::de_real(3, 8, "0,38"), "0,38", true, ""}, CasoTipado{Celda::de_real(3, 8, "0,38"), "0,37", true, ""},
+        CasoTipado{Celda::de_real(13, 8, "1,63"), "1,62", true, ""}, CasoTipado{Celda::de_real(13, 8, "1,63"), "1,6", false, ""},
+        CasoTipado{Celda::de_real(-1, 1, "-1"), "+-1", false, ""},
         CasoTipado{Celda::de_real(9223372036854775807, 3, "3074457345618258602,33"), "3074457345618258602,333", true, ""},
         CasoTipado{Celda::de_real(1, 2, "0,5"), "0,5,1", false, ""}, CasoTipado{Celda::de_real(1, 2, "0,5"), ",", false, ""},
         // Polynomials by exponents, bits by bits, letters in upper case.
         CasoTipado{Celda::de_polinomio({0, 1, 3}, "1+D1+D3"), "D3 + D + 1", true, ""},
         CasoTipado{Celda::de_polinomio({0, 1, 3}, "1+D1+D3"), "1+D1+D3+D3", false, ""},
+        CasoTipado{Celda::de_polinomio({1}, "D1"), "D^", false, ""}, CasoTipado{Celda::de_polinomio({1}, "D1"), " D ", true, ""},
         CasoTipado{Celda::de_bits("0101 1100 (8)"), "01011100", true, ""},
         CasoTipado{Celda::de_bits("0101 1100 (8)"), "01011101", false, ""},
         CasoTipado{Celda::de_letras("HOLA"), " hola", true, ""},
@@ -127,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Sentences part by part: leading zeros, blanks, a wrong part named.
         CasoTipado{potencia(), "1905^17 (mod 2773) = 363", true, ""},
         CasoTipado{potencia(), " 1905 ^ 17 (mod 2773)=0363 ", true, ""},
+        CasoTipado{potencia(), "19 05^17 (mod 2773) = 363", false, "la primera diferencia est\xE1 en el car\xE1" "cter 4"},
         CasoTipado{potencia(), "1905^17 (mod 2773) = 364", false, "falla el resultado"},
         CasoTipado{potencia(), "1905^18 (mod 2773) = 363", false, "falla el exponente"},
         CasoTipado{potencia(), "1906^17 (mod 2772) = 363", false, "fallan la base y el m\xF3" "dulo"},

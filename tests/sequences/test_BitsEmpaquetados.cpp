@@ -8,6 +8,8 @@
 
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 using namespace BitsEmpaquetados;
 
@@ -42,6 +44,19 @@ TEST(Bits, ComprobacionDeBits) {
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(),
                      "ERROR : La semilla 2 contiene el carácter 'ñ' en la posición 3; solo se admiten los caracteres 0 y 1.");
+    }
+    // A character that cannot be seen is named by its code: a NUL, a tab, the
+    // no-break space.
+    for (const auto& [texto, mensaje] : {std::pair{std::string("01\0" "1", 4), "de código 0 en la posición 3"},
+                                         std::pair{std::string("0\t1"), "de código 9 en la posición 2"},
+                                         std::pair{std::string("\xA0" "1"), "de código 160 en la posición 1"}}) {
+        try {
+            comprobar_bits(texto, "La secuencia");
+            ADD_FAILURE() << mensaje;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("ERROR : La secuencia contiene el carácter ") + mensaje +
+                                                 "; solo se admiten los caracteres 0 y 1.");
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "shell/EstadoVentana.h"
 #include "shell/Impresion.h"
 #include "shell/Ayudas.h"
+#include "shell/PanelPasos.h"
 #include "shell/Registro.h"
 #include "shell/VistaPasos.h"
 #include "shell/VistaPractica.h"
@@ -18,6 +19,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -161,6 +163,72 @@ private slots:
         QApplication::processEvents();
         QVERIFY(!t->isVisible());
         QCOMPARE(g->isVisible(), rejillaVisible);
+    }
+
+    // Practice started again and again, then the window's main action: the
+    // window's own grid is back, as after any computation.
+    void empezarDeNuevoDevuelveLaRejilla_data() { cadaVentana_data(); }
+    void empezarDeNuevoDevuelveLaRejilla() {
+        QFETCH(QString, ventana);
+        MessageCatcher mensajes;
+        auto w = abrir(ventana);
+        const registro::Practica& r = *registro::porVentana(ventana);
+        teclear(w.get(), (ejercicioDe(r) ? ejercicioDe(r) : ejercicioDe(*registro::porVentana("Form11_RSA")))(4711));
+        auto* g = w->findChild<StringGrid*>(r.rejilla);
+        for (int vez = 0; vez < 3; ++vez) pulsar(w.get(), "Practicar");
+        QVERIFY(tablaDe(w.get())->isVisible());
+        pulsar(w.get(), qPrintable(r.principal));
+        QApplication::processEvents();
+        QVERIFY2(mensajes.texts.isEmpty(), qPrintable(mensajes.texts.join('\n')));
+        QVERIFY(!tablaDe(w.get())->isVisible());
+        QVERIFY(g->isVisible());
+        QVERIFY(g->lastRowWithText() >= (g->hasFixedHeaderRow() ? 1 : 0));
+    }
+
+    // Loading a numbered exercise over a computation: the fields are typed as
+    // the student would (a memo the exercise does not give emptied), the
+    // explanation line is emptied, and a result the window keeps on screen
+    // gets the note that it is of the earlier data, until the next computation.
+    void cargarEmpiezaDeCero_data() {
+        QTest::addColumn<QString>("ventana");
+        for (const registro::Practica* r : registro::todas())
+            if ((r->plantilla || r->practica) && !r->rejilla.isEmpty() && ejercicioDe(*r)) QTest::newRow(qPrintable(r->ventana)) << r->ventana;
+    }
+    void cargarEmpiezaDeCero() {
+        QFETCH(QString, ventana);
+        MessageCatcher mensajes;
+        auto w = abrir(ventana);
+        const registro::Practica& r = *registro::porVentana(ventana);
+        auto* numero = w->findChild<QLineEdit*>("NumeroEjercicio");
+        numero->setText("4711");
+        QTest::keyClick(numero, Qt::Key_Return);
+        pulsar(w.get(), qPrintable(r.principal));
+        auto* panel = w->findChild<PanelPasos*>();
+        QVERIFY(panel);
+        panel->siguiente();
+        QVERIFY(!panel->explicacion()->text().isEmpty());
+        numero->setText("12");
+        QTest::keyClick(numero, Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY2(mensajes.texts.isEmpty(), qPrintable(mensajes.texts.join('\n')));
+        const pasos::Campos campos = ejercicioDe(r)(12);
+        for (const auto& [nombre, texto] : campos)
+            QCOMPARE(estado_ventana::textoDe(w->findChild<QWidget*>(QString::fromStdString(nombre))), texto);
+        for (const registro::Campo& c : r.campos)
+            if (auto* memo = w->findChild<QPlainTextEdit*>(c.nombre); memo && pasos::campo(campos, c.nombre.toStdString()).empty())
+                QVERIFY2(memo->toPlainText().isEmpty(), qPrintable(c.nombre));
+        QCOMPARE(panel->explicacion()->text(), QString());
+        QCOMPARE(nota(w.get()), QStringLiteral("Ejercicio nº 12"));
+        bool guardados = false;
+        for (const registro::Resultado& res : r.resultados)
+            if (auto* l = w->findChild<QLabel*>(res.nombre); l && l->isVisible() && !l->text().trimmed().isEmpty()) guardados = true;
+        auto* anterior = w->findChild<QLabel*>("NotaDatosAnteriores");
+        QCOMPARE(anterior && anterior->isVisible(), guardados);
+        // The number-theory result label stays until the next computation.
+        if (ventana == QLatin1String("Form01_Exp")) QVERIFY(guardados);
+        pulsar(w.get(), qPrintable(r.principal));
+        QApplication::processEvents();
+        QVERIFY(!anterior || !anterior->isVisible());
     }
 
     // Numbers: fast exponentiation, wrong and right values, a hint with its
