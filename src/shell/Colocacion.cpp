@@ -66,6 +66,16 @@ QVBoxLayout* panel(QDialog* ventana) {
 
 void colocarDespues(QBoxLayout* caja, QWidget* ancla, QWidget* nuevo) { caja->insertWidget(caja->indexOf(ancla) + 1, nuevo); }
 
+void colocarDespues(QDialog* ventana, QWidget* ancla, QWidget* nuevo) {
+    for (QBoxLayout* caja : ventana->findChildren<QBoxLayout*>()) {
+        if (caja->indexOf(ancla) >= 0) {
+            colocarDespues(caja, ancla, nuevo);
+            return;
+        }
+    }
+    panel(ventana)->addWidget(nuevo);
+}
+
 Lugar despuesDe(QBoxLayout* columna, QWidget* ancla, QLayout* rejilla) { return {columna, columna->indexOf(ancla) + 1, rejilla}; }
 
 Lugar despuesDe(QBoxLayout* columna, QLayout* ancla, QLayout* rejilla) {

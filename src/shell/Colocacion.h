@@ -38,6 +38,11 @@ QVBoxLayout* panel(QDialog* ventana);
 // Puts `nuevo` right after `ancla` in `caja`, the box layout that holds it.
 void colocarDespues(QBoxLayout* caja, QWidget* ancla, QWidget* nuevo);
 
+// Puts `nuevo` right after `ancla` in whichever box layout holds it, or in the
+// panel when none does (for a result line the practice notes, which no form
+// names yet).
+void colocarDespues(QDialog* ventana, QWidget* ancla, QWidget* nuevo);
+
 // Keeps a result line at least as large as it is when it shows `muestra` (a
 // result at its widest), in whatever font it has, so that the window opens
 // with the room the result needs and does not grow when it appears.

@@ -5,6 +5,8 @@
 // (the message and whatever the failure leaves on screen). What the files
 // and the printout read may change; what they hold may not.
 //
+// A window that draws values of its own (its trace lists them) is skipped.
+//
 // Run with PRACTICAS_GRABAR_SALIDAS=1 to write the files anew (only when a
 // window's table is meant to change).
 #include "AbrirVentana.h"
@@ -14,6 +16,7 @@
 #include "shell/Impresion.h"
 #include "shell/Registro.h"
 #include "shell/TablaArchivo.h"
+#include "shell/VentanaPractica.h"
 #include "widgets/StringGrid.h"
 #include "widgets/Texto.h"
 
@@ -59,7 +62,7 @@ QString impreso(QWidget* w, const registro::Practica& p, const QString& pdf) {
 
 // The window's outputs, one section each, after `ejemplo` is typed in and its
 // button pressed.
-QString salidas(const registro::Practica& p, const pasos::Ejemplo& ejemplo, const QString& titulo, const QString& pdf) {
+QString salidas(const registro::Practica& p, const pasos::Ejemplo& ejemplo, const QString& titulo, const QString& pdf, bool* sorteo) {
     const std::unique_ptr<QDialog> w(ayudas::abrir(p));
     w->show();
     estado_ventana::cargarEjemplo(w.get(), ejemplo);
@@ -67,6 +70,7 @@ QString salidas(const registro::Practica& p, const pasos::Ejemplo& ejemplo, cons
     MessageCatcher mensajes;
     if (auto* b = w->findChild<QPushButton*>(boton)) b->click();
     QApplication::processEvents();
+    if (auto* v = qobject_cast<VentanaPractica*>(w.get()); v && v->traza() && !v->traza()->sorteados.empty()) *sorteo = true;
     const StringGrid* g = ayudas::rejillaDe(w.get(), p);
     const tabla::Encabezado e = ayudas::encabezadoDe(w.get(), &p);
     QString s = QStringLiteral("== %1 ==\n-- mensajes --\n%2\n").arg(titulo, mensajes.texts.join(QLatin1Char('\n')));
@@ -106,8 +110,12 @@ private slots:
         if (std::none_of(fallido.campos.begin(), fallido.campos.end(), [&](const auto& c) { return QString::fromStdString(c.first) == p.primero; }))
             fallido.campos.emplace_back(p.primero.toStdString(), std::string());
         const QString pdf = dir.filePath(ventana + QStringLiteral(".pdf"));
-        const QString hecho = salidas(p, ejemplo, QStringLiteral("ejemplo «%1»").arg(texto::aQt(ejemplo.nombre)), pdf) +
-                              salidas(p, fallido, QStringLiteral("el ejemplo con «%1» vacío").arg(p.primero), pdf);
+        bool sorteo = false;
+        const QString hecho = salidas(p, ejemplo, QStringLiteral("ejemplo «%1»").arg(texto::aQt(ejemplo.nombre)), pdf, &sorteo) +
+                              salidas(p, fallido, QStringLiteral("el ejemplo con «%1» vacío").arg(p.primero), pdf, &sorteo);
+        // A window that draws values of its own from the clock (bases, primes)
+        // writes another table each time: there is nothing to hold it to.
+        if (sorteo) QSKIP("the window draws values of its own (its trace lists them): its table differs from one run to the next");
 
         QFile archivo(QDir(carpeta()).filePath(ventana + QStringLiteral(".txt")));
         if (qEnvironmentVariableIsSet("PRACTICAS_GRABAR_SALIDAS")) {
