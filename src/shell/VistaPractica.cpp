@@ -491,7 +491,7 @@ void Practica::misRespuestas() {
 }
 
 void Practica::nuevoEjercicio() {
-    const auto n = static_cast<std::uint64_t>(QRandomGenerator::global()->bounded(1u, static_cast<quint32>(sorteo::kMaxNumero) + 1u));
+    const auto n = static_cast<std::uint64_t>(QRandomGenerator::global()->bounded(1u, static_cast<quint32>(sorteo::kMaxNuevo) + 1u));
     numero_->setText(QString::number(n));
     cargar(n);
 }
@@ -567,7 +567,7 @@ void Practica::imprimir() {
     bool leido = false;
     std::uint64_t primero = numero_->text().trimmed().toULongLong(&leido);
     if (!leido || primero < 1 || primero > sorteo::kMaxNumero) {
-        primero = QRandomGenerator::global()->bounded(1u, static_cast<quint32>(sorteo::kMaxNumero) + 1u);
+        primero = QRandomGenerator::global()->bounded(1u, static_cast<quint32>(sorteo::kMaxNuevo) + 1u);
         numero_->setText(QString::number(primero));
     }
     QPrinter impresora(QPrinter::HighResolution);
@@ -647,6 +647,9 @@ bool imprimirHoja(QDialog* ventana, std::uint64_t primero, int cuantos, QPrinter
         }
         const QStringList cabecera = cabeceraDe(rejilla, *s);
         const int columnas = std::max<int>(static_cast<int>(cabecera.size()), rejilla->columnCount());
+        // The values the computation draws itself (Lehman-Peralta's bases)
+        // belong to the statement: the student works with them.
+        if (!s->datos.isEmpty()) enunciados += QStringLiteral("<p>Datos: ") + html(s->datos.join(QStringLiteral(", "))) + QStringLiteral("</p>");
         enunciados += htmlTabla(cabecera, s->filas, &plantilla, primeraFila, columnas);
         if (!s->datos.isEmpty()) soluciones += QStringLiteral("<p>Datos: ") + html(s->datos.join(QStringLiteral(", "))) + QStringLiteral("</p>");
         soluciones += htmlTabla(cabecera, s->filas, nullptr, primeraFila, columnas);

@@ -308,23 +308,28 @@ private slots:
         QVERIFY(t->isVisible());
         // The result shown from before stays, the grid is kept as it was.
         QCOMPARE(loQueMuestra(w.get()).mid(1), antes.mid(1));
-        // The practice table's first row: all three columns to fill.
-        QVERIFY(t->aRellenar(0, 0) && t->aRellenar(0, 1) && t->aRellenar(0, 2));
-        const QString a0 = w->findChild<StringGrid*>("rejilla")->cell(0, 1);
-        escribir(t, 0, 0, " +" + a0);
-        escribir(t, 0, 1, "999999");
+        // The first row restates the inputs: given. The second is the first
+        // squaring: X left blank, Atemp and Mtemp to fill.
+        auto* g = w->findChild<StringGrid*>("rejilla");
+        for (int c = 0; c < 3; ++c) {
+            QVERIFY(!t->aRellenar(0, c));
+            QCOMPARE(t->respuesta(0, c), g->cell(c, 1));
+            QVERIFY(t->aRellenar(1, c));
+        }
+        escribir(t, 1, 2, " +" + g->cell(2, 2));
+        escribir(t, 1, 1, "999999");
         pulsar(w.get(), "Corregir");
         QVERIFY2(nota(w.get()).startsWith(QStringLiteral("1 de ")), qPrintable(nota(w.get())));
-        QVERIFY(t->item(0, 0)->text().endsWith(QStringLiteral("✓")));
-        QVERIFY(t->item(0, 1)->text().endsWith(QStringLiteral("✗")));
-        // The first hint on the wrong cell gives its row's rule, the values
+        QVERIFY(t->item(1, 2)->text().endsWith(QStringLiteral("✓")));
+        QVERIFY(t->item(1, 1)->text().endsWith(QStringLiteral("✗")));
+        // The first hint on the wrong cell gives its row's rule, the value
         // left out; the second fills it in and explains its row whole.
         pulsar(w.get(), "Pista");
-        QCOMPARE(t->respuesta(0, 1), QString("999999"));
-        QCOMPARE(nota(w.get()), QStringLiteral("Fila 1: Fila inicial: X = 1, Atemp = A = … y Mtemp = M = …. (Otra «Pista» rellena «Atemp».)"));
+        QCOMPARE(t->respuesta(1, 1), QString("999999"));
+        QCOMPARE(nota(w.get()), QStringLiteral("Fila 2: Mtemp = 10 es par: se eleva Atemp al cuadrado, Atemp = Atemp·Atemp mod N = 2·2 mod 1000 = …, y Mtemp pasa a 10/2 = 5. (Otra «Pista» rellena «Atemp».)"));
         pulsar(w.get(), "Pista");
-        QCOMPARE(t->respuesta(0, 1), w->findChild<StringGrid*>("rejilla")->cell(1, 1));
-        QCOMPARE(nota(w.get()), QStringLiteral("Fila 1: Fila inicial: X = 1, Atemp = A = 2 y Mtemp = M = 10."));
+        QCOMPARE(t->respuesta(1, 1), g->cell(1, 2));
+        QCOMPARE(nota(w.get()), QStringLiteral("Fila 2: Mtemp = 10 es par: se eleva Atemp al cuadrado, Atemp = Atemp·Atemp mod N = 2·2 mod 1000 = 4, y Mtemp pasa a 10/2 = 5."));
         pulsar(w.get(), "VerSolucion");
         pulsar(w.get(), "Corregir");
         QVERIFY(nota(w.get()).startsWith(QStringLiteral("¡Enhorabuena!")));
@@ -446,7 +451,7 @@ private slots:
         auto* numero = w->findChild<QLineEdit*>("NumeroEjercicio");
         bool ok = false;
         const auto n = numero->text().toULongLong(&ok);
-        QVERIFY(ok && n >= 1);
+        QVERIFY(ok && n >= 1 && n <= 9999);
         auto campos = [&] { return estado_ventana::estadoDe(w.get(), nullptr, {"a", "b"}, {}, 0).campos; };
         QCOMPARE(campos(), ejercicioDe(r)(n));
         numero->setText("4711");
