@@ -17,6 +17,11 @@ TForm06_Golom::TForm06_Golom(QWidget* parent) : VentanaPractica(parent), ui(std:
 
 TForm06_Golom::~TForm06_Golom() = default;
 
+// Under the grid.
+colocacion::Lugar TForm06_Golom::lugar() {
+    return colocacion::despuesDe(ui->disposicionVentana, ui->Rejilla, ui->disposicionVentana);
+}
+
 void TForm06_Golom::iniciar_rejilla() {
     StringGrid* r = ui->Rejilla;
     // Emptied before it shrinks, so that no row of the last check waits below
@@ -24,10 +29,8 @@ void TForm06_Golom::iniciar_rejilla() {
     r->clearRows(0, r->rowCount() - 1);
     r->setRowCount(2);
     r->setColumnCount(5);
-    const QStringList cabecera{QStringLiteral("Longitud racha"), QStringLiteral("Nº rachas de 0"),
-                               QStringLiteral("Nº rachas de 1"), QStringLiteral("Nº rachas total"),
-                               QStringLiteral("Proporción")};
-    for (int c = 0; c < cabecera.size(); ++c) r->setCell(c, 0, cabecera[c]);
+    const std::vector<std::string> cabecera = P06_Golom::cabecera();
+    for (std::size_t c = 0; c < cabecera.size(); ++c) r->setCell(static_cast<int>(c), 0, texto::aQt(cabecera[c]));
 }
 
 void TForm06_Golom::ComprobarClick() {
@@ -48,28 +51,36 @@ void TForm06_Golom::ComprobarClick() {
     ui->Label_G3->setVisible(false);
     iniciar_rejilla();
 
-    const Bits bits = contar_bits(s);
+    traza::Traza t = traza_g1(s, textoDe(ui->Rango_racha));
     ui->Label_G1->setVisible(true);
-    ui->Label_G1->setText(texto::aQt(texto_g1(bits)));
-    ui->G1->setText(texto::aQt(veredicto(1, diferencia_maxima_uno(bits.ceros, bits.unos))));
+    ui->Label_G1->setText(texto::aQt(t.resultado("Label_G1")->texto));
+    ui->G1->setText(texto::aQt(t.resultado("G1")->texto));
 
     // A sequence of 0 and 1 always has a run, so the tolerance is needed, and
     // a failed conversion stops the check with G2 and G3 as they were.
     const TablaRachas tabla = contar_rachas(s);
-    const double tolerancia = conversion::texto_a_real(textoDe(ui->Rango_racha));
-    const bool g2 = postulado_g2(tabla, tolerancia, [this](const FilaRachas& fila) {
+    double tolerancia = 0;
+    try {
+        tolerancia = conversion::texto_a_real(t.entrada("Rango_racha"));
+    } catch (...) {
+        publicar(std::make_shared<const traza::Traza>(std::move(t)));
+        throw;
+    }
+    traza_g2_g3(t, tabla, tolerancia, g3);
+    for (std::size_t f = 0; f < t.filas(); ++f) {
         QStringList celdas;
-        for (const std::string& celda : fila) celdas << texto::aQt(celda);
+        for (int c = 0; c < t.tabla->columnas(); ++c) celdas << texto::aQt(t.tabla->texto(f, c));
         ui->Rejilla->writeGrowingRow(celdas);
-    });
-    ui->G2->setText(texto::aQt(veredicto(2, g2)));
+    }
+    ui->G2->setText(texto::aQt(t.resultado("G2")->texto));
     ui->Rejilla->finishGrowing();
 
-    if (!g3.cumple) {
-        ui->Label_G3->setText(texto::aQt(texto_g3(g3)));
+    if (const traza::Celda* par = t.resultado("Label_G3")) {
+        ui->Label_G3->setText(texto::aQt(par->texto));
         ui->Label_G3->setVisible(true);
     }
-    ui->G3->setText(texto::aQt(veredicto(3, g3.cumple)));
+    ui->G3->setText(texto::aQt(t.resultado("G3")->texto));
+    publicar(std::make_shared<const traza::Traza>(std::move(t)));
 }
 
 // What the menu, the printout, the tooltips and the help know of this exercise.
@@ -86,10 +97,14 @@ const bool registrada = registro::registrar({
     .resultados = {{"G1", ""}, {"Label_G1", ""}, {"G2", ""}, {"G3", ""}, {"Label_G3", ""}},
     .ayuda = ":/ayuda/Form06_Golom.html",
     .rejilla = "Rejilla",
-    .explicar = Pasos06_Golom::explicar,
-    .calculos = Pasos06_Golom::calculos,
     .ejemplos = Pasos06_Golom::ejemplos,
-    .plantilla = Ejercicios06_Golom::plantilla,
-    .ejercicio = Ejercicios06_Golom::ejercicio,
+    .pasosTraza = registro::PasosPorFilas{Pasos06_Golom::explicar},
+    .calculosTraza = Pasos06_Golom::calculos,
+    .practica = registro::Ejercitar{
+        .plantilla = Ejercicios06_Golom::plantilla,
+        .comprobar = P06_Golom::comprobar,
+        .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return P06_Golom::resolver(campos); },
+        .ejercicio = Ejercicios06_Golom::ejercicio,
+    },
 });
 } // namespace

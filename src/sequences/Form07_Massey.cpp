@@ -24,6 +24,11 @@ TForm07_Massey::TForm07_Massey(QWidget* parent) : VentanaPractica(parent), ui(st
 
 TForm07_Massey::~TForm07_Massey() = default;
 
+// Under the grid.
+colocacion::Lugar TForm07_Massey::lugar() {
+    return colocacion::despuesDe(ui->disposicionVentana, ui->Rejilla, ui->disposicionVentana);
+}
+
 void TForm07_Massey::activar() { RellenarRejillaClick(); }
 
 bool TForm07_Massey::eventFilter(QObject* objeto, QEvent* evento) {
@@ -108,11 +113,7 @@ const bool registrada = registro::registrar({
     .resultados = {{"Val_N", ""}, {"LFSR", ""}, {"SecCD", "Continuación: "}},
     .ayuda = ":/ayuda/Form07_Massey.html",
     .rejilla = "Rejilla",
-    .explicar = [](const pasos::Estado& e, int fila) { return Pasos07_Massey::explicar(e, fila); },
-    .calculos = [](const pasos::Estado& e, int fila) { return Pasos07_Massey::calculos(e, fila); },
     .ejemplos = Pasos07_Massey::ejemplos,
-    .plantilla = Ejercicios07_Massey::plantilla,
-    .ejercicio = Ejercicios07_Massey::ejercicio,
     .pasosTraza = registro::PasosPorFilas{[](const traza::Traza& t, std::size_t fila) { return Pasos07_Massey::explicar(t, fila); }},
     .calculosTraza = [](const traza::Traza& t, int fila) { return Pasos07_Massey::calculos(t, fila); },
     .practica = registro::Ejercitar{

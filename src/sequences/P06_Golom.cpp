@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequences/P06_Golom.h"
 
+#include "platform/Conversion.h"
+#include "platform/CodePage1252.h"
 #include "platform/Errores.h"
 #include "platform/Limites.h"
 #include "sequences/Autocorrelador.h"
@@ -83,11 +85,17 @@ std::int64_t sumar_cuentas(std::int64_t a, std::int64_t b) {
     return suma;
 }
 
-} // namespace
-
-bool postulado_g2(const TablaRachas& tabla, double tolerancia, const std::function<void(const FilaRachas&)>& fila) {
+// The number of all runs of a table.
+std::int64_t total_rachas(const TablaRachas& tabla) {
     std::int64_t total = 0;
     for (const Rachas& r : tabla) total = sumar_cuentas(total, sumar_cuentas(r.ceros, r.unos));
+    return total;
+}
+
+// G2 over the lengths with runs, in increasing order: each row's cells to
+// `fila`; true when no length fails.
+bool recorrer_g2(const TablaRachas& tabla, std::int64_t total, double tolerancia,
+                 const std::function<void(std::vector<traza::Celda>)>& fila) {
     bool cumple = true;
     for (std::size_t i = 0; i < tabla.size(); ++i) {
         const Rachas& r = tabla[i];
@@ -95,12 +103,40 @@ bool postulado_g2(const TablaRachas& tabla, double tolerancia, const std::functi
         const int k = static_cast<int>(std::min<std::size_t>(i + 1, 1 << 20));  // 2^-k is 0 long before that
         const double esperadas = std::ldexp(static_cast<double>(total), -k);    // total / 2^k
         const std::int64_t suma = r.ceros + r.unos;
-        fila({std::to_string(i + 1), std::to_string(r.ceros), std::to_string(r.unos), std::to_string(suma),
-              formato_real(esperadas)});
+        fila({traza::Celda::de_entero(static_cast<std::int64_t>(i + 1)), traza::Celda::de_entero(r.ceros),
+              traza::Celda::de_entero(r.unos), traza::Celda::de_entero(suma), P06_Golom::esperadas(total, i + 1)});
         if (std::fabs(static_cast<double>(suma) - esperadas) > tolerancia || !diferencia_maxima_uno(r.ceros, r.unos))
             cumple = false;
     }
     return cumple;
+}
+
+} // namespace
+
+traza::Celda esperadas(std::int64_t total, std::size_t k) {
+    const int corte = static_cast<int>(std::min<std::size_t>(k, 1 << 20));
+    std::string texto = formato_real(std::ldexp(static_cast<double>(total), -corte));
+    // total / 2^k in lowest terms, then held to a denominator of 2^62 at most.
+    std::int64_t numerador = total;
+    while (k > 0 && numerador != 0 && numerador % 2 == 0) {
+        numerador /= 2;
+        --k;
+    }
+    if (numerador == 0) k = 0;
+    constexpr std::size_t kMayor = 62;
+    if (k > kMayor) {
+        numerador = k - kMayor >= 63 ? 0 : numerador >> (k - kMayor);
+        k = kMayor;
+    }
+    return traza::Celda::de_real(numerador, std::int64_t{1} << k, std::move(texto));
+}
+
+bool postulado_g2(const TablaRachas& tabla, double tolerancia, const std::function<void(const FilaRachas&)>& fila) {
+    return recorrer_g2(tabla, total_rachas(tabla), tolerancia, [&fila](std::vector<traza::Celda> celdas) {
+        FilaRachas f;
+        for (std::size_t c = 0; c < f.size(); ++c) f[c] = std::move(celdas[c].texto);
+        fila(f);
+    });
 }
 
 ResultadoG2 postulado_g2(const TablaRachas& tabla, double tolerancia) {
@@ -207,6 +243,61 @@ std::string texto_g3(const ResultadoG3& g3) {
 
 std::string veredicto(int postulado, bool cumple) {
     return std::string(cumple ? "Se cumple" : "No se cumple") + " el postulado G" + std::to_string(postulado) + ".";
+}
+
+std::vector<std::string> cabecera() {
+    return {"Longitud racha", cp1252::desde_utf8("Nº rachas de 0"), cp1252::desde_utf8("Nº rachas de 1"),
+            cp1252::desde_utf8("Nº rachas total"), cp1252::desde_utf8("Proporción")};
+}
+
+traza::Traza traza_g1(std::string_view sec, std::string tolerancia) {
+    traza::Traza t;
+    t.entradas = {{"Sec", std::string(sec)}, {"Rango_racha", std::move(tolerancia)}};
+    t.cabecera = cabecera();
+    const Bits bits = contar_bits(sec);
+    t.resultados.push_back({"G1", traza::Celda::de_texto(veredicto(1, diferencia_maxima_uno(bits.ceros, bits.unos)))});
+    t.resultados.push_back({"Label_G1", traza::Celda::de_texto(texto_g1(bits))});
+    return t;
+}
+
+void traza_g2_g3(traza::Traza& traza, const TablaRachas& rachas, double tolerancia, const ResultadoG3& g3) {
+    const std::int64_t total = total_rachas(rachas);
+    auto tabla = std::make_shared<TablaG2>(total, tolerancia);
+    const bool g2 = recorrer_g2(rachas, total, tolerancia, [&tabla](std::vector<traza::Celda> fila) { tabla->anadir(std::move(fila)); });
+    traza.tabla = std::move(tabla);
+    traza.resultados.push_back({"G2", traza::Celda::de_texto(veredicto(2, g2))});
+    traza.resultados.push_back({"G3", traza::Celda::de_texto(veredicto(3, g3.cumple))});
+    if (!g3.cumple) traza.resultados.push_back({"Label_G3", traza::Celda::de_texto(texto_g3(g3))});
+}
+
+namespace {
+
+// The window's checks in its order, with what they found.
+struct Comprobado {
+    std::string sec;
+    ResultadoG3 g3;
+    std::string tolerancia_texto;
+    double tolerancia;
+};
+
+Comprobado comprobado(const pasos::Campos& campos) {
+    Comprobado c{pasos::campo(campos, "Sec"), {}, pasos::campo(campos, "Rango_racha"), 0.0};
+    if (c.sec.empty()) throw std::invalid_argument(errores::kCampoVacio);
+    validar_secuencia(c.sec);
+    c.g3 = postulado_g3(c.sec);
+    c.tolerancia = conversion::texto_a_real(c.tolerancia_texto);
+    return c;
+}
+
+} // namespace
+
+void comprobar(const pasos::Campos& campos) { comprobado(campos); }
+
+traza::Traza resolver(const pasos::Campos& campos) {
+    Comprobado c = comprobado(campos);
+    traza::Traza t = traza_g1(c.sec, std::move(c.tolerancia_texto));
+    traza_g2_g3(t, contar_rachas(c.sec), c.tolerancia, c.g3);
+    return t;
 }
 
 } // namespace P06_Golom

@@ -5,6 +5,8 @@
 // characters "0" and "1", oldest bit first, taken as periodic. The shifts of
 // G3 are compared one at a time by Autocorrelador and all together by
 // TransformadaNumerica.
+#include "platform/Pasos.h"
+#include "platform/Traza.h"
 #include "sequences/TransformadaNumerica.h"
 
 #include <array>
@@ -114,5 +116,52 @@ std::string formato_real(double x);
 std::string texto_g1(const Bits& bits);
 std::string texto_g3(const ResultadoG3& g3);
 std::string veredicto(int postulado, bool cumple);
+
+// ---------------------------------------------------------------------------
+// "Comprobar postulados" as a trace
+// ---------------------------------------------------------------------------
+
+// The expected number of runs of length k, total / 2^k, as an exact fraction
+// shown as the grid shows it (formato_real). Past a denominator of 2^62 the
+// value is held to the multiple of 2^-62 just below it: the difference is
+// far below the three decimals the grid shows.
+traza::Celda esperadas(std::int64_t total, std::size_t k);
+
+// The runs table of G2 as the grid shows it, under its header (trace row i
+// is grid row i + 1): the length, the runs of 0, of 1 and in all as
+// integers, and the expected number as an exact fraction. It keeps what the
+// explanations of its rows read: the number of all runs and the tolerance.
+class TablaG2 : public traza::TablaCeldas {
+public:
+    TablaG2(std::int64_t total, double tolerancia) : TablaCeldas(5), total_(total), tolerancia_(tolerancia) {}
+    std::int64_t total() const { return total_; }
+    double tolerancia() const { return tolerancia_; }
+
+private:
+    std::int64_t total_;
+    double tolerancia_;
+};
+
+// The grid's column headers (Windows-1252).
+std::vector<std::string> cabecera();
+
+// What the window shows of a check of `sec` (already validated) before it
+// reads the tolerance: the counts and the verdict of G1 (Label_G1, G1), with
+// the tolerance field's text among the inputs; no runs table yet. That much
+// stays when the tolerance does not convert.
+traza::Traza traza_g1(std::string_view sec, std::string tolerancia);
+// The rest of the check: the runs table, the verdicts of G2 and G3, and the
+// pair of G3 (Label_G3) when it fails.
+void traza_g2_g3(traza::Traza& traza, const TablaRachas& rachas, double tolerancia, const ResultadoG3& g3);
+
+// The checks of "Comprobar postulados", as the window makes them: an empty
+// Sec (errores::kCampoVacio), a character that is not a bit, a sequence too
+// long for G3 to be decided, a tolerance that is not a real number. Throws
+// with the window's message.
+void comprobar(const pasos::Campos& campos);
+
+// The trace of "Comprobar postulados" on the fields Sec and Rango_racha,
+// after the checks.
+traza::Traza resolver(const pasos::Campos& campos);
 
 } // namespace P06_Golom

@@ -2,7 +2,6 @@
 #include "sequences/Pasos06_Golom.h"
 
 #include "platform/CodePage1252.h"
-#include "platform/Conversion.h"
 #include "sequences/P06_Golom.h"
 
 #include <algorithm>
@@ -17,18 +16,6 @@ using namespace P06_Golom;
 
 // The sentences are written here in UTF-8 and handed out in Windows-1252.
 std::string t(std::string_view utf8) { return cp1252::desde_utf8(utf8); }
-
-// The sequence of the window when the window would check it, else nothing.
-std::optional<std::string> secuencia(const pasos::Estado& estado) {
-    std::string s = pasos::campo(estado.campos, "Sec");
-    if (s.empty()) return std::nullopt;
-    try {
-        validar_secuencia(s);
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
-    }
-    return s;
-}
 
 // "1 racha" / "3 rachas".
 std::string rachas(std::int64_t n) { return std::to_string(n) + (n == 1 ? " racha" : " rachas"); }
@@ -133,60 +120,38 @@ pasos::Calculo lista_rachas(const std::string& s, std::size_t longitud) {
 
 } // namespace
 
-std::string explicar(const pasos::Estado& estado, int fila) {
-    const std::optional<std::string> s = secuencia(estado);
-    if (!s || fila < 1) return {};
-    const std::string tolerancia_texto = pasos::campo(estado.campos, "Rango_racha");
-    double tolerancia = 0;
-    try {
-        tolerancia = conversion::texto_a_real(tolerancia_texto);
-    } catch (const std::invalid_argument&) {
-        return {};
-    }
-    const TablaRachas tabla = contar_rachas(*s);
-    std::int64_t total = 0;
-    for (const Rachas& r : tabla) total += r.ceros + r.unos;
-    // The listed lengths are those with runs, in increasing order.
-    int listada = 0;
-    for (std::size_t i = 0; i < tabla.size(); ++i) {
-        const Rachas& r = tabla[i];
-        if ((r.ceros == 0 && r.unos == 0) || ++listada != fila) continue;
-        const int k = static_cast<int>(i + 1);
-        const std::int64_t suma = r.ceros + r.unos;
-        const double esperadas = std::ldexp(static_cast<double>(total), -std::min(k, 1 << 20));
-        const double distancia = std::fabs(static_cast<double>(suma) - esperadas);
-        const bool cerca = distancia <= tolerancia;
-        const bool parejas = diferencia_maxima_uno(r.ceros, r.unos);
-        std::string f = "Longitud " + std::to_string(k) + ": " + rachas(r.ceros) + " de ceros y " + std::to_string(r.unos) +
-                        " de unos, " + std::to_string(suma) + " en total. Se esperan " + std::to_string(total) + " / 2^" +
-                        std::to_string(k) + " = " + formato_real(esperadas) + "; la distancia " + formato_real(distancia) +
-                        (cerca ? t(" no pasa de la tolerancia ") : t(" pasa de la tolerancia ")) + tolerancia_texto +
-                        (parejas ? " y las rachas de ceros y de unos difieren en 1 o menos"
-                                 : t(" y las rachas de ceros y de unos difieren en más de 1"));
-        if (cerca && parejas) f += t(": esta longitud cumple G2.");
-        else if (!cerca && !parejas) f += t(": esta longitud no cumple G2, por las dos razones.");
-        else f += t(": esta longitud no cumple G2.");
-        return f;
-    }
-    return {};
+std::string explicar(const traza::Traza& traza, std::size_t fila) {
+    const auto* tabla = dynamic_cast<const TablaG2*>(traza.tabla.get());
+    if (!tabla || fila >= tabla->filas()) return {};
+    const std::vector<traza::Celda>& celdas = tabla->fila(fila);
+    const std::int64_t k = celdas[0].entero, ceros = celdas[1].entero, unos = celdas[2].entero, suma = celdas[3].entero;
+    const std::int64_t total = tabla->total();
+    const double esperadas = std::ldexp(static_cast<double>(total), -static_cast<int>(std::min<std::int64_t>(k, 1 << 20)));
+    const double distancia = std::fabs(static_cast<double>(suma) - esperadas);
+    const bool cerca = distancia <= tabla->tolerancia();
+    const bool parejas = diferencia_maxima_uno(ceros, unos);
+    std::string f = "Longitud " + std::to_string(k) + ": " + rachas(ceros) + " de ceros y " + std::to_string(unos) + " de unos, " +
+                    std::to_string(suma) + " en total. Se esperan " + std::to_string(total) + " / 2^" + std::to_string(k) + " = " +
+                    celdas[4].texto + "; la distancia " + formato_real(distancia) +
+                    (cerca ? t(" no pasa de la tolerancia ") : t(" pasa de la tolerancia ")) + traza.entrada("Rango_racha") +
+                    (parejas ? " y las rachas de ceros y de unos difieren en 1 o menos"
+                             : t(" y las rachas de ceros y de unos difieren en más de 1"));
+    if (cerca && parejas) f += t(": esta longitud cumple G2.");
+    else if (!cerca && !parejas) f += t(": esta longitud no cumple G2, por las dos razones.");
+    else f += t(": esta longitud no cumple G2.");
+    return f;
 }
 
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila) {
-    const std::optional<std::string> s = secuencia(estado);
-    if (!s) return {};
-    const std::string sec = *s;
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila) {
+    // A check that got past the tolerance: its sequence was a valid one.
+    const auto* tabla = dynamic_cast<const TablaG2*>(traza.tabla.get());
+    if (!tabla) return {};
+    const std::string sec = traza.entrada("Sec");
     if (fila < 0)
         return {{t("Autocorrelaciones AC(k)"), [sec] { return autocorrelaciones(sec); }},
                 {"Rachas de la secuencia", [sec] { return lista_rachas(sec, 0); }}};
-    // A row of the runs table: its length is in its first cell.
-    if (fila < 1 || static_cast<std::size_t>(fila) >= estado.rejilla.size() || estado.rejilla[fila].empty()) return {};
-    std::size_t longitud = 0;
-    try {
-        longitud = static_cast<std::size_t>(conversion::texto_a_entero(estado.rejilla[fila][0]));
-    } catch (const std::invalid_argument&) {
-        return {};
-    }
-    if (longitud == 0) return {};
+    if (static_cast<std::size_t>(fila) >= tabla->filas()) return {};
+    const auto longitud = static_cast<std::size_t>(tabla->fila(static_cast<std::size_t>(fila))[0].entero);
     return {{"Rachas de longitud " + std::to_string(longitud), [sec, longitud] { return lista_rachas(sec, longitud); }}};
 }
 

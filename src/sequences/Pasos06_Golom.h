@@ -6,6 +6,7 @@
 // check computed and the runs one by one, and the worked examples. Texts are
 // Windows-1252.
 #include "platform/Pasos.h"
+#include "platform/Traza.h"
 
 #include <string>
 #include <vector>
@@ -15,14 +16,16 @@ namespace Pasos06_Golom {
 // Rows the sub-computations list at most.
 inline constexpr std::size_t kMaxFilas = 1000;
 
-// The sentence for row `fila` of the runs table (from 1; the header row 0
-// and rows past the table give ""), worked out from the fields `Sec` and
-// `Rango_racha` by the routines the window ran.
-std::string explicar(const pasos::Estado& estado, int fila);
+// Read from the window's trace (P06_Golom::traza_g2_g3): the sentence for
+// row `fila` of the runs table (from 0, the first length listed; "" past the
+// table or before the tolerance was read). The trace's table holds every
+// number it says, so a step costs the same at any length of sequence.
+std::string explicar(const traza::Traza& traza, std::size_t fila);
 
 // For the window (fila -1): AC(k) for every shift G3 computed, and the runs
 // of the sequence in order. For a row of the table: the runs of its length.
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);
+// Made from the trace's sequence when opened.
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila);
 
 std::vector<pasos::Ejemplo> ejemplos();
 

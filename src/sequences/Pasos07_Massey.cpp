@@ -4,9 +4,6 @@
 #include "platform/CodePage1252.h"
 #include "sequences/P07_Massey.h"
 
-#include <memory>
-#include <stdexcept>
-
 namespace Pasos07_Massey {
 namespace {
 
@@ -15,24 +12,6 @@ using TablaMassey::Paso;
 
 // The sentences are written here in UTF-8 and handed out in Windows-1252.
 std::string t(std::string_view utf8) { return cp1252::desde_utf8(utf8); }
-
-// The table of a sequence, kept for the last sequence asked about: a student
-// selecting row after row asks for the same table each time.
-std::shared_ptr<const Tabla> tabla_de(const pasos::Estado& estado) {
-    thread_local std::string ultima;
-    thread_local std::shared_ptr<const Tabla> tabla;
-    const std::string sec = pasos::campo(estado.campos, "Sec");
-    if (!tabla || sec != ultima) {
-        tabla.reset();
-        ultima = sec;
-        try {
-            tabla = std::make_shared<const Tabla>(P07_Massey::algoritmo_massey(sec));
-        } catch (const std::exception&) {
-            return nullptr;  // a sequence the window refuses has no table
-        }
-    }
-    return tabla;
-}
 
 // A polynomial cut down for a sentence: its first terms, "…" and its last
 // term, with the number of terms.
@@ -105,16 +84,6 @@ pasos::Calculo discrepancia(const std::string& sec, const std::string& C, int n)
     return c;
 }
 
-} // namespace
-
-std::string explicar(const pasos::Estado& estado, int fila) {
-    const std::shared_ptr<const Tabla> tab = tabla_de(estado);
-    if (!tab || fila < 1 || fila > tab->filas()) return {};
-    return frase(*tab, fila);
-}
-
-namespace {
-
 // The compact table behind a trace of the window, or null.
 const Tabla* tabla_de(const traza::Traza& traza) {
     const auto* t = dynamic_cast<const P07_Massey::TablaTraza*>(traza.tabla.get());
@@ -141,12 +110,6 @@ std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila
     const Tabla* tab = tabla_de(traza);
     if (!tab || fila < 0 || fila >= tab->filas()) return {};
     return calculo_de_fila(*tab, traza.entrada("Sec"), fila + 1);
-}
-
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila) {
-    const std::shared_ptr<const Tabla> tab = tabla_de(estado);
-    if (!tab || fila < 1 || fila > tab->filas()) return {};
-    return calculo_de_fila(*tab, pasos::campo(estado.campos, "Sec"), fila);
 }
 
 std::vector<pasos::Ejemplo> ejemplos() {

@@ -12,19 +12,10 @@
 
 namespace Pasos07_Massey {
 
-// The sentence for row `fila` of the step table (row 1 the initial state,
-// row n + 2 step n; the header row 0 and rows past the table give ""). The
-// table is worked out again from the field `Sec`, by the routine the window
-// ran, so blanked cells and long tables lose nothing.
-std::string explicar(const pasos::Estado& estado, int fila);
-
-// For a row of a step: the discrepancy of that step, term by term of the
-// C(D) it reads; the window as a whole (fila -1) offers nothing.
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int fila);
-
-// The same read from the window's trace (P07_Massey::traza_calculo): the
-// sentence for trace row `fila` (0 the initial state, n + 1 step n), and the
-// discrepancy of that row's step.
+// Read from the window's trace (P07_Massey::traza_calculo): the sentence
+// for trace row `fila` (0 the initial state, n + 1 step n; "" past the
+// table), and the discrepancy of that row's step, term by term of the C(D)
+// it reads (the window as a whole, fila -1, offers nothing).
 std::string explicar(const traza::Traza& traza, std::size_t fila);
 std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila);
 

@@ -4,6 +4,7 @@
 #include "platform/Conversion.h"
 #include "shell/CamposLimitados.h"
 #include "widgets/BuclesAnidados.h"
+#include "widgets/Colores.h"
 #include "widgets/Mensajes.h"
 #include "widgets/StringGrid.h"
 #include "shell/Presentacion.h"
@@ -55,6 +56,8 @@ void VentanaPractica::ajustarControles() {
     presentacion::sugerirEstilos(this);
     presentacion::escalarFuentes(this);
     presentacion::prepararSalidas(this);
+    // The colours the form names, readable on a dark palette too.
+    colores::adaptar(this);
     // A label's selection is copied by Ctrl+C pressed in whatever control has
     // the focus (the label never takes it): the fields and memos are watched.
     for (QWidget* w : findChildren<QWidget*>()) {

@@ -189,30 +189,25 @@ QPushButton* nuevoBoton(QWidget* ventana, QWidget* fila, QBoxLayout* caja, const
     return b;
 }
 
-// Puts the practice table where the grid is, so that it takes the grid's
-// room while the grid is hidden.
-void colocarJunto(StringGrid* rejilla, TablaPractica* tabla) {
-    for (QLayout* l : rejilla->window()->findChildren<QLayout*>()) {
-        const int i = l->indexOf(rejilla);
-        if (i < 0) continue;
-        if (auto* caja = qobject_cast<QBoxLayout*>(l)) {
-            caja->insertWidget(i + 1, tabla, caja->stretch(i));
-            return;
-        }
-        if (auto* rejillaLayout = qobject_cast<QGridLayout*>(l)) {
-            int fila = 0, columna = 0, filas = 1, columnas = 1;
-            rejillaLayout->getItemPosition(i, &fila, &columna, &filas, &columnas);
-            rejillaLayout->addWidget(tabla, fila, columna, filas, columnas);
-            return;
-        }
+// Puts the practice table where the grid is, in the layout the form names as
+// the grid's, so that it takes the grid's room while the grid is hidden.
+void colocarJunto(QLayout* l, StringGrid* rejilla, TablaPractica* tabla) {
+    const int i = l ? l->indexOf(rejilla) : -1;
+    if (auto* caja = qobject_cast<QBoxLayout*>(l); caja && i >= 0) {
+        caja->insertWidget(i + 1, tabla, caja->stretch(i));
+    } else if (auto* rejillaLayout = qobject_cast<QGridLayout*>(l); rejillaLayout && i >= 0) {
+        int fila = 0, columna = 0, filas = 1, columnas = 1;
+        rejillaLayout->getItemPosition(i, &fila, &columna, &filas, &columnas);
+        rejillaLayout->addWidget(tabla, fila, columna, filas, columnas);
+    } else if (auto* padre = rejilla->parentWidget(); padre && padre->layout()) {
+        padre->layout()->addWidget(tabla);  // a window that names no place
     }
-    if (auto* padre = rejilla->parentWidget(); padre && padre->layout()) padre->layout()->addWidget(tabla);
 }
 
 class Practica : public QObject {
 public:
-    Practica(QDialog* ventana, const registro::Practica& registro, StringGrid* rejilla)
-        : QObject(ventana), ventana_(ventana), registro_(registro), rejilla_(rejilla) {}
+    Practica(QDialog* ventana, const registro::Practica& registro, StringGrid* rejilla, const colocacion::Lugar& lugar)
+        : QObject(ventana), ventana_(ventana), registro_(registro), rejilla_(rejilla), lugar_(lugar) {}
 
     void montar();
 
@@ -236,6 +231,8 @@ private:
     void corregir();
     void pista();
     void verSolucion();
+    void misRespuestas();
+    std::string explicacionDe(int fila) const;
     void nuevoEjercicio();
     void cargarTecleado();
     void cargar(std::uint64_t numero);
@@ -247,12 +244,15 @@ private:
     QDialog* ventana_;
     const registro::Practica& registro_;
     StringGrid* rejilla_;
+    colocacion::Lugar lugar_;
     TablaPractica* tabla_ = nullptr;
     QLabel* nota_ = nullptr;
     QLabel* notaAnterior_ = nullptr;  // beside a result kept from the data before a numbered exercise was loaded
     QPushButton* corregir_ = nullptr;
     QPushButton* pista_ = nullptr;
     QPushButton* solucion_ = nullptr;
+    QPushButton* respuestas_ = nullptr;
+    std::optional<std::pair<int, int>> pistaDada_;  // the cell whose rule the last hint gave
     QLineEdit* numero_ = nullptr;
     bool practicando_ = false;
     bool rejillaVisible_ = true;  // the grid was shown when practice started (some windows show it with the first result)
@@ -267,7 +267,7 @@ void Practica::montar() {
     tabla_ = new TablaPractica(ventana_);
     tabla_->setAccessibleName(QStringLiteral("Tabla de práctica"));
     tabla_->hide();
-    colocarJunto(rejilla_, tabla_);
+    colocarJunto(lugar_.rejilla, rejilla_, tabla_);
 
     auto* fila = new QWidget(ventana_);
     fila->setObjectName(QStringLiteral("FilaPractica"));
@@ -280,14 +280,17 @@ void Practica::montar() {
     corregir_ = nuevoBoton(ventana_, fila, botones, QStringLiteral("Corregir"), QStringLiteral("Corregir"),
                            QStringLiteral("Marca cada casilla rellenada como correcta o incorrecta."));
     pista_ = nuevoBoton(ventana_, fila, botones, QStringLiteral("Pista"), QStringLiteral("Pista"),
-                        QStringLiteral("Rellena la primera casilla vacía o incorrecta y explica su paso."));
+                        QStringLiteral("Explica la regla de la primera casilla vacía o incorrecta; otra vez, la rellena."));
     solucion_ = nuevoBoton(ventana_, fila, botones, QStringLiteral("Ver solución"), QStringLiteral("VerSolucion"),
-                           QStringLiteral("Rellena toda la tabla con los valores del algoritmo."));
+                           QStringLiteral("Muestra los valores del algoritmo; en color, las casillas que faltaban o estaban mal."));
+    respuestas_ = nuevoBoton(ventana_, fila, botones, QStringLiteral("Mis respuestas"), QStringLiteral("MisRespuestas"),
+                             QStringLiteral("Vuelve a mostrar lo que usted escribió."));
     botones->addStretch();
     connect(empezar, &QPushButton::clicked, this, [this] { practicar(); });
     connect(corregir_, &QPushButton::clicked, this, [this] { corregir(); });
     connect(pista_, &QPushButton::clicked, this, [this] { pista(); });
     connect(solucion_, &QPushButton::clicked, this, [this] { verSolucion(); });
+    connect(respuestas_, &QPushButton::clicked, this, [this] { misRespuestas(); });
 
     if (ejercicioDe(registro_)) {
         auto* numerados = new QHBoxLayout;
@@ -316,8 +319,11 @@ void Practica::montar() {
     accesible::regionViva(nota_, QStringLiteral("Nota de la práctica"));
     columna->addWidget(nota_);
 
-    if (auto* panel = ventana_->findChild<PanelPasos*>()) vista_pasos::colocarDebajo(ventana_, panel, fila);
-    else vista_pasos::colocarDebajo(ventana_, rejilla_, fila);
+    // Right after the step panel, where the form puts it.
+    colocacion::Lugar debajo = lugar_;
+    if (auto* panel = ventana_->findChild<PanelPasos*>(); panel && lugar_.columna && lugar_.columna->indexOf(panel) >= 0)
+        debajo.indice = lugar_.columna->indexOf(panel) + 1;
+    colocacion::colocar(ventana_, debajo, fila);
     fila->show();
 
     // After the window's own controls in the tab order: the practice table
@@ -356,6 +362,7 @@ void Practica::actualizarBotones() {
     corregir_->setEnabled(practicando_);
     pista_->setEnabled(practicando_);
     solucion_->setEnabled(practicando_);
+    respuestas_->setEnabled(practicando_ && tabla_->mostrandoSolucion());
 }
 
 void Practica::practicar() {
@@ -369,12 +376,20 @@ void Practica::practicar() {
         return;
     }
     const QStringList cabecera = cabeceraDe(rejilla_, *s);
+    tabla_->setFont(rejilla_->font());
     if (s->traza) tabla_->preparar(cabecera, s->celdas, plantillaDe(registro_), primeraFila());
     else tabla_->preparar(cabecera, s->filas, plantillaDe(registro_), primeraFila());
     trazaSolucion_ = s->traza;
-    // Columns at least as wide as the grid's, so the table reads like it.
+    // The grid's font, rows as high as the grid's and columns at least as
+    // wide, so the table reads like it and lines up with the captions beside
+    // it.
+    for (int f = 0; f < tabla_->rowCount() && f + primeraFila() < rejilla_->rowCount(); ++f)
+        tabla_->setRowHeight(f, rejilla_->rowHeight(f + primeraFila()));
     for (int c = 0; c < tabla_->columnCount() && c < rejilla_->columnCount(); ++c)
         tabla_->setColumnWidth(c, std::max(tabla_->columnWidth(c), rejilla_->columnWidth(c)));
+    tabla_->setVerticalScrollBarPolicy(rejilla_->verticalScrollBarPolicy());
+    tabla_->setHorizontalScrollBarPolicy(rejilla_->horizontalScrollBarPolicy());
+    tabla_->setFrameShape(rejilla_->frameShape());
     estado_ = pasos::Estado{campos, {}, s->salidas};
     if (rejilla_->hasFixedHeaderRow()) {
         std::vector<std::string> fila;
@@ -398,6 +413,7 @@ void Practica::practicar() {
     // told before practice started is told now, and ends nothing.
     QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
     practicando_ = true;
+    pistaDada_.reset();
     nota_->setText(s->datos.isEmpty() ? QString() : QStringLiteral("Datos: ") + s->datos.join(QStringLiteral(", ")));
     actualizarBotones();
 }
@@ -416,35 +432,74 @@ void Practica::terminar() {
 
 void Practica::corregir() {
     if (!practicando_) return;
+    pistaDada_.reset();
     nota_->setText(tabla_->resumen(tabla_->corregir()));
 }
 
-void Practica::pista() {
-    if (!practicando_) return;
-    const auto fila = tabla_->pista();
-    if (!fila) {
-        nota_->setText(tabla_->resumen(tabla_->corregir()));
-        return;
-    }
-    // A window stepped through marks explains steps, not grid rows.
-    std::string explicacion;
+// The sentence of the solution's table row `fila`, "" when the record has
+// none (a window stepped through marks explains steps, not rows).
+std::string Practica::explicacionDe(int fila) const {
     if (const auto* filas = std::get_if<registro::PasosPorFilas>(&registro_.pasosTraza)) {
-        if (trazaSolucion_ && filas->explicar) explicacion = filas->explicar(*trazaSolucion_, static_cast<std::size_t>(*fila));
+        if (trazaSolucion_ && filas->explicar) return filas->explicar(*trazaSolucion_, static_cast<std::size_t>(fila));
     } else if (registro_.explicar && !registro_.marcas && std::holds_alternative<std::monostate>(registro_.pasosTraza)) {
-        explicacion = registro_.explicar(estado_, *fila + primeraFila());
+        return registro_.explicar(estado_, fila + primeraFila());
     }
-    const QString donde = QStringLiteral("Fila %1").arg(*fila + 1);
-    nota_->setText(explicacion.empty() ? donde + QStringLiteral(": casilla rellenada.") : donde + QStringLiteral(": ") + texto::aQt(explicacion));
+    return {};
 }
 
+// The first hint on a cell gives the rule of its step, the values still to
+// find left out; a second one on the same cell fills it in.
+void Practica::pista() {
+    if (!practicando_) return;
+    tabla_->misRespuestas();
+    const auto casilla = tabla_->casillaDePista();
+    if (!casilla) {
+        pistaDada_.reset();
+        nota_->setText(tabla_->resumen(tabla_->corregir()));
+        actualizarBotones();
+        return;
+    }
+    const auto [fila, columna] = *casilla;
+    const std::string explicacion = explicacionDe(fila);
+    const QString donde = QStringLiteral("Fila %1: ").arg(fila + 1);
+    if (pistaDada_ != casilla) {
+        pistaDada_ = casilla;
+        tabla_->setCurrentCell(fila, columna);
+        const QTableWidgetItem* cabecera = tabla_->horizontalHeaderItem(columna);
+        const QString que = cabecera && !cabecera->text().isEmpty() ? QStringLiteral("«%1»").arg(cabecera->text()) : QStringLiteral("esta casilla");
+        const QString regla = explicacion.empty() ? QStringLiteral("falta %1.").arg(que)
+                                                  : texto::aQt(correccion::sin_valores(explicacion, tabla_->pendientes(fila)));
+        nota_->setText(donde + regla + QStringLiteral(" (Otra «Pista» rellena %1.)").arg(que));
+    } else {
+        pistaDada_.reset();
+        tabla_->rellenar(fila, columna);
+        nota_->setText(donde + (explicacion.empty() ? QStringLiteral("casilla rellenada.") : texto::aQt(explicacion)));
+    }
+    actualizarBotones();
+}
+
+// The solution beside the attempt: the table shows the algorithm's values,
+// the cells the student missed in colour, and the note the student's count;
+// "Mis respuestas" brings the answers back.
 void Practica::verSolucion() {
     if (!practicando_) return;
-    tabla_->verSolucion();
-    nota_->setText(QStringLiteral("La tabla muestra la solución."));
+    pistaDada_.reset();
+    const TablaPractica::Recuento r = tabla_->verSolucion();
+    nota_->setText(QStringLiteral("La tabla muestra la solución; en color, las casillas que faltaban o estaban mal. Sus respuestas: %1 de %2 casillas correctas.")
+                       .arg(r.correctas)
+                       .arg(r.total));
+    actualizarBotones();
+}
+
+void Practica::misRespuestas() {
+    if (!practicando_) return;
+    tabla_->misRespuestas();
+    nota_->setText(tabla_->resumen(tabla_->corregir()));
+    actualizarBotones();
 }
 
 void Practica::nuevoEjercicio() {
-    const auto n = static_cast<std::uint64_t>(QRandomGenerator::global()->bounded(1u, static_cast<quint32>(sorteo::kMaxNumero) + 1u));
+    const auto n = static_cast<std::uint64_t>(QRandomGenerator::global()->bounded(1u, static_cast<quint32>(sorteo::kMaxNuevo) + 1u));
     numero_->setText(QString::number(n));
     cargar(n);
 }
@@ -520,7 +575,7 @@ void Practica::imprimir() {
     bool leido = false;
     std::uint64_t primero = numero_->text().trimmed().toULongLong(&leido);
     if (!leido || primero < 1 || primero > sorteo::kMaxNumero) {
-        primero = QRandomGenerator::global()->bounded(1u, static_cast<quint32>(sorteo::kMaxNumero) + 1u);
+        primero = QRandomGenerator::global()->bounded(1u, static_cast<quint32>(sorteo::kMaxNuevo) + 1u);
         numero_->setText(QString::number(primero));
     }
     QPrinter impresora(QPrinter::HighResolution);
@@ -569,12 +624,12 @@ QString htmlTabla(const QStringList& cabecera, const pasos::Celdas& filas, const
 
 } // namespace
 
-void instalar(QDialog* ventana, const registro::Practica& registro) {
+void instalar(QDialog* ventana, const registro::Practica& registro, const colocacion::Lugar& lugar) {
     const registro::Practica* r = &registro;
     if (!(r->plantilla || r->practica) || r->rejilla.isEmpty()) return;
     auto* rejilla = ventana->findChild<StringGrid*>(r->rejilla);
     if (!rejilla) return;
-    (new Practica(ventana, *r, rejilla))->montar();
+    (new Practica(ventana, *r, rejilla, lugar))->montar();
 }
 
 bool imprimirHoja(QDialog* ventana, std::uint64_t primero, int cuantos, QPrinter& impresora) {
@@ -600,6 +655,9 @@ bool imprimirHoja(QDialog* ventana, std::uint64_t primero, int cuantos, QPrinter
         }
         const QStringList cabecera = cabeceraDe(rejilla, *s);
         const int columnas = std::max<int>(static_cast<int>(cabecera.size()), rejilla->columnCount());
+        // The values the computation draws itself (Lehman-Peralta's bases)
+        // belong to the statement: the student works with them.
+        if (!s->datos.isEmpty()) enunciados += QStringLiteral("<p>Datos: ") + html(s->datos.join(QStringLiteral(", "))) + QStringLiteral("</p>");
         enunciados += htmlTabla(cabecera, s->filas, &plantilla, primeraFila, columnas);
         if (!s->datos.isEmpty()) soluciones += QStringLiteral("<p>Datos: ") + html(s->datos.join(QStringLiteral(", "))) + QStringLiteral("</p>");
         soluciones += htmlTabla(cabecera, s->filas, nullptr, primeraFila, columnas);

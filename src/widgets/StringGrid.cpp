@@ -3,6 +3,7 @@
 
 #include "platform/Errores.h"
 #include "widgets/BuclesAnidados.h"
+#include "widgets/Colores.h"
 #include "widgets/ColorMarca.h"
 #include "widgets/CursorOcupado.h"
 #include "widgets/Mensajes.h"
@@ -256,7 +257,8 @@ void StringGrid::setRowMarked(int row, bool marked) {
         model_->marked.resize(r + 1, false);
     }
     model_->marked[r] = marked;
-    if (!model_->markBrush.style()) model_->markBrush = QBrush(QColor(255, 214, 153));  // light orange
+    // Light orange, darker under a light text: the row's text stays readable.
+    model_->markBrush = QBrush(colores::fondoMarcado(palette()));
     scheduleRefresh(false);  // the texts are as they were
 }
 

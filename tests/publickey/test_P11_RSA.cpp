@@ -4,6 +4,8 @@
 // inverses).
 #include "publickey/P11_RSA.h"
 
+#include "platform/Correccion.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -237,4 +239,31 @@ TEST(Descifrar, LaCuentaDeGruposFallaEnSuBloque) {
     // A block of ten digits above the 32-bit range fails the same way.
     Ejecucion grande;
     EXPECT_THROW(descifrar("9999999999", derivar_clave(1, 46337, 46337, false), grande.pasos()), std::invalid_argument);
+}
+
+// "Calculo i" is a sentence of typed parts: an answer is marked by what each
+// number stands for, so the result may drop the zeros that pad it to J
+// digits, and a wrong part is named.
+TEST(Traza, CalculoMarcadoPorSuSentido) {
+    traza::Traza t;
+    trazar("SE", derivar_clave(17, 47, 59, false), true, t);
+    const traza::Celda calculo = t.celda(0, 2);
+    ASSERT_EQ(calculo.texto, "1905^17 (mod 2773) = 0363");
+    const struct {
+        const char* alumno;
+        bool correcta;
+        const char* falla;  // a word of the note
+    } casos[] = {
+        {"1905^17 (mod 2773) = 0363", true, ""},
+        {"1905^17 (mod 2773) = 363", true, ""},
+        {"1905^17  (mod 2773) =  363", true, ""},
+        {"1905^19 (mod 2773) = 0363", false, "exponente"},
+        {"1905^17 (mod 2773) = 0364", false, "resultado"},
+        {"1905^17 (mod 2777) = 0363", false, "dulo"},
+    };
+    for (const auto& c : casos) {
+        const correccion::Veredicto v = correccion::corregir(calculo, c.alumno);
+        EXPECT_EQ(v.correcta, c.correcta) << c.alumno;
+        EXPECT_NE(v.nota.find(c.falla), std::string::npos) << c.alumno << ": " << v.nota;
+    }
 }

@@ -4,6 +4,8 @@
 // of powers and inverses).
 #include "publickey/P12_Mochila.h"
 
+#include "platform/Correccion.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -225,4 +227,32 @@ TEST(Ejecuciones, WUnoYUnaClaveErroneaNoFallan) {
     Filas g;
     const Salida t = cifrar("LUNA", vector_publico(kE8, W, N).A, N, g.recoger());
     EXPECT_NE(descifrar(t.decimal, inverso_modular(W, N), N, kE8, g.recoger()).ascii, "LUNA");
+}
+
+// "Suma i" and "Calculo i" are sentences of typed parts: the summands of a sum
+// are right in any order, a missing one or a wrong result is not.
+TEST(Traza, SumasMarcadasPorSuSentido) {
+    traza::Traza cifrado, descifrado;
+    trazar("LUNA", "2 3 7 14 30 57 120 251", "491", "123", true, cifrado);
+    trazar("268", "2 3 7 14 30 57 120 251", "491", "123", false, descifrado);
+    const struct {
+        const traza::Traza* t;
+        int col;
+        const char* alumno;
+        bool correcta;
+    } casos[] = {
+        {&cifrado, 3, "369 + 253 + 137", true},
+        {&cifrado, 3, "137 + 369 + 253", true},
+        {&cifrado, 3, "369 + 253", false},
+        {&cifrado, 3, "369 + 253 + 138", false},
+        {&cifrado, 4, "759 mod 491 = 268", true},
+        {&cifrado, 4, "759 mod 491 = 269", false},
+        {&descifrado, 3, "57 + 30 + 3 = 90", true},
+        {&descifrado, 3, "3 + 30 + 57 = 90", true},
+        {&descifrado, 3, "57 + 30 + 3 = 91", false},
+        {&descifrado, 4, "(268 * 4) mod 491 = 90", true},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(correccion::corregir(c.t->celda(0, c.col), c.alumno).correcta, c.correcta)
+            << c.t->celda(0, c.col).texto << " / " << c.alumno;
 }

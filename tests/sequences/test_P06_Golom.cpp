@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Golomb's postulates: the worked sequences, the run table past its 75 lengths,
 // and the word-at-a-time autocorrelation against a character-by-character one.
+#include "platform/Errores.h"
 #include "sequences/P06_Golom.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -365,4 +367,80 @@ TEST(Golom, MasLargasQueLaTransformada) {
                                "autocorrelación; el postulado G3 se comprueba en todos los desplazamientos solo hasta "
                                "16777216 bits.");
     }
+}
+
+// The expected number of runs is held exactly, in lowest terms, and shown as
+// the grid rounds it; past 2^62 it is held to a denominator of 2^62.
+TEST(Golom, EsperadasComoFraccionExacta) {
+    const struct {
+        std::int64_t total;
+        std::size_t k;
+        std::int64_t numerador, denominador;
+        const char* texto;
+    } casos[] = {
+        {8, 1, 4, 1, "4.000"},   {8, 4, 1, 2, "0.500"},       {3, 2, 3, 4, "0.750"},
+        {0, 5, 0, 1, "0.000"},   {5, 62, 5, std::int64_t{1} << 62, "0.000"},
+        {6, 64, 1, std::int64_t{1} << 62, "0.000"},  // 3 / 2^63 held as 1 / 2^62
+        {4193290, 1, 2096645, 1, "2096645.000"},
+        {1, 1 << 24, 0, std::int64_t{1} << 62, "0.000"},  // one run as long as the longest sequence
+    };
+    for (const auto& c : casos) {
+        const traza::Celda e = esperadas(c.total, c.k);
+        EXPECT_EQ(e.tipo, traza::Tipo::Real) << c.total << " / 2^" << c.k;
+        EXPECT_EQ(e.numerador, c.numerador) << c.total << " / 2^" << c.k;
+        EXPECT_EQ(e.denominador, c.denominador) << c.total << " / 2^" << c.k;
+        EXPECT_EQ(e.texto, c.texto) << c.total << " / 2^" << c.k;
+    }
+}
+
+// The trace of "Comprobar postulados" holds the rows postulado_g2 writes, typed,
+// and the verdicts the window shows; its checks are the window's, in its order.
+TEST(Golom, TrazaDeComprobar) {
+    std::mt19937 g(21);
+    for (int i = 0; i < 20; ++i) {
+        std::string s(2 + g() % 200, '0');
+        for (char& c : s) c = static_cast<char>('0' + g() % 2);
+        const traza::Traza t = resolver({{"Sec", s}, {"Rango_racha", "0,75"}});
+        const ResultadoG2 g2 = postulado_g2(contar_rachas(s), 0.75);
+        ASSERT_EQ(t.filas(), g2.filas.size()) << s;
+        for (std::size_t f = 0; f < t.filas(); ++f)
+            for (int c = 0; c < 5; ++c) {
+                const traza::Celda celda = t.celda(f, c);
+                ASSERT_EQ(celda.texto, g2.filas[f][static_cast<std::size_t>(c)]) << s;
+                ASSERT_EQ(celda.tipo, c == 4 ? traza::Tipo::Real : traza::Tipo::Entero);
+                if (c < 4) {
+                    ASSERT_EQ(std::to_string(celda.entero), celda.texto);
+                }
+            }
+        const ResultadoG3 g3 = postulado_g3(s);
+        const Bits bits = contar_bits(s);
+        EXPECT_EQ(t.resultado("Label_G1")->texto, texto_g1(bits));
+        EXPECT_EQ(t.resultado("G1")->texto, veredicto(1, diferencia_maxima_uno(bits.ceros, bits.unos)));
+        EXPECT_EQ(t.resultado("G2")->texto, veredicto(2, g2.cumple));
+        EXPECT_EQ(t.resultado("G3")->texto, veredicto(3, g3.cumple));
+        EXPECT_EQ(t.resultado("Label_G3") != nullptr, !g3.cumple);
+        EXPECT_EQ(t.entrada("Sec"), s);
+    }
+    const struct {
+        const char* sec;
+        const char* tolerancia;
+        std::string mensaje;  // UTF-8
+    } fallos[] = {
+        {"", "x", errores::kCampoVacio},
+        {"0120", "x", "ERROR : La secuencia contiene el carácter '2' en la posición 3; solo se admiten los caracteres 0 y 1."},
+        {"0110", "uno", "'uno' no es un valor real válido."},
+        {"0110", "", "'' no es un valor real válido."},
+    };
+    for (const auto& f : fallos) {
+        const pasos::Campos campos{{"Sec", f.sec}, {"Rango_racha", f.tolerancia}};
+        for (const auto& accion : {std::function<void()>([&] { comprobar(campos); }), std::function<void()>([&] { resolver(campos); })}) {
+            try {
+                accion();
+                ADD_FAILURE() << f.sec << " / " << f.tolerancia;
+            } catch (const std::exception& e) {
+                EXPECT_EQ(e.what(), f.mensaje);
+            }
+        }
+    }
+    EXPECT_NO_THROW(comprobar({{"Sec", "0110"}, {"Rango_racha", "1,0"}}));
 }

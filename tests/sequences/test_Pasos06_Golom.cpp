@@ -12,8 +12,8 @@
 
 namespace {
 
-pasos::Estado estado(const std::string& sec, const std::string& tolerancia = "1,0") {
-    return {{{"Sec", sec}, {"Rango_racha", tolerancia}}, {}, {}};
+traza::Traza traza_de(const std::string& sec, const std::string& tolerancia = "1,0") {
+    return P06_Golom::resolver({{"Sec", sec}, {"Rango_racha", tolerancia}});
 }
 
 std::string aleatoria(std::mt19937& g, std::size_t n) {
@@ -52,8 +52,22 @@ TEST(PasosGolom, UnaFrasePorRegla) {
         {"1011001010000111", "x", 1, ""},    // a tolerance the window refuses
         {"10a1", "1,0", 1, ""},
     };
-    for (const auto& c : casos)
-        EXPECT_EQ(Pasos06_Golom::explicar(estado(c.sec, c.tolerancia), c.fila), cp1252::desde_utf8(c.frase)) << c.sec << " " << c.fila;
+    for (const auto& c : casos) {
+        // Grid row fila is table row fila - 1; the header row has no sentence.
+        traza::Traza t;
+        try {
+            t = traza_de(c.sec, c.tolerancia);
+        } catch (const std::invalid_argument&) {
+            EXPECT_STREQ(c.frase, "") << c.sec;  // the window refuses these inputs
+            continue;
+        }
+        if (c.fila >= 1) {
+            EXPECT_EQ(Pasos06_Golom::explicar(t, static_cast<std::size_t>(c.fila - 1)), cp1252::desde_utf8(c.frase)) << c.sec << " " << c.fila;
+        }
+    }
+    // What stands when the tolerance fails has no runs table to explain.
+    EXPECT_EQ(Pasos06_Golom::explicar(P06_Golom::traza_g1("1011001010000111", "x"), 0), "");
+    EXPECT_EQ(Pasos06_Golom::explicar(traza::Traza{}, 0), "");
 }
 
 // Every row's AC(k) is the autocorrelation of that shift, and the last row is
@@ -67,7 +81,7 @@ TEST(PasosGolom, LaUltimaAutocorrelacionEsLaDeLaVentana) {
     dos_unos[0] = dos_unos[2000] = '1';  // G3 fails at shift 2,000
     secuencias.push_back(dos_unos);
     for (const std::string& s : secuencias) {
-        const auto ofrecidos = Pasos06_Golom::calculos(estado(s), -1);
+        const auto ofrecidos = Pasos06_Golom::calculos(traza_de(s), -1);
         ASSERT_EQ(ofrecidos.size(), 2u);
         const pasos::Calculo c = ofrecidos[0].construir();
         ASSERT_EQ(c.explicaciones.size(), c.filas.size());
@@ -94,7 +108,7 @@ TEST(PasosGolom, LasRachasSumanLaTabla) {
     for (int i = 0; i < 20; ++i) {
         const std::string s = i == 0 ? "0011000" : aleatoria(g, 2 + g() % 300);
         const P06_Golom::TablaRachas tabla = P06_Golom::contar_rachas(s);
-        const pasos::Calculo todas = Pasos06_Golom::calculos(estado(s), -1)[1].construir();
+        const pasos::Calculo todas = Pasos06_Golom::calculos(traza_de(s), -1)[1].construir();
         P06_Golom::TablaRachas suma(tabla.size());
         std::size_t numero = 0;
         for (const auto& f : todas.filas) {
@@ -108,9 +122,8 @@ TEST(PasosGolom, LasRachasSumanLaTabla) {
             ASSERT_EQ(suma[k].unos, tabla[k].unos) << s << " longitud " << k + 1;
         }
     }
-    pasos::Estado e = estado("0011000");
-    e.rejilla = {{"Longitud racha"}, {"2"}, {"5"}};
-    const pasos::Calculo de5 = Pasos06_Golom::calculos(e, 2)[0].construir();
+    // Table row 1 of 0011000 is length 5, after length 2.
+    const pasos::Calculo de5 = Pasos06_Golom::calculos(traza_de("0011000"), 1)[0].construir();
     ASSERT_EQ(de5.filas.size(), 1u);
     EXPECT_EQ(de5.filas[0][1], "5");  // the wrapped run of zeros starts at position 5
     EXPECT_EQ(de5.filas[0][3], "5");
@@ -125,6 +138,6 @@ TEST(PasosGolom, Ejemplos) {
         ASSERT_EQ(e.campos.size(), 2u);
         EXPECT_EQ(e.campos[0].first, "Sec");
         EXPECT_EQ(e.campos[1].first, "Rango_racha");
-        EXPECT_FALSE(Pasos06_Golom::explicar({e.campos, {}, {}}, 1).empty()) << e.nombre;
+        EXPECT_FALSE(Pasos06_Golom::explicar(P06_Golom::resolver(e.campos), 0).empty()) << e.nombre;
     }
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-pasos::Estado estado(const std::string& sec) { return {{{"Sec", sec}, {"Num", ""}}, {}, {}}; }
+traza::Traza traza_de(const std::string& sec) { return P07_Massey::resolver({{"Sec", sec}, {"Num", ""}}); }
 
 } // namespace
 
@@ -49,16 +49,17 @@ TEST(PasosMassey, UnaFrasePorRegla) {
         {"", 1, ""},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(Pasos07_Massey::explicar(estado(c.sec), c.fila), cp1252::desde_utf8(c.frase)) << c.sec << " fila " << c.fila;
-        // The same sentence read from the trace, whose row 0 is grid row 1.
+        // Grid row fila is trace row fila - 1; the header row has no sentence.
         traza::Traza t;
         try {
-            t = P07_Massey::resolver({{"Sec", c.sec}, {"Num", ""}});
+            t = traza_de(c.sec);
         } catch (const std::invalid_argument&) {
+            EXPECT_STREQ(c.frase, "") << c.sec;
             continue;  // no trace: the window refuses the sequence
         }
-        if (c.fila >= 1)
+        if (c.fila >= 1) {
             EXPECT_EQ(Pasos07_Massey::explicar(t, static_cast<std::size_t>(c.fila - 1)), cp1252::desde_utf8(c.frase)) << c.sec << " fila " << c.fila;
+        }
     }
     EXPECT_EQ(Pasos07_Massey::explicar(traza::Traza{}, 0), "");  // nothing computed
 }
@@ -70,7 +71,7 @@ TEST(PasosMassey, PolinomiosLargosAbreviados) {
     const P07_Massey::Tabla t = P07_Massey::algoritmo_massey(sec);
     int fila = t.filas();
     while (t.paso(fila) == TablaMassey::Paso::sin_cambio) --fila;  // a row whose sentence holds polynomials
-    const std::string frase = Pasos07_Massey::explicar(estado(sec), fila);
+    const std::string frase = Pasos07_Massey::explicar(traza_de(sec), static_cast<std::size_t>(fila - 1));
     EXPECT_LT(frase.size(), 500u);
     EXPECT_NE(frase.find(cp1252::desde_utf8("…")), std::string::npos);
     EXPECT_NE(frase.find(cp1252::desde_utf8(" términos)")), std::string::npos);
@@ -84,10 +85,11 @@ TEST(PasosMassey, LaDiscrepanciaDelCalculoEsLaDeLaTabla) {
         std::string sec(1 + g() % 150, '0');
         for (char& c : sec) c = static_cast<char>('0' + g() % 2);
         const P07_Massey::Tabla t = P07_Massey::algoritmo_massey(sec);
-        const traza::Traza traza = P07_Massey::resolver({{"Sec", sec}, {"Num", ""}});
+        const traza::Traza traza = traza_de(sec);
         for (int fila = 1; fila <= t.filas(); ++fila) {
-            // From the window's text and from its trace (whose row 0 is grid row 1).
-            for (const auto& ofrecidos : {Pasos07_Massey::calculos(estado(sec), fila), Pasos07_Massey::calculos(traza, fila - 1)}) {
+            // Trace row 0 is grid row 1.
+            {
+                const auto ofrecidos = Pasos07_Massey::calculos(traza, fila - 1);
                 ASSERT_EQ(ofrecidos.size(), 1u);
                 const pasos::Calculo c = ofrecidos[0].construir();
                 ASSERT_EQ(c.filas.size(), c.explicaciones.size());
@@ -96,7 +98,6 @@ TEST(PasosMassey, LaDiscrepanciaDelCalculoEsLaDeLaTabla) {
                 ASSERT_EQ(c.filas.back()[2], t.celda(2, fila, false)) << sec << " fila " << fila;
             }
         }
-        EXPECT_TRUE(Pasos07_Massey::calculos(estado(sec), -1).empty());
         EXPECT_TRUE(Pasos07_Massey::calculos(traza, -1).empty());
         EXPECT_TRUE(Pasos07_Massey::calculos(traza, t.filas()).empty());
     }

@@ -66,8 +66,9 @@ bool dentroDe(const QWidget* w, const char* clase) {
 
 // Answers a dialog or menu that comes on the way to the loop a case is
 // after, the first time one of class `clase` is up (the watch goes with
-// `ventana`).
-void responder(QWidget* ventana, const char* clase, std::function<void(QWidget*)> respuesta) {
+// `ventana`, or when the caller deletes it: a watch left waiting would answer
+// the loop the case is after).
+QPointer<QTimer> responder(QWidget* ventana, const char* clase, std::function<void(QWidget*)> respuesta) {
     auto* t = new QTimer(ventana);
     QObject::connect(t, &QTimer::timeout, [t, clase, respuesta] {
         QWidget* w = bucleArriba(nullptr);
@@ -77,6 +78,7 @@ void responder(QWidget* ventana, const char* clase, std::function<void(QWidget*)
         respuesta(w);
     });
     t->start(5);
+    return t;
 }
 
 void menuContextual(QWidget* w) {
@@ -111,25 +113,39 @@ void accionConCamposVacios(QDialog* ventana, const registro::Practica& p) {
     QTest::keyClick(primero, Qt::Key_Return);
 }
 
-// The sub-computation window of the first computation "Ver cálculo" offers,
-// on the first row of the worked example's table.
+// The window of the first sub-computation "Ver cálculo" offers on the table
+// of a worked example, the examples tried in turn and each table row by row.
+// An example is computed by its own button or the record's main one, never
+// by the default button: the focus the example leaves on a button makes that
+// one the default (Enter would press it), and it may be the closing one.
 VentanaCalculo* abrirCalculo(QDialog* ventana, const registro::Practica& p) {
-    if (p.ejemplos && !p.ejemplos().empty()) {
-        estado_ventana::cargarEjemplo(ventana, p.ejemplos().front());
-        for (QPushButton* b : ventana->findChildren<QPushButton*>())
-            if (b->isDefault()) b->click();
+    const std::vector<pasos::Ejemplo> ejemplos = p.ejemplos ? p.ejemplos() : std::vector<pasos::Ejemplo>{};
+    for (std::size_t e = 0; e == 0 || e < ejemplos.size(); ++e) {
+        if (e < ejemplos.size()) {
+            estado_ventana::cargarEjemplo(ventana, ejemplos[e]);
+            const std::string& boton = ejemplos[e].boton;
+            pulsar(ventana, boton.empty() ? qPrintable(p.principal) : boton.c_str());
+        }
+        QApplication::processEvents();  // the grid tells its view of its new rows
+        StringGrid* g = rejillaDe(ventana);
+        const int filas = g ? std::min(g->model()->rowCount(), 40) : 1;
+        for (int fila = 0; fila < filas; ++fila) {
+            if (g) g->setCurrentIndex(g->model()->index(fila, 0));
+            // The menu of the computations, where "Ver cálculo" offers more than one.
+            const QPointer<QTimer> menu = responder(ventana, "QMenu", [](QWidget* menu) {
+                for (QAction* a : menu->actions())
+                    if (a->isEnabled() && !a->isSeparator()) {
+                        a->trigger();
+                        break;
+                    }
+                menu->close();
+            });
+            pulsar(ventana, "VerCalculo");
+            delete menu.data();
+            if (auto* calculo = ventana->findChild<VentanaCalculo*>()) return calculo;
+        }
     }
-    if (StringGrid* g = rejillaDe(ventana); g && g->rowCount() > 1) g->setCurrentIndex(g->model()->index(1, 0));
-    responder(ventana, "QMenu", [](QWidget* menu) {
-        for (QAction* a : menu->actions())
-            if (a->isEnabled() && !a->isSeparator()) {
-                a->trigger();
-                break;
-            }
-        menu->close();
-    });
-    pulsar(ventana, "VerCalculo");
-    return ventana->findChild<VentanaCalculo*>();
+    return nullptr;
 }
 
 // A kind of loop: what the window must offer for it, how the student opens it
@@ -142,6 +158,9 @@ struct Bucle {
     std::function<void(QDialog*, const registro::Practica&)> abrir;
     std::function<bool(const QWidget*)> esEl;
     std::function<QWidget*(QDialog* ejercicio)> cerrada = [](QDialog* ejercicio) { return ejercicio; };
+    // Played in every window that offers it, not only in the first where it
+    // comes up: the sub-computation windows, each exercise's own.
+    bool enCadaVentana = false;
 };
 
 bool conRejilla(const registro::Practica& p) { return !p.rejilla.isEmpty(); }
@@ -159,7 +178,8 @@ const std::vector<Bucle>& bucles() {
         // A menu of the computations, or the window of the only one.
         {"verCalculo", [](const registro::Practica& p) { return bool(p.calculos) || bool(p.calculosTraza); },
          [](QDialog* v, const registro::Practica&) { pulsar(v, "VerCalculo"); },
-         [](const QWidget* w) { return qobject_cast<const QMenu*>(w) || qobject_cast<const VentanaCalculo*>(w); }},
+         [](const QWidget* w) { return qobject_cast<const QMenu*>(w) || qobject_cast<const VentanaCalculo*>(w); },
+         [](QDialog* ejercicio) -> QWidget* { return ejercicio; }, true},
         {"menuRejilla", conRejilla,
          [](QDialog* v, const registro::Practica&) { menuContextual(rejillaDe(v)); }, deClase<QMenu>()},
         {"pregunta", conRejilla,
@@ -197,14 +217,15 @@ const std::vector<Bucle>& bucles() {
          [](QDialog* v, const registro::Practica& p) {
              if (VentanaCalculo* calculo = abrirCalculo(v, p)) menuContextual(calculo->rejilla());
          },
-         [](const QWidget* w) { return qobject_cast<const QMenu*>(w) && dentroDe(w, "VentanaCalculo"); }},
+         [](const QWidget* w) { return qobject_cast<const QMenu*>(w) && dentroDe(w, "VentanaCalculo"); },
+         [](QDialog* ejercicio) -> QWidget* { return ejercicio; }, true},
         // The sub-computation window closed from inside its own menu.
         {"menuDelCalculoCerrado", [](const registro::Practica& p) { return bool(p.calculos) || bool(p.calculosTraza); },
          [](QDialog* v, const registro::Practica& p) {
              if (VentanaCalculo* calculo = abrirCalculo(v, p)) menuContextual(calculo->rejilla());
          },
          [](const QWidget* w) { return qobject_cast<const QMenu*>(w) && dentroDe(w, "VentanaCalculo"); },
-         [](QDialog* v) -> QWidget* { return v->findChild<VentanaCalculo*>(); }},
+         [](QDialog* v) -> QWidget* { return v->findChild<VentanaCalculo*>(); }, true},
         {"menuDeLaAyuda", siempre,
          [](QDialog* v, const registro::Practica&) {
              QTest::keySequence(v, QKeySequence::HelpContents);
@@ -372,7 +393,8 @@ private slots:
                 if (bucle(QString::fromLatin1(nombre))->ofrece(*p))
                     QTest::addRow("atajo %s %s", qPrintable(p->ventana), nombre) << "atajo" << nombre << p->ventana;
         // Every kind of loop, its window closed or destroyed from inside, in
-        // the first window where it comes up.
+        // the first window where it comes up (the sub-computation windows' in
+        // every window that has them).
         for (const char* forma : {"dentro", "borrar"})
             for (const Bucle& b : bucles()) QTest::addRow("%s %s", forma, b.nombre) << forma << b.nombre << QString();
     }
@@ -387,6 +409,7 @@ private slots:
             for (const registro::Practica* p : registro::todas())
                 if (::bucle(bucle)->ofrece(*p)) ventanas << p->ventana;
         }
+        bool visto = false;
         for (const QString& v : ventanas) {
             QString errores;
             const auto informe = jugar(forma, bucle, v, errores);
@@ -397,8 +420,11 @@ private slots:
             QCOMPARE(informe["quedan"], QString());
             QVERIFY2(informe["sobrevivio"] == "0", qPrintable(v + ": the loop outlived its window"));
             QVERIFY2(informe["siguio"] == "0", qPrintable(v + ": closing the main menu did not end the program"));
-            if (informe["visto"] == "1") return;
+            if (informe["visto"] != "1") continue;
+            visto = true;
+            if (!ventana.isEmpty() || !::bucle(bucle)->enCadaVentana) return;
         }
+        if (visto) return;
         if (forma != "atajo") QFAIL("the loop never came up");
         QSKIP("the window opens no such loop");
     }
