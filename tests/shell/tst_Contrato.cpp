@@ -17,8 +17,8 @@
 // Each missing piece is reported by what the record names and the place it
 // should be; a table of faulty records shows each one caught.
 #include "MessageCatcher.h"
-#include "shell/Ayudas.h"
-#include "shell/EstadoVentana.h"
+#include "ayudas/Ayudas.h"
+#include "ensenanza/EstadoVentana.h"
 #include "shell/P00_MenuPrincipal.h"
 #include "shell/Registro.h"
 #include "widgets/StringGrid.h"
