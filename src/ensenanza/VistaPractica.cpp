@@ -236,6 +236,8 @@ private:
     void corregir();
     void pista();
     void verSolucion();
+    void misRespuestas();
+    std::string explicacionDe(int fila) const;
     void nuevoEjercicio();
     void cargarTecleado();
     void cargar(std::uint64_t numero);
@@ -253,6 +255,8 @@ private:
     QPushButton* corregir_ = nullptr;
     QPushButton* pista_ = nullptr;
     QPushButton* solucion_ = nullptr;
+    QPushButton* respuestas_ = nullptr;
+    std::optional<std::pair<int, int>> pistaDada_;  // the cell whose rule the last hint gave
     QLineEdit* numero_ = nullptr;
     bool practicando_ = false;
     bool rejillaVisible_ = true;  // the grid was shown when practice started (some windows show it with the first result)
@@ -280,14 +284,17 @@ void Practica::montar() {
     corregir_ = nuevoBoton(ventana_, fila, botones, QStringLiteral("Corregir"), QStringLiteral("Corregir"),
                            QStringLiteral("Marca cada casilla rellenada como correcta o incorrecta."));
     pista_ = nuevoBoton(ventana_, fila, botones, QStringLiteral("Pista"), QStringLiteral("Pista"),
-                        QStringLiteral("Rellena la primera casilla vacía o incorrecta y explica su paso."));
+                        QStringLiteral("Explica la regla de la primera casilla vacía o incorrecta; otra vez, la rellena."));
     solucion_ = nuevoBoton(ventana_, fila, botones, QStringLiteral("Ver solución"), QStringLiteral("VerSolucion"),
-                           QStringLiteral("Rellena toda la tabla con los valores del algoritmo."));
+                           QStringLiteral("Muestra los valores del algoritmo; en color, las casillas que faltaban o estaban mal."));
+    respuestas_ = nuevoBoton(ventana_, fila, botones, QStringLiteral("Mis respuestas"), QStringLiteral("MisRespuestas"),
+                             QStringLiteral("Vuelve a mostrar lo que usted escribió."));
     botones->addStretch();
     connect(empezar, &QPushButton::clicked, this, [this] { practicar(); });
     connect(corregir_, &QPushButton::clicked, this, [this] { corregir(); });
     connect(pista_, &QPushButton::clicked, this, [this] { pista(); });
     connect(solucion_, &QPushButton::clicked, this, [this] { verSolucion(); });
+    connect(respuestas_, &QPushButton::clicked, this, [this] { misRespuestas(); });
 
     if (ejercicioDe(registro_)) {
         auto* numerados = new QHBoxLayout;
@@ -356,6 +363,7 @@ void Practica::actualizarBotones() {
     corregir_->setEnabled(practicando_);
     pista_->setEnabled(practicando_);
     solucion_->setEnabled(practicando_);
+    respuestas_->setEnabled(practicando_ && tabla_->mostrandoSolucion());
 }
 
 void Practica::practicar() {
@@ -398,6 +406,7 @@ void Practica::practicar() {
     // told before practice started is told now, and ends nothing.
     QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
     practicando_ = true;
+    pistaDada_.reset();
     nota_->setText(s->datos.isEmpty() ? QString() : QStringLiteral("Datos: ") + s->datos.join(QStringLiteral(", ")));
     actualizarBotones();
 }
@@ -416,31 +425,70 @@ void Practica::terminar() {
 
 void Practica::corregir() {
     if (!practicando_) return;
+    pistaDada_.reset();
     nota_->setText(tabla_->resumen(tabla_->corregir()));
 }
 
-void Practica::pista() {
-    if (!practicando_) return;
-    const auto fila = tabla_->pista();
-    if (!fila) {
-        nota_->setText(tabla_->resumen(tabla_->corregir()));
-        return;
-    }
-    // A window stepped through marks explains steps, not grid rows.
-    std::string explicacion;
+// The sentence of the solution's table row `fila`, "" when the record has
+// none (a window stepped through marks explains steps, not rows).
+std::string Practica::explicacionDe(int fila) const {
     if (const auto* filas = std::get_if<registro::PasosPorFilas>(&registro_.pasosTraza)) {
-        if (trazaSolucion_ && filas->explicar) explicacion = filas->explicar(*trazaSolucion_, static_cast<std::size_t>(*fila));
+        if (trazaSolucion_ && filas->explicar) return filas->explicar(*trazaSolucion_, static_cast<std::size_t>(fila));
     } else if (registro_.explicar && !registro_.marcas && std::holds_alternative<std::monostate>(registro_.pasosTraza)) {
-        explicacion = registro_.explicar(estado_, *fila + primeraFila());
+        return registro_.explicar(estado_, fila + primeraFila());
     }
-    const QString donde = QStringLiteral("Fila %1").arg(*fila + 1);
-    nota_->setText(explicacion.empty() ? donde + QStringLiteral(": casilla rellenada.") : donde + QStringLiteral(": ") + texto::aQt(explicacion));
+    return {};
 }
 
+// The first hint on a cell gives the rule of its step, the values still to
+// find left out; a second one on the same cell fills it in.
+void Practica::pista() {
+    if (!practicando_) return;
+    tabla_->misRespuestas();
+    const auto casilla = tabla_->casillaDePista();
+    if (!casilla) {
+        pistaDada_.reset();
+        nota_->setText(tabla_->resumen(tabla_->corregir()));
+        actualizarBotones();
+        return;
+    }
+    const auto [fila, columna] = *casilla;
+    const std::string explicacion = explicacionDe(fila);
+    const QString donde = QStringLiteral("Fila %1: ").arg(fila + 1);
+    if (pistaDada_ != casilla) {
+        pistaDada_ = casilla;
+        tabla_->setCurrentCell(fila, columna);
+        const QTableWidgetItem* cabecera = tabla_->horizontalHeaderItem(columna);
+        const QString que = cabecera && !cabecera->text().isEmpty() ? QStringLiteral("«%1»").arg(cabecera->text()) : QStringLiteral("esta casilla");
+        const QString regla = explicacion.empty() ? QStringLiteral("falta %1.").arg(que)
+                                                  : texto::aQt(correccion::sin_valores(explicacion, tabla_->pendientes(fila)));
+        nota_->setText(donde + regla + QStringLiteral(" (Otra «Pista» rellena %1.)").arg(que));
+    } else {
+        pistaDada_.reset();
+        tabla_->rellenar(fila, columna);
+        nota_->setText(donde + (explicacion.empty() ? QStringLiteral("casilla rellenada.") : texto::aQt(explicacion)));
+    }
+    actualizarBotones();
+}
+
+// The solution beside the attempt: the table shows the algorithm's values,
+// the cells the student missed in colour, and the note the student's count;
+// "Mis respuestas" brings the answers back.
 void Practica::verSolucion() {
     if (!practicando_) return;
-    tabla_->verSolucion();
-    nota_->setText(QStringLiteral("La tabla muestra la solución."));
+    pistaDada_.reset();
+    const TablaPractica::Recuento r = tabla_->verSolucion();
+    nota_->setText(QStringLiteral("La tabla muestra la solución; en color, las casillas que faltaban o estaban mal. Sus respuestas: %1 de %2 casillas correctas.")
+                       .arg(r.correctas)
+                       .arg(r.total));
+    actualizarBotones();
+}
+
+void Practica::misRespuestas() {
+    if (!practicando_) return;
+    tabla_->misRespuestas();
+    nota_->setText(tabla_->resumen(tabla_->corregir()));
+    actualizarBotones();
 }
 
 void Practica::nuevoEjercicio() {

@@ -536,3 +536,69 @@ Veredicto corregir(const traza::Celda& esperada, std::string_view alumno) {
 }
 
 } // namespace correccion
+
+namespace correccion {
+
+namespace {
+
+bool de_palabra(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u >= 0xC0;
+}
+
+// The texts a cell's value is written as in a sentence.
+void valores(const traza::Celda& c, std::vector<std::string>& v) {
+    auto poner = [&v](std::string t) {
+        t = std::string(recortar(t));
+        if (!t.empty() && std::find(v.begin(), v.end(), t) == v.end()) v.push_back(std::move(t));
+    };
+    switch (c.tipo) {
+    case traza::Tipo::Vacia: return;
+    case traza::Tipo::Frase:
+        for (const traza::Parte& p : c.partes)
+            if (p.rol == traza::Rol::Resultado) {
+                poner(p.texto);
+                poner(std::to_string(p.valor));
+            }
+        return;
+    case traza::Tipo::Entero:
+        poner(c.texto);
+        poner(std::to_string(c.entero));
+        return;
+    case traza::Tipo::Bits:
+        poner(c.texto);
+        poner(traza::bits_de(c));
+        return;
+    default:
+        poner(c.texto);
+    }
+}
+
+} // namespace
+
+std::string sin_valores(std::string_view frase, const std::vector<traza::Celda>& ocultas) {
+    std::vector<std::string> v;
+    for (const traza::Celda& c : ocultas) valores(c, v);
+    // The longest first, so that a value inside a longer one goes with it.
+    std::sort(v.begin(), v.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    std::string t(frase);
+    const std::string hueco = "\x85";  // … (horizontal ellipsis)
+    for (const std::string& valor : v) {
+        std::size_t i = 0;
+        while ((i = t.find(valor, i)) != std::string::npos) {
+            const std::size_t fin = i + valor.size();
+            // A whole number or word: a sign is part of a value that has one.
+            const bool antes = i > 0 && de_palabra(t[i - 1]) && de_palabra(valor.front());
+            const bool despues = fin < t.size() && de_palabra(t[fin]) && de_palabra(valor.back());
+            if (antes || despues) {
+                ++i;
+                continue;
+            }
+            t.replace(i, valor.size(), hueco);
+            i += hueco.size();
+        }
+    }
+    return t;
+}
+
+} // namespace correccion

@@ -77,4 +77,11 @@ std::size_t primera_diferencia(std::string_view alumno, std::string_view esperad
 // carácter 12" (Windows-1252), or "" when the texts agree.
 std::string donde_difiere(std::string_view alumno, std::string_view esperado);
 
+// A step's explanation as a hint's rule: every value of the cells the
+// student still has to find left out ("…" in its place), so the sentence
+// says how the value is found without saying it. A value is a whole number
+// or word in the sentence: the cell's text, an integer also in plain decimal
+// (0363 as 363), a sentence's results.
+std::string sin_valores(std::string_view frase, const std::vector<traza::Celda>& ocultas);
+
 } // namespace correccion

@@ -24,6 +24,7 @@ void TForm08_Geffe::Cambio() {
     ui->NumBits->setText(QStringLiteral("0"));
     ui->Tit->hide();
     ui->SecGenerada->hide();
+    publicar(nullptr);
 }
 
 void TForm08_Geffe::CalcularClick() {
@@ -33,20 +34,29 @@ void TForm08_Geffe::CalcularClick() {
         const std::string texto = mayusculas::ascii(textoDe(campo));
         if (texto != textoDe(campo)) campo->setText(texto::aQt(texto));  // runs Cambio
     }
+    traza::Entradas leidas;
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        leidas.emplace_back("Pol" + n, textoDe(polinomios[i]));
+        leidas.emplace_back("semilla" + n, textoDe(semillas[i]));
+    }
+    leidas.emplace_back("NumBits", textoDe(ui->NumBits));
     std::array<P08_Geffe::registro_lfsr, 3> registros;
-    for (int i = 0; i < 3; ++i) registros[i] = P08_Geffe::preparar_registro(textoDe(polinomios[i]), i + 1);
+    for (int i = 0; i < 3; ++i) registros[i] = P08_Geffe::preparar_registro(leidas[2 * i].second, i + 1);
     std::array<std::string, 3> estados;
-    for (int i = 0; i < 3; ++i) estados[i] = P08_Geffe::estado_inicial(textoDe(semillas[i]), registros[i], i + 1);
+    for (int i = 0; i < 3; ++i) estados[i] = P08_Geffe::estado_inicial(leidas[2 * i + 1].second, registros[i], i + 1);
 
     const std::int64_t k = ui->NumBits->text() == QStringLiteral("0")
                                ? P08_Geffe::periodo_geffe(registros[0].L, registros[1].L, registros[2].L)
                                : enteroDe(ui->NumBits);
     std::string salida = P08_Geffe::generar_geffe(estados, registros, k);
+    auto t = std::make_shared<const traza::Traza>(P08_Geffe::traza_calculo(std::move(leidas), salida));
 
     ui->NumBits->setText(QString::number(k));
     ui->Tit->show();
     ui->SecGenerada->setTexto(std::move(salida));
     ui->SecGenerada->show();
+    publicar(std::move(t));
 }
 
 // What the menu, the printout, the tooltips and the help know of this exercise.
@@ -67,9 +77,8 @@ const bool registrada = registro::registrar({
         {"NumBits", "Nº bits", "Número de bits que se generan; 0 genera un periodo completo. Número entero.", limites::kCorto}},
     .resultados = {{"SecGenerada", "Secuencia generada: "}},
     .ayuda = ":/ayuda/Form08_Geffe.html",
-    .explicar = Pasos08_Geffe::explicar,
-    .calculos = Pasos08_Geffe::calculos,
     .ejemplos = Pasos08_Geffe::ejemplos,
-    .marcas = Pasos08_Geffe::marcas,
+    .pasosTraza = registro::PasosPorMarcas{Pasos08_Geffe::marcas, Pasos08_Geffe::explicar},
+    .calculosTraza = Pasos08_Geffe::calculos,
 });
 } // namespace

@@ -167,4 +167,11 @@ std::array<BitsEmpaquetados::Palabras, 3> salidas_registros(const std::array<std
     return salida;
 }
 
+traza::Traza traza_calculo(traza::Entradas entradas, std::string salida) {
+    traza::Traza t;
+    t.entradas = std::move(entradas);
+    t.resultados.push_back({"SecGenerada", traza::Celda::de_bits(std::move(salida))});
+    return t;
+}
+
 } // namespace P08_Geffe

@@ -4,6 +4,7 @@
 // its connection polynomial (in the text form of P07_Massey) and its seed;
 // register 1 selects, bit by bit, the output of register 2 (on 0) or of
 // register 3 (on 1).
+#include "platform/Traza.h"
 #include "sequences/BitsEmpaquetados.h"
 
 #include <array>
@@ -65,5 +66,11 @@ std::string generar_geffe(const std::array<std::string, 3>& estados, const std::
 // register at step j is bits j ... j + L - 1 of its output.
 std::array<BitsEmpaquetados::Palabras, 3> salidas_registros(const std::array<std::string, 3>& estados,
                                                             const std::array<registro_lfsr, 3>& registros, std::int64_t total);
+
+// What "Calcular" shows as a trace: the fields as it read them (Pol1,
+// semilla1, Pol2, semilla2, Pol3, semilla3, NumBits; the polynomials in
+// capitals), which are all its steps need, and `salida` in SecGenerada. Its
+// steps are the output bits; it has no step table.
+traza::Traza traza_calculo(traza::Entradas entradas, std::string salida);
 
 } // namespace P08_Geffe

@@ -26,25 +26,16 @@ struct Generador {
     std::int64_t bits;
 };
 
-std::optional<Generador> generador(const pasos::Estado& estado) {
-    bool mostrada = false;
-    std::int64_t bits = 0;
-    for (const auto& [nombre, texto] : estado.salidas)
-        if (nombre == "SecGenerada") {
-            mostrada = true;
-            bits = static_cast<std::int64_t>(texto.size());
-        }
-    if (!mostrada) return std::nullopt;
+std::optional<Generador> generador(const traza::Traza& traza) {
+    const traza::Celda* salida = traza.resultado("SecGenerada");
+    if (!salida) return std::nullopt;
     Generador g{};
-    g.bits = bits;
-    try {
-        for (int i = 0; i < 3; ++i) {
-            const std::string n = std::to_string(i + 1);
-            g.registros[i] = preparar_registro(pasos::campo(estado.campos, "Pol" + n), i + 1);
-            g.estados[i] = estado_inicial(pasos::campo(estado.campos, "semilla" + n), g.registros[i], i + 1);
-        }
-    } catch (const std::exception&) {
-        return std::nullopt;  // inputs the window would refuse
+    g.bits = static_cast<std::int64_t>(salida->texto.size());
+    // The trace holds only inputs the window took.
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        g.registros[i] = preparar_registro(traza.entrada("Pol" + n), i + 1);
+        g.estados[i] = estado_inicial(traza.entrada("semilla" + n), g.registros[i], i + 1);
     }
     return g;
 }
@@ -109,21 +100,20 @@ pasos::Calculo primeros_pasos(const Generador& g) {
 
 } // namespace
 
-pasos::Marcas marcas(const pasos::Estado& estado, int paso) {
-    for (const auto& [nombre, texto] : estado.salidas)
-        if (nombre == "SecGenerada" && paso >= 0 && static_cast<std::size_t>(paso) < texto.size())
-            return {{.control = "SecGenerada", .desde = static_cast<std::size_t>(paso), .hasta = static_cast<std::size_t>(paso) + 1}};
-    return {};
+pasos::Marcas marcas(const traza::Traza& traza, int paso) {
+    const traza::Celda* salida = traza.resultado("SecGenerada");
+    if (!salida || paso < 0 || static_cast<std::size_t>(paso) >= salida->texto.size()) return {};
+    return {{.control = "SecGenerada", .desde = static_cast<std::size_t>(paso), .hasta = static_cast<std::size_t>(paso) + 1}};
 }
 
-std::string explicar(const pasos::Estado& estado, int paso) {
-    const std::optional<Generador> g = generador(estado);
+std::string explicar(const traza::Traza& traza, int paso) {
+    const std::optional<Generador> g = generador(traza);
     if (!g || paso < 0 || paso >= g->bits) return {};
     return frase(paso_de(salidas(*g, paso + 1), paso), paso);
 }
 
-std::vector<pasos::CalculoOfrecido> calculos(const pasos::Estado& estado, int) {
-    const std::optional<Generador> g = generador(estado);
+std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int) {
+    const std::optional<Generador> g = generador(traza);
     if (!g || g->bits == 0) return {};
     const Generador copia = *g;
     return {{"Primeros pasos del generador", [copia] { return primeros_pasos(copia); }}};

@@ -3,6 +3,7 @@
 
 #include "shell/Presentacion.h"
 #include "shell/Registro.h"
+#include "widgets/Colores.h"
 #include "widgets/Mensajes.h"
 #include "ui_P00_MenuPrincipal.h"
 
@@ -127,6 +128,8 @@ TMenuPrincipal::TMenuPrincipal(Abridor abrir, QWidget* parent)
     }
     presentacion::sugerirEstilos(this);
     presentacion::escalarFuentes(this);
+    // The colours the form names, readable on a dark palette too.
+    colores::adaptar(this);
     // Every menu of the bar stays on the bar (none behind the overflow button).
     centralWidget()->setMinimumWidth(
         std::max(ui->MainMenu1->sizeHint().width(), centralWidget()->layout()->minimumSize().width()));

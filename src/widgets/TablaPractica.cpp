@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QScrollBar>
 
 namespace {
 
@@ -64,6 +65,7 @@ void TablaPractica::preparar(const QStringList& cabecera, const pasos::Celdas& s
     plantilla_ = plantilla;
     primeraFila_ = primeraFila;
     notaDiferencia_.clear();
+    guardadas_.clear();
     clear();
     const int columnas = static_cast<int>(std::max<std::size_t>(plantilla.columnas.size(), cabecera.size()));
     setColumnCount(columnas);
@@ -192,35 +194,105 @@ QString TablaPractica::resumen(const Recuento& r) const {
     return t + QStringLiteral(".");
 }
 
-std::optional<int> TablaPractica::pista() {
+std::optional<std::pair<int, int>> TablaPractica::casillaDePista() const {
     for (int f = 0; f < rowCount(); ++f)
         for (int c = 0; c < columnCount(); ++c) {
             if (!aRellenar(f, c)) continue;
-            const auto& fila = solucion_[static_cast<std::size_t>(f)];
-            const bool enBlanco = static_cast<std::size_t>(c) >= fila.size() || fila[static_cast<std::size_t>(c)].empty();
-            if (enBlanco && respuesta(f, c).trimmed().isEmpty()) continue;
-            if (!respuesta(f, c).trimmed().isEmpty() && correcta(f, c)) continue;
-            marcando_ = true;
-            celda(f, c)->setText(enBlanco ? QString() : texto::aQt(fila[static_cast<std::size_t>(c)]));
-            marcando_ = false;
-            marcar(f, c, std::nullopt);
-            setCurrentCell(f, c);
-            return f;
+            const bool vacia = respuesta(f, c).trimmed().isEmpty();
+            if (enBlanco(f, c) && vacia) continue;
+            if (!vacia && correcta(f, c)) continue;
+            return std::pair{f, c};
         }
     return std::nullopt;
 }
 
-void TablaPractica::verSolucion() {
+void TablaPractica::rellenar(int f, int c) {
+    marcando_ = true;
+    celda(f, c)->setText(esperado(f, c));
+    marcando_ = false;
+    marcar(f, c, std::nullopt);
+    setCurrentCell(f, c);
+}
+
+std::optional<int> TablaPractica::pista() {
+    const auto casilla = casillaDePista();
+    if (!casilla) return std::nullopt;
+    rellenar(casilla->first, casilla->second);
+    return casilla->first;
+}
+
+std::vector<traza::Celda> TablaPractica::pendientes(int f) const {
+    std::vector<traza::Celda> celdas;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (!aRellenar(f, c) || enBlanco(f, c)) continue;
+        if (!respuesta(f, c).trimmed().isEmpty() && correcta(f, c)) continue;
+        const auto k = static_cast<std::size_t>(c);
+        if (!tipadas_.empty()) {
+            if (const auto& fila = tipadas_[static_cast<std::size_t>(f)]; k < fila.size()) celdas.push_back(fila[k]);
+        } else {
+            celdas.push_back(traza::Celda::de_texto(solucion_[static_cast<std::size_t>(f)][k]));
+        }
+    }
+    return celdas;
+}
+
+TablaPractica::Recuento TablaPractica::verSolucion() {
+    misRespuestas();
+    const Recuento r = corregir();
+    guardadas_.assign(static_cast<std::size_t>(rowCount()), std::vector<QString>(static_cast<std::size_t>(columnCount())));
+    const QColor base = palette().color(QPalette::Base);
     marcando_ = true;
     for (int f = 0; f < rowCount(); ++f)
         for (int c = 0; c < columnCount(); ++c) {
             if (!aRellenar(f, c)) continue;
-            const auto& fila = solucion_[static_cast<std::size_t>(f)];
             auto* i = celda(f, c);
-            i->setData(Qt::BackgroundRole, QVariant());
-            i->setText(static_cast<std::size_t>(c) < fila.size() ? texto::aQt(fila[static_cast<std::size_t>(c)]) : QString());
+            const QString alumno = respuesta(f, c);
+            guardadas_[static_cast<std::size_t>(f)][static_cast<std::size_t>(c)] = alumno;
+            // A cell the student had right shows as it was; one missed or
+            // wrong has the wrong mark's colour under the right value.
+            const bool acertada = alumno.trimmed().isEmpty() ? enBlanco(f, c) : correcta(f, c);
+            if (acertada) i->setData(Qt::BackgroundRole, QVariant());
+            else i->setBackground(mezcla(base, QColor(220, 0, 0)));
+            i->setText(esperado(f, c));
         }
     marcando_ = false;
+    return r;
+}
+
+void TablaPractica::misRespuestas() {
+    if (!mostrandoSolucion()) return;
+    marcando_ = true;
+    for (int f = 0; f < rowCount(); ++f)
+        for (int c = 0; c < columnCount(); ++c)
+            if (aRellenar(f, c)) {
+                celda(f, c)->setData(Qt::BackgroundRole, QVariant());
+                celda(f, c)->setText(guardadas_[static_cast<std::size_t>(f)][static_cast<std::size_t>(c)]);
+            }
+    marcando_ = false;
+    guardadas_.clear();
+    corregir();
+}
+
+bool TablaPractica::enBlanco(int f, int c) const {
+    const auto& fila = solucion_[static_cast<std::size_t>(f)];
+    return static_cast<std::size_t>(c) >= fila.size() || fila[static_cast<std::size_t>(c)].empty();
+}
+
+QString TablaPractica::esperado(int f, int c) const {
+    return enBlanco(f, c) ? QString() : texto::aQt(solucion_[static_cast<std::size_t>(f)][static_cast<std::size_t>(c)]);
+}
+
+void TablaPractica::scrollTo(const QModelIndex& indice, ScrollHint pista) {
+    QTableWidget::scrollTo(indice, pista);
+    if (!indice.isValid()) return;
+    // The given columns at the left stay in view while the cell fits beside them.
+    int dadas = 0;
+    while (dadas < columnCount() && dadas < static_cast<int>(plantilla_.columnas.size()) &&
+           plantilla_.columnas[static_cast<std::size_t>(dadas)].dada)
+        ++dadas;
+    if (dadas == 0 || indice.column() < dadas) return;
+    const int derecha = columnViewportPosition(indice.column()) + horizontalScrollBar()->value() + columnWidth(indice.column());
+    if (derecha <= viewport()->width()) horizontalScrollBar()->setValue(0);
 }
 
 std::optional<std::pair<int, int>> TablaPractica::siguienteVacia(int fila, int columna) const {

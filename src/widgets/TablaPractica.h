@@ -15,6 +15,7 @@
 #include <QTableWidget>
 
 #include <optional>
+#include <vector>
 #include <utility>
 
 class TablaPractica : public QTableWidget {
@@ -44,11 +45,26 @@ public:
     // differs, or the congratulation when every cell is right.
     QString resumen(const Recuento& r) const;
 
+    // The first cell to fill that is empty or wrong (row, column), or nothing
+    // when every cell is right.
+    std::optional<std::pair<int, int>> casillaDePista() const;
+    // Fills that cell with its value and makes it the current one.
+    void rellenar(int fila, int columna);
     // Fills the first empty or wrong cell with its value; its row, or nothing
     // when every cell is right.
     std::optional<int> pista();
-    // Fills every cell with the algorithm's values.
-    void verSolucion();
+    // The expected cells of row `fila` the student has still to find (to
+    // fill, not right yet), as typed cells (a text cell when the solution is
+    // read as text).
+    std::vector<traza::Celda> pendientes(int fila) const;
+
+    // Shows the algorithm's values in every cell to fill; the student's
+    // answers are kept aside, and the cells they had wrong or empty carry the
+    // wrong mark's colour. Returns the count of the answers as they were.
+    Recuento verSolucion();
+    // Back to the student's answers, as they were before verSolucion.
+    void misRespuestas();
+    bool mostrandoSolucion() const { return !guardadas_.empty(); }
 
     // The size the table asks of the layout: that of the grid it stands in
     // for, so the window keeps its size while practising (invalid: the
@@ -62,6 +78,10 @@ public:
     // True when the cell is one the student fills in.
     bool aRellenar(int fila, int columna) const;
 
+    // Scrolls to a cell keeping the given columns at the left in view as
+    // long as the cell fits beside them.
+    void scrollTo(const QModelIndex& indice, ScrollHint pista = EnsureVisible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) override;
@@ -72,6 +92,8 @@ private:
     void marcar(int fila, int columna, std::optional<bool> correcta);
     std::optional<std::pair<int, int>> siguienteVacia(int fila, int columna) const;
     bool correcta(int fila, int columna) const;
+    bool enBlanco(int fila, int columna) const;    // the algorithm leaves the cell blank
+    QString esperado(int fila, int columna) const;  // the algorithm's text for the cell
     // The note on a wrong cell's answer ("" when it has none).
     std::string notaDe(int fila, int columna) const;
 
@@ -81,5 +103,6 @@ private:
     int primeraFila_ = 0;
     bool marcando_ = false;
     QString notaDiferencia_;
+    std::vector<std::vector<QString>> guardadas_;  // the student's answers while the solution is shown
     QSize sugerido_;
 };

@@ -231,6 +231,69 @@ private slots:
         QVERIFY(!anterior || !anterior->isVisible());
     }
 
+    // Two-step hints and the solution beside the attempt, on windows of
+    // different kinds (integers, a sentence, polynomials, bit strings): a
+    // wrong answer typed in the first cell to fill stays through the first
+    // hint, which leaves its value out of the note; the second fills it in.
+    // "Ver solución" shows the values, the student's count in the note, and
+    // "Mis respuestas" brings back what was typed.
+    void pistaEnDosPasosYSolucionJuntoAlIntento_data() {
+        QTest::addColumn<QString>("ventana");
+        for (const char* v : {"Form01_Exp", "Form03_TestPimalidad", "Form07_Massey", "Form09_DES"}) QTest::newRow(v) << QString(v);
+    }
+    void pistaEnDosPasosYSolucionJuntoAlIntento() {
+        QFETCH(QString, ventana);
+        MessageCatcher mensajes;
+        auto w = abrir(ventana);
+        auto* numero = w->findChild<QLineEdit*>("NumeroEjercicio");
+        numero->setText("4711");
+        QTest::keyClick(numero, Qt::Key_Return);
+        pulsar(w.get(), "Practicar");
+        TablaPractica* t = tablaDe(w.get());
+        QVERIFY(t->isVisible());
+        pulsar(w.get(), "VerSolucion");
+        const auto casilla = [t] {
+            for (int f = 0; f < t->rowCount(); ++f)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    if (t->aRellenar(f, c) && !t->respuesta(f, c).isEmpty()) return std::pair{f, c};
+            return std::pair{-1, -1};
+        }();
+        QVERIFY(casilla.first >= 0);
+        const auto [f, c] = casilla;
+        const QString valor = t->respuesta(f, c);
+        pulsar(w.get(), "MisRespuestas");
+        QVERIFY(t->respuesta(f, c).isEmpty());
+        escribir(t, f, c, "9");
+        pulsar(w.get(), "Pista");
+        QCOMPARE(t->respuesta(f, c), QString("9"));
+        const QString regla = nota(w.get());
+        const QString donde = QStringLiteral("Fila %1: ").arg(f + 1);
+        QVERIFY2(regla.startsWith(donde) && regla.endsWith(QStringLiteral(".)")), qPrintable(regla));
+        QCOMPARE(regla.count(donde), 1);
+        // The value is not in the rule as a number or word of its own.
+        const QRegularExpression suelto("(^|[^\\w])" + QRegularExpression::escape(valor) + "($|[^\\w])");
+        QVERIFY2(!suelto.match(regla.mid(donde.size())).hasMatch(), qPrintable(regla));
+        pulsar(w.get(), "Pista");
+        QCOMPARE(t->respuesta(f, c), valor);
+        QVERIFY(!nota(w.get()).contains(QStringLiteral("Otra «Pista»")));
+        escribir(t, f, c, "9");
+        pulsar(w.get(), "VerSolucion");
+        QCOMPARE(t->respuesta(f, c), valor);
+        QVERIFY(t->item(f, c)->background().style() != Qt::NoBrush);
+        QVERIFY2(nota(w.get()).endsWith(QStringLiteral("Sus respuestas: 0 de %1 casillas correctas.").arg([t] {
+                     int n = 0;
+                     for (int i = 0; i < t->rowCount(); ++i)
+                         for (int j = 0; j < t->columnCount(); ++j) n += t->aRellenar(i, j) && !t->respuesta(i, j).isEmpty();
+                     return n;
+                 }())),
+                 qPrintable(nota(w.get())));
+        pulsar(w.get(), "MisRespuestas");
+        QCOMPARE(t->respuesta(f, c), QString("9"));
+        QVERIFY(t->item(f, c)->text().endsWith(QStringLiteral("✗")));
+        QVERIFY(!w->findChild<QPushButton*>("MisRespuestas")->isEnabled());
+        QVERIFY(mensajes.texts.isEmpty());
+    }
+
     // Numbers: fast exponentiation, wrong and right values, a hint with its
     // step's explanation, the solution; a field edited ends practice.
     void exponenciacion() {
@@ -254,10 +317,14 @@ private slots:
         QVERIFY2(nota(w.get()).startsWith(QStringLiteral("1 de ")), qPrintable(nota(w.get())));
         QVERIFY(t->item(0, 0)->text().endsWith(QStringLiteral("✓")));
         QVERIFY(t->item(0, 1)->text().endsWith(QStringLiteral("✗")));
-        // The hint fills the wrong cell and explains its row.
+        // The first hint on the wrong cell gives its row's rule, the values
+        // left out; the second fills it in and explains its row whole.
+        pulsar(w.get(), "Pista");
+        QCOMPARE(t->respuesta(0, 1), QString("999999"));
+        QCOMPARE(nota(w.get()), QStringLiteral("Fila 1: Fila inicial: X = 1, Atemp = A = … y Mtemp = M = …. (Otra «Pista» rellena «Atemp».)"));
         pulsar(w.get(), "Pista");
         QCOMPARE(t->respuesta(0, 1), w->findChild<StringGrid*>("rejilla")->cell(1, 1));
-        QVERIFY2(nota(w.get()).startsWith("Fila 1: ") && nota(w.get()).size() > 20, qPrintable(nota(w.get())));
+        QCOMPARE(nota(w.get()), QStringLiteral("Fila 1: Fila inicial: X = 1, Atemp = A = 2 y Mtemp = M = 10."));
         pulsar(w.get(), "VerSolucion");
         pulsar(w.get(), "Corregir");
         QVERIFY(nota(w.get()).startsWith(QStringLiteral("¡Enhorabuena!")));
@@ -328,6 +395,7 @@ private slots:
         QVERIFY(t->isVisible());
         QVERIFY(!t->aRellenar(0, 0));
         pulsar(w.get(), "Pista");
+        pulsar(w.get(), "Pista");
         int f = -1, c = -1;
         for (int i = 0; i < t->rowCount() && f < 0; ++i)
             for (int j = 0; j < t->columnCount(); ++j)
@@ -387,7 +455,7 @@ private slots:
         QVERIFY(mensajes.texts.isEmpty());
         // After the window's own controls in the tab order, none of them the
         // default button.
-        const QStringList nuevos{"TablaPractica", "Practicar", "Corregir", "Pista", "VerSolucion", "NuevoEjercicio", "NumeroEjercicio",
+        const QStringList nuevos{"TablaPractica", "Practicar", "Corregir", "Pista", "VerSolucion", "MisRespuestas", "NuevoEjercicio", "NumeroEjercicio",
                                  "ImprimirHoja"};
         const QStringList orden = ordenDeTabulacion(w->nextInFocusChain());
         QCOMPARE(orden.mid(orden.size() - nuevos.size()), nuevos);

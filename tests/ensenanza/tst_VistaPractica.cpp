@@ -92,7 +92,11 @@ private slots:
         QVERIFY(t->item(1, 1)->text().endsWith(QStringLiteral("✓")));
         QVERIFY(t->item(1, 2)->text().endsWith(QStringLiteral("✓")));
         QVERIFY(t->item(0, 1)->text().endsWith(QStringLiteral("✗")));
-        // The hint fills the first wrong cell and explains its row from the trace.
+        // The first hint on the first wrong cell gives its row's explanation
+        // from the trace with the value left out; the second fills it in.
+        pulsar(w.get(), "Pista");
+        QCOMPARE(t->respuesta(0, 1), QString("11"));
+        QCOMPARE(nota(w.get()), QStringLiteral("Fila 1: Paso 1: x = … (Otra «Pista» rellena «x».)"));
         pulsar(w.get(), "Pista");
         QCOMPARE(t->respuesta(0, 1), QString("0010"));
         QCOMPARE(nota(w.get()), QString("Fila 1: Paso 1: x = 10"));

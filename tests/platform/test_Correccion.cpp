@@ -183,3 +183,36 @@ TEST(Plantilla, CeldasDadas) {
 }
 
 } // namespace
+
+namespace {
+
+// A hint's rule: the values still to find left out of the step's sentence,
+// each where it stands as a whole number, in every form it is written.
+struct CasoRegla {
+    const char* frase;
+    std::vector<Celda> ocultas;
+    const char* regla;
+};
+
+class Regla : public testing::TestWithParam<CasoRegla> {};
+
+TEST_P(Regla, SinLosValoresQueFaltan) {
+    const auto& c = GetParam();
+    EXPECT_EQ(correccion::sin_valores(c.frase, c.ocultas), c.regla);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frases, Regla,
+    testing::Values(
+        CasoRegla{"Mtemp = 34 es par: Atemp = 31·31 mod 47 = 21, y Mtemp pasa a 34/2 = 17.",
+                  {Celda::de_entero(21), Celda::de_entero(17)},
+                  "Mtemp = 34 es par: Atemp = 31·31 mod 47 = \x85, y Mtemp pasa a 34/2 = \x85."},
+        // Not inside another number; a value shown with leading zeros in either form.
+        CasoRegla{"121 - 21 = 100", {Celda::de_entero(21)}, "121 - \x85 = 100"},
+        CasoRegla{"x = 0363, es decir 363", {Celda::de_entero(363, "0363")}, "x = \x85, es decir \x85"},
+        CasoRegla{"-1 no es 1", {Celda::de_entero(-1)}, "\x85 no es 1"},
+        // A sentence's results, not its base, exponent or modulus.
+        CasoRegla{"1905^17 mod 2773 da 363", {potencia()}, "1905^17 mod 2773 da \x85"},
+        CasoRegla{"Nada que ocultar", {Celda::nada()}, "Nada que ocultar"}));
+
+} // namespace

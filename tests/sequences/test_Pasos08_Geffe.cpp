@@ -17,9 +17,8 @@ pasos::Campos campos(const std::array<std::string, 3>& pol, const std::array<std
             {"Pol3", pol[2]}, {"semilla3", sem[2]}, {"NumBits", bits}};
 }
 
-const pasos::Estado ayuda{campos({"1+D1+D3+D6", "1+D1+D5", "1+D1+D3+D6+D9+D10"}, {"101100", "11010", "1001101011"}, "20"),
-                          {},
-                          {{"SecGenerada", "11010100110010001011"}}};
+const pasos::Campos campos_ayuda = campos({"1+D1+D3+D6", "1+D1+D5", "1+D1+D3+D6+D9+D10"}, {"101100", "11010", "1001101011"}, "20");
+const traza::Traza ayuda = P08_Geffe::traza_calculo(campos_ayuda, "11010100110010001011");
 
 } // namespace
 
@@ -38,10 +37,10 @@ TEST(PasosGeffe, UnaFrasePorRegla) {
         {-1, ""},
     };
     for (const auto& c : casos) EXPECT_EQ(Pasos08_Geffe::explicar(ayuda, c.paso), cp1252::desde_utf8(c.frase)) << c.paso;
-    pasos::Estado oculta = ayuda;
-    oculta.salidas.clear();
-    EXPECT_EQ(Pasos08_Geffe::explicar(oculta, 0), "");
-    EXPECT_TRUE(Pasos08_Geffe::calculos(oculta, -1).empty());
+    const traza::Traza nada;  // nothing computed
+    EXPECT_EQ(Pasos08_Geffe::explicar(nada, 0), "");
+    EXPECT_TRUE(Pasos08_Geffe::calculos(nada, -1).empty());
+    EXPECT_TRUE(Pasos08_Geffe::marcas(nada, 0).empty());
 }
 
 TEST(PasosGeffe, CadaPasoMarcaSuBit) {
@@ -77,7 +76,7 @@ TEST(PasosGeffe, LosPrimerosPasosDanLaSalida) {
             estados[r] = P08_Geffe::estado_inicial(sem[r], R[r]);
         }
         const std::string salida = P08_Geffe::generar_geffe(estados, R, k);
-        const pasos::Estado e{campos(pol, sem, std::to_string(k)), {}, {{"SecGenerada", salida}}};
+        const traza::Traza e = P08_Geffe::traza_calculo(campos(pol, sem, std::to_string(k)), salida);
         const auto ofrecidos = Pasos08_Geffe::calculos(e, -1);
         ASSERT_EQ(ofrecidos.size(), 1u);
         const pasos::Calculo c = ofrecidos[0].construir();
@@ -96,7 +95,7 @@ TEST(PasosGeffe, Ejemplos) {
     const auto ejemplos = Pasos08_Geffe::ejemplos();
     ASSERT_GE(ejemplos.size(), 2u);
     ASSERT_LE(ejemplos.size(), 4u);
-    EXPECT_EQ(ejemplos[0].campos, ayuda.campos);  // the help page's
+    EXPECT_EQ(ejemplos[0].campos, campos_ayuda);  // the help page's
     for (const auto& e : ejemplos) {
         ASSERT_EQ(e.campos.size(), 7u) << e.nombre;
         std::array<P08_Geffe::registro_lfsr, 3> R;

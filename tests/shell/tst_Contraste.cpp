@@ -6,6 +6,7 @@
 // the dark one; the step marks keep the text under them readable in both.
 #include "AbrirVentana.h"
 #include "MessageCatcher.h"
+#include "shell/P00_MenuPrincipal.h"
 #include "shell/Registro.h"
 #include "widgets/ColorMarca.h"
 #include "widgets/Colores.h"
@@ -146,6 +147,17 @@ private slots:
         QCoreApplication::processEvents();
         f << faltas(w.get(), oscura);
         f.removeDuplicates();
+        QVERIFY2(f.isEmpty(), qPrintable(f.join(QStringLiteral("; "))));
+    }
+
+    // The main menu's titles, as in the exercise windows.
+    void menuPrincipal_data() { porPaletas(); }
+    void menuPrincipal() {
+        QFETCH(bool, oscura);
+        QApplication::setPalette(paleta(oscura));
+        TMenuPrincipal menu;
+        menu.show();
+        const QStringList f = faltas(&menu, oscura);
         QVERIFY2(f.isEmpty(), qPrintable(f.join(QStringLiteral("; "))));
     }
 
