@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ayudas/Ayudas.h"
 
-#include "shell/CamposLimitados.h"
-#include "salida/Guardado.h"
-#include "salida/Impresion.h"
-#include "shell/Registro.h"
-#include "shell/VentanaAyuda.h"
 #include "ensenanza/VistaPasos.h"
 #include "ensenanza/VistaPractica.h"
+#include "salida/Guardado.h"
+#include "salida/Impresion.h"
+#include "shell/CamposLimitados.h"
+#include "shell/Registro.h"
+#include "shell/VentanaAyuda.h"
+#include "shell/VentanaPractica.h"
 #include "widgets/StringGrid.h"
 
 #include <QAction>
@@ -99,8 +100,13 @@ void equipar(QDialog* ventana, const registro::Practica& f) {
     contenido.marcas = f.marcas;
     contenido.pasosTraza = f.pasosTraza;
     contenido.calculosTraza = f.calculosTraza;
+    // The place the form names for the panels, once: naming it may add the
+    // window's panel.
+    auto* ventanaPractica = qobject_cast<VentanaPractica*>(ventana);
+    const colocacion::Lugar lugar = ventanaPractica ? ventanaPractica->lugar() : colocacion::Lugar{};
+    contenido.lugar = lugar;
     vista_pasos::instalar(ventana, std::move(contenido));
-    vista_practica::instalar(ventana, f);
+    vista_practica::instalar(ventana, f, lugar);
 
     // Every tooltip of the window in lines of about 60 characters, those the
     // aids just added included (a rich-text one lays itself out).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numtheory/Ejercicios01_Exp.h"
 
+#include "numtheory/P01_Exp.h"
 #include "platform/Sorteo.h"
 
 #include <string>
@@ -9,15 +10,29 @@ namespace Ejercicios01_Exp {
 
 pasos::Campos ejercicio(std::uint64_t numero) {
     sorteo::Sorteo s(kVentana, numero);
-    const auto A = s.entre(2, 99);
-    const auto M = s.entre(5, 63);
-    const auto N = s.entre(3, 99);
-    return {{"a", std::to_string(A)}, {"m", std::to_string(M)}, {"n", std::to_string(N)}};
+    // Drawn again until the power is worth working out: A neither 0 nor 1
+    // modulo N (every value would be A itself) and a result other than 0 and
+    // 1. A first draw that passes is kept, so those exercises are unchanged.
+    for (;;) {
+        const auto A = static_cast<std::int32_t>(s.entre(2, 99));
+        const auto M = static_cast<std::int32_t>(s.entre(5, 63));
+        const auto N = static_cast<std::int32_t>(s.entre(3, 99));
+        if (!trivial(A, M, N)) return {{"a", std::to_string(A)}, {"m", std::to_string(M)}, {"n", std::to_string(N)}};
+    }
+}
+
+bool trivial(std::int32_t A, std::int32_t M, std::int32_t N) {
+    if (N < 2 || M < 0) return true;
+    const auto resto = A % N;
+    if (resto == 0 || resto == 1) return true;
+    const auto x = P01_Exp::exp_rapida(A, M, N).x;
+    return x == 0 || x == 1;
 }
 
 correccion::Plantilla plantilla() {
     using correccion::Tipo;
-    return {{{Tipo::Entero}, {Tipo::Entero}, {Tipo::Entero}}, {}, {}};
+    // The first row restates the inputs (X = 1, Atemp = A, Mtemp = M): given.
+    return {{{Tipo::Entero}, {Tipo::Entero}, {Tipo::Entero}}, {1}, {}};
 }
 
 } // namespace Ejercicios01_Exp

@@ -15,7 +15,12 @@ inline constexpr const char* kVentana = "Form01_Exp";
 // The inputs of exercise `numero`, as the student would type them.
 pasos::Campos ejercicio(std::uint64_t numero);
 
-// The practice table's columns.
+// Whether A^M (mod N) is not worth doing by hand: A ≡ 0 or 1 (mod N), or a
+// result of 0 or 1 (or no valid power at all).
+bool trivial(std::int32_t A, std::int32_t M, std::int32_t N);
+
+// The practice table's columns; the first row, which restates the inputs,
+// is given.
 correccion::Plantilla plantilla();
 
 } // namespace Ejercicios01_Exp

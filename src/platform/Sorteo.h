@@ -29,5 +29,8 @@ private:
 
 // The largest exercise number a window takes.
 inline constexpr std::uint64_t kMaxNumero = 999'999'999;
+// The largest one "Nuevo ejercicio" draws: four digits, short enough for a
+// teacher to say "ejercicios 12 a 15".
+inline constexpr std::uint64_t kMaxNuevo = 9'999;
 
 } // namespace sorteo

@@ -294,6 +294,36 @@ private slots:
         QVERIFY(mensajes.texts.isEmpty());
     }
 
+    // The practice table stands where the grid stood: Vigenère's three rows
+    // at the heights and places of the grid's, beside the same captions; a
+    // wrong cell keeps its mark in view when selected, as a red frame.
+    void tablaAlineadaConLaRejilla() {
+        MessageCatcher mensajes;
+        auto w = abrir("Form05_Vigenere");
+        teclear(w.get(), ejercicioDe(*registro::porVentana("Form05_Vigenere"))(12));
+        auto* g = w->findChild<StringGrid*>("rejilla");
+        const QPoint donde = g->mapTo(w.get(), QPoint(0, 0));
+        QList<int> filas;
+        for (int f = 0; f < g->rowCount(); ++f) filas << g->rowViewportPosition(f) << g->rowHeight(f);
+        pulsar(w.get(), "Practicar");
+        TablaPractica* t = tablaDe(w.get());
+        QApplication::processEvents();
+        QCOMPARE(t->rowCount(), g->rowCount());
+        QCOMPARE(t->mapTo(w.get(), QPoint(0, 0)), donde);
+        QList<int> practica;
+        for (int f = 0; f < t->rowCount(); ++f) practica << t->rowViewportPosition(f) << t->rowHeight(f);
+        QCOMPARE(practica, filas);
+        escribir(t, 1, 0, "ZZZ");
+        pulsar(w.get(), "Corregir");
+        t->setCurrentCell(1, 0);
+        t->selectRow(1);
+        QVERIFY(t->item(1, 0)->isSelected());
+        const QImage imagen = t->viewport()->grab().toImage();
+        const QColor marco = imagen.pixelColor(t->visualItemRect(t->item(1, 0)).topLeft() + QPoint(2, 2));
+        QVERIFY2(marco.red() > 150 && marco.green() < 100, qPrintable(marco.name()));
+        QVERIFY(mensajes.texts.isEmpty());
+    }
+
     // Numbers: fast exponentiation, wrong and right values, a hint with its
     // step's explanation, the solution; a field edited ends practice.
     void exponenciacion() {
@@ -308,23 +338,28 @@ private slots:
         QVERIFY(t->isVisible());
         // The result shown from before stays, the grid is kept as it was.
         QCOMPARE(loQueMuestra(w.get()).mid(1), antes.mid(1));
-        // The practice table's first row: all three columns to fill.
-        QVERIFY(t->aRellenar(0, 0) && t->aRellenar(0, 1) && t->aRellenar(0, 2));
-        const QString a0 = w->findChild<StringGrid*>("rejilla")->cell(0, 1);
-        escribir(t, 0, 0, " +" + a0);
-        escribir(t, 0, 1, "999999");
+        // The first row restates the inputs: given. The second is the first
+        // squaring: X left blank, Atemp and Mtemp to fill.
+        auto* g = w->findChild<StringGrid*>("rejilla");
+        for (int c = 0; c < 3; ++c) {
+            QVERIFY(!t->aRellenar(0, c));
+            QCOMPARE(t->respuesta(0, c), g->cell(c, 1));
+            QVERIFY(t->aRellenar(1, c));
+        }
+        escribir(t, 1, 2, " +" + g->cell(2, 2));
+        escribir(t, 1, 1, "999999");
         pulsar(w.get(), "Corregir");
         QVERIFY2(nota(w.get()).startsWith(QStringLiteral("1 de ")), qPrintable(nota(w.get())));
-        QVERIFY(t->item(0, 0)->text().endsWith(QStringLiteral("✓")));
-        QVERIFY(t->item(0, 1)->text().endsWith(QStringLiteral("✗")));
-        // The first hint on the wrong cell gives its row's rule, the values
+        QVERIFY(t->item(1, 2)->text().endsWith(QStringLiteral("✓")));
+        QVERIFY(t->item(1, 1)->text().endsWith(QStringLiteral("✗")));
+        // The first hint on the wrong cell gives its row's rule, the value
         // left out; the second fills it in and explains its row whole.
         pulsar(w.get(), "Pista");
-        QCOMPARE(t->respuesta(0, 1), QString("999999"));
-        QCOMPARE(nota(w.get()), QStringLiteral("Fila 1: Fila inicial: X = 1, Atemp = A = … y Mtemp = M = …. (Otra «Pista» rellena «Atemp».)"));
+        QCOMPARE(t->respuesta(1, 1), QString("999999"));
+        QCOMPARE(nota(w.get()), QStringLiteral("Fila 2: Mtemp = 10 es par: se eleva Atemp al cuadrado, Atemp = Atemp·Atemp mod N = 2·2 mod 1000 = …, y Mtemp pasa a 10/2 = 5. (Otra «Pista» rellena «Atemp».)"));
         pulsar(w.get(), "Pista");
-        QCOMPARE(t->respuesta(0, 1), w->findChild<StringGrid*>("rejilla")->cell(1, 1));
-        QCOMPARE(nota(w.get()), QStringLiteral("Fila 1: Fila inicial: X = 1, Atemp = A = 2 y Mtemp = M = 10."));
+        QCOMPARE(t->respuesta(1, 1), g->cell(1, 2));
+        QCOMPARE(nota(w.get()), QStringLiteral("Fila 2: Mtemp = 10 es par: se eleva Atemp al cuadrado, Atemp = Atemp·Atemp mod N = 2·2 mod 1000 = 4, y Mtemp pasa a 10/2 = 5."));
         pulsar(w.get(), "VerSolucion");
         pulsar(w.get(), "Corregir");
         QVERIFY(nota(w.get()).startsWith(QStringLiteral("¡Enhorabuena!")));
@@ -446,7 +481,7 @@ private slots:
         auto* numero = w->findChild<QLineEdit*>("NumeroEjercicio");
         bool ok = false;
         const auto n = numero->text().toULongLong(&ok);
-        QVERIFY(ok && n >= 1);
+        QVERIFY(ok && n >= 1 && n <= 9999);
         auto campos = [&] { return estado_ventana::estadoDe(w.get(), nullptr, {"a", "b"}, {}, 0).campos; };
         QCOMPARE(campos(), ejercicioDe(r)(n));
         numero->setText("4711");

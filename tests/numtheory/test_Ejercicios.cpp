@@ -54,6 +54,69 @@ TEST(EjerciciosTeoriaNumeros, TamanoParaHacerAMano) {
     }
 }
 
+// Every numbered exercise from 1 to 10,000 is one the method is worth
+// practising on: what each window's draw must satisfy, checked on the
+// exercise as drawn ("" when it holds, else what fails).
+struct Condiciones {
+    const char* ventana;
+    std::string (*falla)(std::uint64_t numero);
+};
+
+std::string fallaExp(std::uint64_t n) {
+    const auto e = Ejercicios01_Exp::ejercicio(n);
+    const auto A = entero(e, "a"), M = entero(e, "m"), N = entero(e, "n");
+    if (A % N == 0 || A % N == 1) return "A = 0 o 1 (mod N)";
+    // An independent power by repeated products.
+    std::int64_t x = 1;
+    for (std::int32_t k = 0; k < M; ++k) x = x * A % N;
+    if (x == 0 || x == 1) return "resultado " + std::to_string(x);
+    // The first row restates the inputs: given, not scored.
+    if (!Ejercicios01_Exp::plantilla().dada(1, 1) || Ejercicios01_Exp::plantilla().dada(1, 2)) return "fila inicial no dada";
+    return {};
+}
+
+std::string fallaMcd(std::uint64_t n) {
+    const auto e = Ejercicios02_MCD::ejercicio(n);
+    const auto A = entero(e, "a"), B = entero(e, "b");
+    if (!(A > B && B >= 10 && A < 1000)) return "A o B fuera de rango";
+    if (!Ejercicios02_MCD::plantilla().dada(0, 1)) return "columna de índices no dada";
+    return {};
+}
+
+std::string fallaInverso(std::uint64_t n) {
+    const auto e = Ejercicios02b_ExpInverso::ejercicio(n);
+    const auto A = entero(e, "a"), B = entero(e, "b");
+    if (Unit_FuncionesComunes::mcd(A, B) != 1 || B < 2 || B >= A) return "B no invertible o trivial";
+    return {};
+}
+
+std::string fallaLehman(std::uint64_t n) {
+    const auto e = Ejercicios03_TestPimalidad::ejercicio(n);
+    const auto N = entero(e, "n");
+    if (N % 2 == 0 || N >= 200) return "N par o grande";
+    // The bases of the rows are given to the student, each in its row.
+    const auto t = Ejercicios03_TestPimalidad::resolver(e, n);
+    if (t.filas() == 0 || t.sorteados.size() != t.filas()) return "bases no dadas";
+    for (std::size_t k = 0; k < t.filas(); ++k)
+        if (t.celda(k, 0).partes.empty() || t.celda(k, 0).partes[0].valor != t.sorteados[k].celda.entero) return "base distinta";
+    return {};
+}
+
+class Precondiciones : public testing::TestWithParam<Condiciones> {};
+
+TEST_P(Precondiciones, DelUnoAlDiezMil) {
+    for (std::uint64_t n = 1; n <= 10000; ++n) {
+        const std::string f = GetParam().falla(n);
+        ASSERT_EQ(f, "") << GetParam().ventana << ", ejercicio " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, Precondiciones,
+                         testing::Values(Condiciones{"Form01_Exp", fallaExp}, Condiciones{"Form02_MCD", fallaMcd},
+                                         Condiciones{"Form02b_ExpInverso", fallaInverso},
+                                         Condiciones{"Form03_TestPimalidad", fallaLehman}),
+                         [](const testing::TestParamInfo<Condiciones>& i) { return std::string(i.param.ventana); });
+
 TEST(EjerciciosTeoriaNumeros, LineasComoLasDelTest) {
     // 7 with the bases 2 and 3: 2^3 = 1 and 3^3 = 6, written -1.
     EXPECT_EQ(P03_TestPimalidad::test_lehman(7, 100, {2, 3}).lineas,

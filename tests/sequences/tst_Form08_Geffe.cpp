@@ -147,9 +147,13 @@ private slots:
             poner("NumBits", "10");
             calcular();
             QVERIFY(sec->isVisible());
+            // The trace it publishes holds the output shown, and goes with it.
+            QVERIFY(w->traza() && w->traza()->resultado("SecGenerada"));
+            QCOMPARE(QString::fromStdString(w->traza()->resultado("SecGenerada")->texto), sec->text());
             const bool polinomio = QByteArray(nombre).startsWith("Pol");
             campo(nombre)->setText(campo(nombre)->text() + (polinomio ? "+D1" : "1"));  // still a valid register
             QVERIFY2(tit->isHidden() && sec->isHidden(), nombre);
+            QVERIFY2(!w->traza(), nombre);
             QCOMPARE(campo("NumBits")->text(), QString("0"));
         }
     }

@@ -358,7 +358,8 @@ private slots:
 
         TMenuPrincipal menu(ayudas::abrir);
         QCOMPARE(menu.windowIcon().cacheKey(), icono.cacheKey());
-        int ventanas = 0;
+        // Every record's window, each opened from its menu entry.
+        std::size_t ventanas = 0;
         for (const QString& entrada : TMenuPrincipal::entradasDePractica()) {
             const registro::Practica* practica = registro::porEntrada(entrada);
             if (!practica) continue;
@@ -366,7 +367,7 @@ private slots:
             QVERIFY2(ventana->windowIcon().cacheKey() == icono.cacheKey(), qPrintable(ventana->objectName()));
             ++ventanas;
         }
-        QCOMPARE(ventanas, 15);
+        QCOMPARE(ventanas, registro::todas().size());
     }
 };
 
