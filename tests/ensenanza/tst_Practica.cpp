@@ -321,6 +321,9 @@ private slots:
         const QImage imagen = t->viewport()->grab().toImage();
         const QColor marco = imagen.pixelColor(t->visualItemRect(t->item(1, 0)).topLeft() + QPoint(2, 2));
         QVERIFY2(marco.red() > 150 && marco.green() < 100, qPrintable(marco.name()));
+        // A hint names the row by its caption.
+        pulsar(w.get(), "Pista");
+        QCOMPARE(nota(w.get()), QStringLiteral("Fila 2: falta «Clave». (Otra «Pista» rellena «Clave».)"));
         QVERIFY(mensajes.texts.isEmpty());
     }
 
