@@ -376,12 +376,20 @@ void Practica::practicar() {
         return;
     }
     const QStringList cabecera = cabeceraDe(rejilla_, *s);
+    tabla_->setFont(rejilla_->font());
     if (s->traza) tabla_->preparar(cabecera, s->celdas, plantillaDe(registro_), primeraFila());
     else tabla_->preparar(cabecera, s->filas, plantillaDe(registro_), primeraFila());
     trazaSolucion_ = s->traza;
-    // Columns at least as wide as the grid's, so the table reads like it.
+    // The grid's font, rows as high as the grid's and columns at least as
+    // wide, so the table reads like it and lines up with the captions beside
+    // it.
+    for (int f = 0; f < tabla_->rowCount() && f + primeraFila() < rejilla_->rowCount(); ++f)
+        tabla_->setRowHeight(f, rejilla_->rowHeight(f + primeraFila()));
     for (int c = 0; c < tabla_->columnCount() && c < rejilla_->columnCount(); ++c)
         tabla_->setColumnWidth(c, std::max(tabla_->columnWidth(c), rejilla_->columnWidth(c)));
+    tabla_->setVerticalScrollBarPolicy(rejilla_->verticalScrollBarPolicy());
+    tabla_->setHorizontalScrollBarPolicy(rejilla_->horizontalScrollBarPolicy());
+    tabla_->setFrameShape(rejilla_->frameShape());
     estado_ = pasos::Estado{campos, {}, s->salidas};
     if (rejilla_->hasFixedHeaderRow()) {
         std::vector<std::string> fila;
