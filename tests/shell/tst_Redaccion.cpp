@@ -5,8 +5,8 @@
 // page and tooltips are read too. The rules: "solo" without the accent, one
 // decimal separator within a sentence, and no plural after a bare 1.
 #include "MessageCatcher.h"
-#include "shell/Ayudas.h"
-#include "shell/EstadoVentana.h"
+#include "ayudas/Ayudas.h"
+#include "ensenanza/EstadoVentana.h"
 #include "shell/Registro.h"
 #include "shell/VentanaPractica.h"
 #include "widgets/Texto.h"
