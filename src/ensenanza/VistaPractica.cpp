@@ -479,6 +479,17 @@ void Practica::cargar(std::uint64_t numero) {
 // stays until the next computation) belongs to the data before: a note
 // beside the first one says so until the next computation.
 void Practica::senalarAnteriores() {
+    // Results computed from exactly these inputs are not earlier ones.
+    if (auto* v = qobject_cast<VentanaPractica*>(ventana_); v && v->traza() && !v->traza()->entradas.empty()) {
+        bool iguales = true;
+        for (const auto& [nombre, texto] : v->traza()->entradas)
+            if (auto* w = ventana_->findChild<QWidget*>(QString::fromStdString(nombre)))
+                iguales = iguales && estado_ventana::textoDe(w) == texto;
+        if (iguales) {
+            if (notaAnterior_) notaAnterior_->hide();
+            return;
+        }
+    }
     QLabel* primero = nullptr;
     int cuantos = 0;
     for (const registro::Resultado& res : registro_.resultados) {

@@ -229,6 +229,11 @@ private slots:
         pulsar(w.get(), qPrintable(r.principal));
         QApplication::processEvents();
         QVERIFY(!anterior || !anterior->isVisible());
+        // The same exercise loaded again over its own results: nothing is of
+        // earlier data.
+        QTest::keyClick(numero, Qt::Key_Return);
+        QApplication::processEvents();
+        if (ventana == QLatin1String("Form01_Exp")) QVERIFY(!anterior->isVisible());
     }
 
     // Two-step hints and the solution beside the attempt, on windows of
