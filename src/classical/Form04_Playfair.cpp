@@ -34,6 +34,11 @@ TForm04_Playfair::TForm04_Playfair(QWidget* parent)
 
 TForm04_Playfair::~TForm04_Playfair() = default;
 
+// Under the grid, in the column it shares with the matrix.
+colocacion::Lugar TForm04_Playfair::lugar() {
+    return colocacion::despuesDe(ui->disposicionMatriz, ui->rejilla, ui->disposicionMatriz);
+}
+
 void TForm04_Playfair::crear_matriz() {
     bool aceptada = !ui->clave->text().isEmpty();
     if (aceptada) {

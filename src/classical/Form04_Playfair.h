@@ -17,6 +17,7 @@ class TForm04_Playfair : public VentanaPractica {
 public:
     explicit TForm04_Playfair(QWidget* parent = nullptr);
     ~TForm04_Playfair() override;
+    colocacion::Lugar lugar() override;
 
 protected:
     void activar() override { crear_matriz(); }

@@ -36,6 +36,11 @@ TForm05_Vigenere::TForm05_Vigenere(QWidget* parent)
 
 TForm05_Vigenere::~TForm05_Vigenere() = default;
 
+// Under the row of the trace and its scroll controls.
+colocacion::Lugar TForm05_Vigenere::lugar() {
+    return colocacion::despuesDe(ui->disposicionVentana, ui->disposicionTraza, ui->disposicionTraza);
+}
+
 void TForm05_Vigenere::CifrarClick() { operar(ui->text_ini, ui->text_cifrad, false); }
 
 void TForm05_Vigenere::DescifrarClick() { operar(ui->text_cifrad, ui->text_ini, true); }

@@ -16,6 +16,7 @@ class TForm05_Vigenere : public VentanaPractica {
 public:
     explicit TForm05_Vigenere(QWidget* parent = nullptr);
     ~TForm05_Vigenere() override;
+    colocacion::Lugar lugar() override;
 
 private:
     void CifrarClick();

@@ -52,6 +52,11 @@ void TForm09_DES::reservarSitio() {
 
 TForm09_DES::~TForm09_DES() = default;
 
+// Under the grid.
+colocacion::Lugar TForm09_DES::lugar() {
+    return colocacion::despuesDe(ui->disposicionVentana, ui->Rejilla, ui->disposicionVentana);
+}
+
 void TForm09_DES::anadirAyudas() {
     auto linea = [&](const char* nombre, QWidget* despuesDe, const QFont& fuente) {
         auto* l = new QLabel(this);
@@ -60,7 +65,7 @@ void TForm09_DES::anadirAyudas() {
         // Like the form's result lines, it keeps its room while hidden.
         presentacion::conservarSitio(l);
         l->hide();
-        colocacion::colocarDespues(this, despuesDe, l);
+        colocacion::colocarDespues(ui->disposicionVentana, despuesDe, l);
         return l;
     };
     // The text and key lines below the text's bit lines, in their monospaced

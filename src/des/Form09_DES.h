@@ -23,6 +23,7 @@ class TForm09_DES : public VentanaPractica {
 public:
     explicit TForm09_DES(QWidget* parent = nullptr);
     ~TForm09_DES() override;
+    colocacion::Lugar lugar() override;
 
 protected:
     void activar() override { ActualizarRejilla(); }

@@ -16,6 +16,11 @@ TForm01_Exp::TForm01_Exp(QWidget* parent) : VentanaPractica(parent), ui(std::mak
 
 TForm01_Exp::~TForm01_Exp() = default;
 
+// Under the grid.
+colocacion::Lugar TForm01_Exp::lugar() {
+    return colocacion::despuesDe(ui->disposicionVentana, ui->rejilla, ui->disposicionVentana);
+}
+
 void TForm01_Exp::activar() {
     ui->rejilla->setCell(0, 0, QStringLiteral("X"));
     ui->rejilla->setCell(1, 0, QStringLiteral("Atemp"));

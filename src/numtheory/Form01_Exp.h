@@ -14,6 +14,7 @@ class TForm01_Exp : public VentanaPractica {
 public:
     explicit TForm01_Exp(QWidget* parent = nullptr);
     ~TForm01_Exp() override;
+    colocacion::Lugar lugar() override;
 
 protected:
     void activar() override;  // act_rejilla

@@ -16,6 +16,11 @@ TForm02_MCD::TForm02_MCD(QWidget* parent) : VentanaPractica(parent), ui(std::mak
 
 TForm02_MCD::~TForm02_MCD() = default;
 
+// Under the grid.
+colocacion::Lugar TForm02_MCD::lugar() {
+    return colocacion::despuesDe(ui->disposicionVentana, ui->rejilla, ui->disposicionVentana);
+}
+
 void TForm02_MCD::activar() {
     const char* cabecera[] = {"i", "Gi-1", "Gi", "Gi+1"};
     for (int col = 0; col < 4; ++col) ui->rejilla->setCell(col, 0, QString::fromLatin1(cabecera[col]));

@@ -14,6 +14,7 @@ class TForm02_MCD : public VentanaPractica {
 public:
     explicit TForm02_MCD(QWidget* parent = nullptr);
     ~TForm02_MCD() override;
+    colocacion::Lugar lugar() override;
 
 protected:
     void activar() override;  // act_rejilla

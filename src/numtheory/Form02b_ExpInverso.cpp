@@ -19,6 +19,11 @@ TForm02b_ExpInverso::TForm02b_ExpInverso(QWidget* parent)
 
 TForm02b_ExpInverso::~TForm02b_ExpInverso() = default;
 
+// Under the grid.
+colocacion::Lugar TForm02b_ExpInverso::lugar() {
+    return colocacion::despuesDe(ui->disposicionVentana, ui->rejilla, ui->disposicionVentana);
+}
+
 void TForm02b_ExpInverso::activar() {
     const char* cabecera[] = {"i", "Gi-1", "Gi", "Gi+1", "Ci", "Xi", "Xi-1", "Xi-2"};
     for (int col = 0; col < 8; ++col) ui->rejilla->setCell(col, 0, QString::fromLatin1(cabecera[col]));

@@ -14,6 +14,7 @@ class TForm02b_ExpInverso : public VentanaPractica {
 public:
     explicit TForm02b_ExpInverso(QWidget* parent = nullptr);
     ~TForm02b_ExpInverso() override;
+    colocacion::Lugar lugar() override;
 
 protected:
     void activar() override;  // act_rejilla

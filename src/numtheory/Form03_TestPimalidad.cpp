@@ -19,12 +19,17 @@ TForm03_TestPimalidad::TForm03_TestPimalidad(QWidget* parent)
     // Beside the verdict: whether a base proved N composite or too few bases
     // were tried.
     nota_ = new NotaClave(this);
-    colocacion::colocarDespues(this, ui->Label3, nota_);
+    colocacion::colocarDespues(ui->disposicionVentana, ui->Label3, nota_);
     alPulsar(ui->Calc_expresion, [this] { Calc_expresionClick(); });
     alCerrar(ui->Menu_principal);
 }
 
 TForm03_TestPimalidad::~TForm03_TestPimalidad() = default;
+
+// Under the grid.
+colocacion::Lugar TForm03_TestPimalidad::lugar() {
+    return colocacion::despuesDe(ui->disposicionVentana, ui->rejilla, ui->disposicionVentana);
+}
 
 void TForm03_TestPimalidad::limpiar_rejilla() {
     ui->rejilla->clearRows(0, ui->rejilla->rowCount() - 1);

@@ -16,6 +16,7 @@ class TForm03_TestPimalidad : public VentanaPractica {
 public:
     explicit TForm03_TestPimalidad(QWidget* parent = nullptr);
     ~TForm03_TestPimalidad() override;
+    colocacion::Lugar lugar() override;
 
 private:
     void limpiar_rejilla();

@@ -32,11 +32,27 @@ pasos::Campos ejercicio(std::uint64_t numero) {
     std::string texto;
     const auto letras = s.entre(3, 6);
     for (std::int64_t i = 0; i < letras; ++i) texto += static_cast<char>('A' + s.entre(0, 25));
-    return {{"Txt_cifr_descifr", texto},
-            {"P", std::to_string(P)},
-            {"Q", std::to_string(Q)},
-            {"E", std::to_string(E)},
-            {"JMenos1", "0"}};
+    pasos::Campos campos{{"Txt_cifr_descifr", texto},
+                         {"P", std::to_string(P)},
+                         {"Q", std::to_string(Q)},
+                         {"E", std::to_string(E)},
+                         {"JMenos1", "0"}};
+    // A block at or above N does not decipher back: such a text is practised
+    // with "J - 1", whose shorter blocks are always below N.
+    if (!bloques_bajo_N(resolver(campos, std::nullopt))) campos.back() = {"JMenos1", "1"};
+    return campos;
+}
+
+bool bloques_bajo_N(const traza::Traza& t) {
+    for (std::size_t f = 0; f < t.filas(); ++f) {
+        std::optional<std::int64_t> base, modulo;
+        for (const traza::Parte& p : t.celda(f, 2).partes) {
+            if (p.rol == traza::Rol::Base) base = p.valor;
+            if (p.rol == traza::Rol::Modulo) modulo = p.valor;
+        }
+        if (!base || !modulo || *base >= *modulo) return false;
+    }
+    return true;
 }
 
 // The block numbers and the blocks restate the input; the powers are filled in.

@@ -39,4 +39,8 @@ traza::Traza cifrar(const pasos::Campos& campos, const P11_RSA::Clave& clave);
 void comprobar(const pasos::Campos& campos);
 traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> numero);
 
+// Whether every block of an encipherment's trace is below N (so that it
+// deciphers back).
+bool bloques_bajo_N(const traza::Traza& t);
+
 } // namespace Ejercicios11_RSA

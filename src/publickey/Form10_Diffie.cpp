@@ -17,10 +17,15 @@ TForm10_Diffie::TForm10_Diffie(QWidget* parent) : VentanaPractica(parent), ui(st
     alCerrar(ui->Menu_principal);
     for (QLineEdit* campo : {ui->A, ui->P, ui->Xi, ui->Xj}) alCambiar(campo, [this] { Cambio(); });
     nota_ = new NotaClave(this);
-    colocacion::colocarDespues(this, ui->BtoA, nota_);
+    colocacion::colocarDespues(ui->disposicionVentana, ui->BtoA, nota_);
 }
 
 TForm10_Diffie::~TForm10_Diffie() = default;
+
+// No grid: the panels go in the window's panel.
+colocacion::Lugar TForm10_Diffie::lugar() {
+    return {colocacion::panel(this), -1, nullptr};
+}
 
 void TForm10_Diffie::Cambio() {
     ui->AtoB->setVisible(false);

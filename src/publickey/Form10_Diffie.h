@@ -15,6 +15,7 @@ class TForm10_Diffie : public VentanaPractica {
 public:
     explicit TForm10_Diffie(QWidget* parent = nullptr);
     ~TForm10_Diffie() override;
+    colocacion::Lugar lugar() override;
 
 private:
     void CalcularClick();

@@ -28,12 +28,17 @@ TForm10b_Elgamal::TForm10b_Elgamal(QWidget* parent)
 
 TForm10b_Elgamal::~TForm10b_Elgamal() = default;
 
+// No grid: the panels go in the window's panel.
+colocacion::Lugar TForm10b_Elgamal::lugar() {
+    return {colocacion::panel(this), -1, nullptr};
+}
+
 void TForm10b_Elgamal::anadirAyudas() {
     nota_ = new NotaClave(this);
-    colocacion::colocarDespues(this, ui->CM_txt, nota_);
+    colocacion::colocarDespues(ui->disposicionVentana, ui->CM_txt, nota_);
     // The number the result line ends with (C after enciphering, M after
     // deciphering) goes to M_o_C; its change handler hides the results.
-    alPulsar(new BotonIdaVuelta(this, ui->Cifrar, ui->CM_txt, ui->Cifrar), [this] {
+    alPulsar(new BotonIdaVuelta(this, ui->Cifrar, ui->CM_txt, ui->disposicionBotones, ui->Cifrar), [this] {
         const QString numero = texto::aQt(IdaVuelta::ultimo_numero(texto::aAnsi(ui->CM_txt->text())));
         campos_limitados::comprobarCabe(ui->M_o_C, numero);
         ui->M_o_C->setText(numero);

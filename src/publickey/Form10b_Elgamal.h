@@ -15,6 +15,7 @@ class TForm10b_Elgamal : public VentanaPractica {
 public:
     explicit TForm10b_Elgamal(QWidget* parent = nullptr);
     ~TForm10b_Elgamal() override;
+    colocacion::Lugar lugar() override;
 
 private:
     void CifrarClick();

@@ -33,6 +33,11 @@ TForm11_RSA::TForm11_RSA(QWidget* parent) : VentanaPractica(parent), ui(std::mak
 
 TForm11_RSA::~TForm11_RSA() = default;
 
+// Under the grid.
+colocacion::Lugar TForm11_RSA::lugar() {
+    return colocacion::despuesDe(ui->disposicionVentana, ui->Rejilla, ui->disposicionVentana);
+}
+
 void TForm11_RSA::anadirAyudas() {
     nota_ = new NotaClave(this);
     colocacion::panel(this)->addWidget(nota_);

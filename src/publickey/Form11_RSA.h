@@ -18,6 +18,7 @@ class TForm11_RSA : public VentanaPractica {
 public:
     explicit TForm11_RSA(QWidget* parent = nullptr);
     ~TForm11_RSA() override;
+    colocacion::Lugar lugar() override;
 
     // The fields and results of the two RSA windows' records, which share
     // them; only the key's tooltips differ.

@@ -33,6 +33,11 @@ TForm12_Mochila::TForm12_Mochila(QWidget* parent) : VentanaPractica(parent), ui(
 
 TForm12_Mochila::~TForm12_Mochila() = default;
 
+// Under the grid.
+colocacion::Lugar TForm12_Mochila::lugar() {
+    return colocacion::despuesDe(ui->disposicionVentana, ui->Rejilla, ui->disposicionVentana);
+}
+
 void TForm12_Mochila::anadirAyudas() {
     nota_ = new NotaClave(this);
     colocacion::panel(this)->addWidget(nota_);

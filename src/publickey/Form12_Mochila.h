@@ -16,6 +16,7 @@ class TForm12_Mochila : public VentanaPractica {
 public:
     explicit TForm12_Mochila(QWidget* parent = nullptr);
     ~TForm12_Mochila() override;
+    colocacion::Lugar lugar() override;
 
 protected:
     void activar() override;  // ActualizarRejilla

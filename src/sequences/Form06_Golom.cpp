@@ -17,6 +17,11 @@ TForm06_Golom::TForm06_Golom(QWidget* parent) : VentanaPractica(parent), ui(std:
 
 TForm06_Golom::~TForm06_Golom() = default;
 
+// Under the grid.
+colocacion::Lugar TForm06_Golom::lugar() {
+    return colocacion::despuesDe(ui->disposicionVentana, ui->Rejilla, ui->disposicionVentana);
+}
+
 void TForm06_Golom::iniciar_rejilla() {
     StringGrid* r = ui->Rejilla;
     // Emptied before it shrinks, so that no row of the last check waits below

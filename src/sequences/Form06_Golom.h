@@ -14,6 +14,7 @@ class TForm06_Golom : public VentanaPractica {
 public:
     explicit TForm06_Golom(QWidget* parent = nullptr);
     ~TForm06_Golom() override;
+    colocacion::Lugar lugar() override;
 
 private:
     void iniciar_rejilla();

@@ -24,6 +24,11 @@ TForm07_Massey::TForm07_Massey(QWidget* parent) : VentanaPractica(parent), ui(st
 
 TForm07_Massey::~TForm07_Massey() = default;
 
+// Under the grid.
+colocacion::Lugar TForm07_Massey::lugar() {
+    return colocacion::despuesDe(ui->disposicionVentana, ui->Rejilla, ui->disposicionVentana);
+}
+
 void TForm07_Massey::activar() { RellenarRejillaClick(); }
 
 bool TForm07_Massey::eventFilter(QObject* objeto, QEvent* evento) {

@@ -14,6 +14,7 @@ class TForm07_Massey : public VentanaPractica {
 public:
     explicit TForm07_Massey(QWidget* parent = nullptr);
     ~TForm07_Massey() override;
+    colocacion::Lugar lugar() override;
 
 protected:
     void activar() override;  // RellenarRejillaClick

@@ -20,6 +20,11 @@ TForm08_Geffe::TForm08_Geffe(QWidget* parent) : VentanaPractica(parent), ui(std:
 
 TForm08_Geffe::~TForm08_Geffe() = default;
 
+// No grid: the panels go in the window's panel.
+colocacion::Lugar TForm08_Geffe::lugar() {
+    return {colocacion::panel(this), -1, nullptr};
+}
+
 void TForm08_Geffe::Cambio() {
     ui->NumBits->setText(QStringLiteral("0"));
     ui->Tit->hide();

@@ -14,6 +14,7 @@ class TForm08_Geffe : public VentanaPractica {
 public:
     explicit TForm08_Geffe(QWidget* parent = nullptr);
     ~TForm08_Geffe() override;
+    colocacion::Lugar lugar() override;
 
 private:
     void CalcularClick();

@@ -8,6 +8,7 @@
 #include "shell/P00_MenuPrincipal.h"
 #include "shell/Registro.h"
 #include "shell/VentanaAyuda.h"
+#include "shell/VentanaPractica.h"
 #include "shell/VistaPasos.h"
 #include "shell/VistaPractica.h"
 #include "widgets/StringGrid.h"
@@ -149,8 +150,13 @@ void equipar(QDialog* ventana, const registro::Practica& f) {
     contenido.marcas = f.marcas;
     contenido.pasosTraza = f.pasosTraza;
     contenido.calculosTraza = f.calculosTraza;
+    // The place the form names for the panels, once: naming it may add the
+    // window's panel.
+    auto* ventanaPractica = qobject_cast<VentanaPractica*>(ventana);
+    const colocacion::Lugar lugar = ventanaPractica ? ventanaPractica->lugar() : colocacion::Lugar{};
+    contenido.lugar = lugar;
     vista_pasos::instalar(ventana, std::move(contenido));
-    vista_practica::instalar(ventana, f);
+    vista_practica::instalar(ventana, f, lugar);
 
     // Every tooltip of the window in lines of about 60 characters, those the
     // aids just added included (a rich-text one lays itself out).

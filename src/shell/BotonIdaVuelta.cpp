@@ -7,14 +7,14 @@
 #include <QEvent>
 #include <QVBoxLayout>
 
-BotonIdaVuelta::BotonIdaVuelta(QDialog* ventana, QWidget* anterior, QWidget* salida, QWidget* vecino)
+BotonIdaVuelta::BotonIdaVuelta(QDialog* ventana, QWidget* anterior, QWidget* salida, QBoxLayout* caja, QWidget* vecino)
     : QPushButton(QStringLiteral("&Usar la salida como entrada"), ventana), salida_(salida), ventana_(ventana) {
     setObjectName(QStringLiteral("UsarSalida"));
     setAutoDefault(false);
     setDefault(false);
     setToolTip(QStringLiteral("Pone la última salida donde la lee la operación contraria."));
-    if (vecino)
-        colocacion::colocarDespues(ventana, vecino, this);
+    if (caja && vecino)
+        colocacion::colocarDespues(caja, vecino, this);
     else
         colocacion::panel(ventana)->addWidget(this, 0, Qt::AlignLeft);
     QWidget::setTabOrder(anterior, this);

@@ -64,15 +64,29 @@ QVBoxLayout* panel(QDialog* ventana) {
     return capa;
 }
 
+void colocarDespues(QBoxLayout* caja, QWidget* ancla, QWidget* nuevo) { caja->insertWidget(caja->indexOf(ancla) + 1, nuevo); }
+
 void colocarDespues(QDialog* ventana, QWidget* ancla, QWidget* nuevo) {
     for (QBoxLayout* caja : ventana->findChildren<QBoxLayout*>()) {
-        const int i = caja->indexOf(ancla);
-        if (i >= 0) {
-            caja->insertWidget(i + 1, nuevo);
+        if (caja->indexOf(ancla) >= 0) {
+            colocarDespues(caja, ancla, nuevo);
             return;
         }
     }
     panel(ventana)->addWidget(nuevo);
+}
+
+Lugar despuesDe(QBoxLayout* columna, QWidget* ancla, QLayout* rejilla) { return {columna, columna->indexOf(ancla) + 1, rejilla}; }
+
+Lugar despuesDe(QBoxLayout* columna, QLayout* ancla, QLayout* rejilla) {
+    return {columna, columna->indexOf(static_cast<QLayoutItem*>(ancla)) + 1, rejilla};
+}
+
+void colocar(QDialog* ventana, const Lugar& lugar, QWidget* nuevo) {
+    if (lugar.columna)
+        lugar.columna->insertWidget(lugar.indice, nuevo);
+    else
+        panel(ventana)->addWidget(nuevo);
 }
 
 } // namespace colocacion

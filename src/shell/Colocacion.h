@@ -1,20 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the pieces a window adds to its form go.
+class QBoxLayout;
 class QDialog;
 class QLabel;
+class QLayout;
 class QString;
 class QVBoxLayout;
 class QWidget;
 
 namespace colocacion {
 
+// Where a window's form takes the panels its aids add (each window names it,
+// see VentanaPractica::lugar): the step panel goes at `indice` in the column
+// `columna` (-1: at its end) and the practice row right after it; the practice
+// table takes the step grid's place in `rejilla`, the layout that holds the
+// grid. A window that names no column gets them in its panel.
+struct Lugar {
+    QBoxLayout* columna = nullptr;
+    int indice = -1;
+    QLayout* rejilla = nullptr;
+};
+
+// The place right after `ancla` (a widget or a layout) in `columna`, the
+// practice table beside the grid in `rejilla`.
+Lugar despuesDe(QBoxLayout* columna, QWidget* ancla, QLayout* rejilla);
+Lugar despuesDe(QBoxLayout* columna, QLayout* ancla, QLayout* rejilla);
+
+// Puts `nuevo` at `lugar`'s place in its column, or in the window's panel
+// when it names no column.
+void colocar(QDialog* ventana, const Lugar& lugar, QWidget* nuevo);
+
 // The panel at the bottom of the window's layout where a window puts the
 // extra lines that belong to no particular place.
 QVBoxLayout* panel(QDialog* ventana);
 
-// Puts `nuevo` right after `ancla` in the box layout that holds `ancla`, or in
-// the panel when no box layout holds it.
+// Puts `nuevo` right after `ancla` in `caja`, the box layout that holds it.
+void colocarDespues(QBoxLayout* caja, QWidget* ancla, QWidget* nuevo);
+
+// Puts `nuevo` right after `ancla` in whichever box layout holds it, or in the
+// panel when none does (for a result line the practice notes, which no form
+// names yet).
 void colocarDespues(QDialog* ventana, QWidget* ancla, QWidget* nuevo);
 
 // Keeps a result line at least as large as it is when it shows `muestra` (a

@@ -19,6 +19,7 @@
 // - conTrampaConversion(): the conversion trap of the number-theory windows,
 //   which reports any failed conversion with its fixed text.
 #include "platform/Traza.h"
+#include "shell/Colocacion.h"
 #include "widgets/CampoLargo.h"
 #include "widgets/CursorOcupado.h"
 
@@ -52,6 +53,10 @@ public:
     // The trace of the computation the window shows now, or null (none yet,
     // or the inputs it came from were cleared away).
     std::shared_ptr<const traza::Traza> traza() const { return traza_; }
+
+    // Where the form takes the step panel, the practice row and the practice
+    // table (every exercise window names it; by default nothing is named).
+    virtual colocacion::Lugar lugar() { return {}; }
 
 signals:
     // The window shows another trace (or none).

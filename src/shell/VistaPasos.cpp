@@ -97,26 +97,6 @@ QWidget* ultimoEnTabulacion(QWidget* ventana) {
     return ultimo;
 }
 
-// Puts `nuevo` under `control`: right after it in the nearest column of the
-// layouts around it (a row that holds the control gets the panel below the
-// whole row), or at the bottom of the window when there is no such column.
-void colocarDebajo(QDialog* ventana, QWidget* control, QWidget* nuevo) {
-    QBoxLayout* caja = nullptr;
-    for (QBoxLayout* b : ventana->findChildren<QBoxLayout*>())
-        if (b->indexOf(control) >= 0) caja = b;
-    int i = caja ? caja->indexOf(control) : -1;
-    while (caja && i >= 0) {
-        if (caja->direction() == QBoxLayout::TopToBottom) {
-            caja->insertWidget(i + 1, nuevo);
-            return;
-        }
-        auto* fuera = qobject_cast<QBoxLayout*>(caja->parent());
-        i = fuera ? fuera->indexOf(static_cast<QLayoutItem*>(caja)) : -1;
-        caja = fuera;
-    }
-    colocacion::panel(ventana)->addWidget(nuevo);
-}
-
 std::vector<pasos::CalculoOfrecido> calculosEn(const QWidget* ventana, const Contenido& contenido, int fila) {
     std::vector<pasos::CalculoOfrecido> lista;
     if (contenido.calculosTraza) {
@@ -265,8 +245,7 @@ void instalar(QDialog* ventana, Contenido contenido) {
         });
     }
 
-    if (rejilla) colocarDebajo(ventana, rejilla, panel);
-    else colocacion::panel(ventana)->addWidget(panel);
+    colocacion::colocar(ventana, c->lugar, panel);
     // Added while the window is being shown: a layout would only show it from
     // the event loop, after the window's first state had been seen.
     panel->show();

@@ -18,6 +18,7 @@
 // by marks, the marks of the trace published when stepping starts. Without
 // them the window's text is read back (estado_ventana::estadoDe).
 #include "platform/Pasos.h"
+#include "shell/Colocacion.h"
 #include "shell/Registro.h"
 
 #include <QStringList>
@@ -45,6 +46,7 @@ struct Contenido {
     // `explicar`/`marcas` and from `calculos` when given).
     registro::Pasos pasosTraza;
     registro::Calculos calculosTraza;
+    colocacion::Lugar lugar;  // where the form takes the step panel
 };
 
 // Puts the views into the window (once; a second call does nothing).
@@ -59,10 +61,5 @@ int filasConTexto(const traza::Traza& t);
 
 // The last control the Tab key reaches in the window.
 QWidget* ultimoEnTabulacion(QWidget* ventana);
-
-// Puts `nuevo` under `control`: right after it in the nearest column of the
-// layouts around it (a row that holds the control gets `nuevo` below the
-// whole row), or at the bottom of the window when there is no such column.
-void colocarDebajo(QDialog* ventana, QWidget* control, QWidget* nuevo);
 
 } // namespace vista_pasos

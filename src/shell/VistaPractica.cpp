@@ -189,30 +189,25 @@ QPushButton* nuevoBoton(QWidget* ventana, QWidget* fila, QBoxLayout* caja, const
     return b;
 }
 
-// Puts the practice table where the grid is, so that it takes the grid's
-// room while the grid is hidden.
-void colocarJunto(StringGrid* rejilla, TablaPractica* tabla) {
-    for (QLayout* l : rejilla->window()->findChildren<QLayout*>()) {
-        const int i = l->indexOf(rejilla);
-        if (i < 0) continue;
-        if (auto* caja = qobject_cast<QBoxLayout*>(l)) {
-            caja->insertWidget(i + 1, tabla, caja->stretch(i));
-            return;
-        }
-        if (auto* rejillaLayout = qobject_cast<QGridLayout*>(l)) {
-            int fila = 0, columna = 0, filas = 1, columnas = 1;
-            rejillaLayout->getItemPosition(i, &fila, &columna, &filas, &columnas);
-            rejillaLayout->addWidget(tabla, fila, columna, filas, columnas);
-            return;
-        }
+// Puts the practice table where the grid is, in the layout the form names as
+// the grid's, so that it takes the grid's room while the grid is hidden.
+void colocarJunto(QLayout* l, StringGrid* rejilla, TablaPractica* tabla) {
+    const int i = l ? l->indexOf(rejilla) : -1;
+    if (auto* caja = qobject_cast<QBoxLayout*>(l); caja && i >= 0) {
+        caja->insertWidget(i + 1, tabla, caja->stretch(i));
+    } else if (auto* rejillaLayout = qobject_cast<QGridLayout*>(l); rejillaLayout && i >= 0) {
+        int fila = 0, columna = 0, filas = 1, columnas = 1;
+        rejillaLayout->getItemPosition(i, &fila, &columna, &filas, &columnas);
+        rejillaLayout->addWidget(tabla, fila, columna, filas, columnas);
+    } else if (auto* padre = rejilla->parentWidget(); padre && padre->layout()) {
+        padre->layout()->addWidget(tabla);  // a window that names no place
     }
-    if (auto* padre = rejilla->parentWidget(); padre && padre->layout()) padre->layout()->addWidget(tabla);
 }
 
 class Practica : public QObject {
 public:
-    Practica(QDialog* ventana, const registro::Practica& registro, StringGrid* rejilla)
-        : QObject(ventana), ventana_(ventana), registro_(registro), rejilla_(rejilla) {}
+    Practica(QDialog* ventana, const registro::Practica& registro, StringGrid* rejilla, const colocacion::Lugar& lugar)
+        : QObject(ventana), ventana_(ventana), registro_(registro), rejilla_(rejilla), lugar_(lugar) {}
 
     void montar();
 
@@ -249,6 +244,7 @@ private:
     QDialog* ventana_;
     const registro::Practica& registro_;
     StringGrid* rejilla_;
+    colocacion::Lugar lugar_;
     TablaPractica* tabla_ = nullptr;
     QLabel* nota_ = nullptr;
     QLabel* notaAnterior_ = nullptr;  // beside a result kept from the data before a numbered exercise was loaded
@@ -271,7 +267,7 @@ void Practica::montar() {
     tabla_ = new TablaPractica(ventana_);
     tabla_->setAccessibleName(QStringLiteral("Tabla de práctica"));
     tabla_->hide();
-    colocarJunto(rejilla_, tabla_);
+    colocarJunto(lugar_.rejilla, rejilla_, tabla_);
 
     auto* fila = new QWidget(ventana_);
     fila->setObjectName(QStringLiteral("FilaPractica"));
@@ -323,8 +319,11 @@ void Practica::montar() {
     accesible::regionViva(nota_, QStringLiteral("Nota de la práctica"));
     columna->addWidget(nota_);
 
-    if (auto* panel = ventana_->findChild<PanelPasos*>()) vista_pasos::colocarDebajo(ventana_, panel, fila);
-    else vista_pasos::colocarDebajo(ventana_, rejilla_, fila);
+    // Right after the step panel, where the form puts it.
+    colocacion::Lugar debajo = lugar_;
+    if (auto* panel = ventana_->findChild<PanelPasos*>(); panel && lugar_.columna && lugar_.columna->indexOf(panel) >= 0)
+        debajo.indice = lugar_.columna->indexOf(panel) + 1;
+    colocacion::colocar(ventana_, debajo, fila);
     fila->show();
 
     // After the window's own controls in the tab order: the practice table
@@ -377,12 +376,20 @@ void Practica::practicar() {
         return;
     }
     const QStringList cabecera = cabeceraDe(rejilla_, *s);
+    tabla_->setFont(rejilla_->font());
     if (s->traza) tabla_->preparar(cabecera, s->celdas, plantillaDe(registro_), primeraFila());
     else tabla_->preparar(cabecera, s->filas, plantillaDe(registro_), primeraFila());
     trazaSolucion_ = s->traza;
-    // Columns at least as wide as the grid's, so the table reads like it.
+    // The grid's font, rows as high as the grid's and columns at least as
+    // wide, so the table reads like it and lines up with the captions beside
+    // it.
+    for (int f = 0; f < tabla_->rowCount() && f + primeraFila() < rejilla_->rowCount(); ++f)
+        tabla_->setRowHeight(f, rejilla_->rowHeight(f + primeraFila()));
     for (int c = 0; c < tabla_->columnCount() && c < rejilla_->columnCount(); ++c)
         tabla_->setColumnWidth(c, std::max(tabla_->columnWidth(c), rejilla_->columnWidth(c)));
+    tabla_->setVerticalScrollBarPolicy(rejilla_->verticalScrollBarPolicy());
+    tabla_->setHorizontalScrollBarPolicy(rejilla_->horizontalScrollBarPolicy());
+    tabla_->setFrameShape(rejilla_->frameShape());
     estado_ = pasos::Estado{campos, {}, s->salidas};
     if (rejilla_->hasFixedHeaderRow()) {
         std::vector<std::string> fila;
@@ -617,12 +624,12 @@ QString htmlTabla(const QStringList& cabecera, const pasos::Celdas& filas, const
 
 } // namespace
 
-void instalar(QDialog* ventana, const registro::Practica& registro) {
+void instalar(QDialog* ventana, const registro::Practica& registro, const colocacion::Lugar& lugar) {
     const registro::Practica* r = &registro;
     if (!(r->plantilla || r->practica) || r->rejilla.isEmpty()) return;
     auto* rejilla = ventana->findChild<StringGrid*>(r->rejilla);
     if (!rejilla) return;
-    (new Practica(ventana, *r, rejilla))->montar();
+    (new Practica(ventana, *r, rejilla, lugar))->montar();
 }
 
 bool imprimirHoja(QDialog* ventana, std::uint64_t primero, int cuantos, QPrinter& impresora) {

@@ -21,6 +21,8 @@
 //
 // The controls come after the window's own in the tab order and are never
 // the default button.
+#include "shell/Colocacion.h"
+
 #include <cstdint>
 
 class QDialog;
@@ -33,8 +35,8 @@ struct Practica;
 namespace vista_practica {
 
 // Puts the practice controls into the window when its record offers
-// practice (ayudas::abrir does, once).
-void instalar(QDialog* ventana, const registro::Practica& registro);
+// practice (ayudas::abrir does, once), at the place `lugar` its form names.
+void instalar(QDialog* ventana, const registro::Practica& registro, const colocacion::Lugar& lugar);
 
 // Prints exercises primero, primero + 1, … (cuantos of them) of the window's
 // kind on `impresora`. Returns false when there is nothing to print.

@@ -5,7 +5,9 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyledItemDelegate>
 #include <QScrollBar>
 
 namespace {
@@ -22,6 +24,39 @@ QColor mezcla(const QColor& base, const QColor& tinte) {
                   (base.blue() * 2 + tinte.blue()) / 3);
 }
 
+// The colour of a cell's mark (green right, red wrong), kept beside its
+// background so the mark stays visible on a selected cell.
+constexpr int kRolMarca = Qt::UserRole + 1;
+const QColor kVerde(0, 170, 0);
+const QColor kRojo(220, 0, 0);
+
+void ponerMarca(QTableWidgetItem* i, const QColor& base, std::optional<QColor> tinte) {
+    if (!tinte) {
+        i->setData(Qt::BackgroundRole, QVariant());
+        i->setData(kRolMarca, QVariant());
+        return;
+    }
+    i->setBackground(mezcla(base, *tinte));
+    i->setData(kRolMarca, *tinte);
+}
+
+// Paints a selected cell with its mark as a frame in the mark's colour: the
+// selection's colour would hide the mark's background.
+class ConMarco : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+        QStyledItemDelegate::paint(pintor, opcion, indice);
+        const QVariant marca = indice.data(kRolMarca);
+        if (!(opcion.state & QStyle::State_Selected) || !marca.isValid()) return;
+        pintor->save();
+        pintor->setPen(QPen(marca.value<QColor>(), 3));
+        pintor->setBrush(Qt::NoBrush);
+        pintor->drawRect(opcion.rect.adjusted(1, 1, -2, -2));
+        pintor->restore();
+    }
+};
+
 QString sinMarca(QString t) {
     if (t.endsWith(kBien) || t.endsWith(kMal)) t.chop(kBien.size());
     return t;
@@ -31,6 +66,7 @@ QString sinMarca(QString t) {
 
 TablaPractica::TablaPractica(QWidget* padre) : QTableWidget(padre) {
     setObjectName(QStringLiteral("TablaPractica"));
+    setItemDelegate(new ConMarco(this));
     setTabKeyNavigation(true);
     setEditTriggers(QAbstractItemView::AllEditTriggers);
     verticalHeader()->hide();
@@ -39,7 +75,7 @@ TablaPractica::TablaPractica(QWidget* padre) : QTableWidget(padre) {
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (marcando_) return;
         marcando_ = true;
-        item->setData(Qt::BackgroundRole, QVariant());
+        ponerMarca(item, {}, std::nullopt);
         item->setText(sinMarca(item->text()));
         marcando_ = false;
     });
@@ -138,11 +174,10 @@ void TablaPractica::marcar(int fila, int columna, std::optional<bool> bien) {
     marcando_ = true;
     const QString t = sinMarca(i->text());
     if (!bien) {
-        i->setData(Qt::BackgroundRole, QVariant());
+        ponerMarca(i, {}, std::nullopt);
         i->setText(t);
     } else {
-        const QColor base = palette().color(QPalette::Base);
-        i->setBackground(mezcla(base, *bien ? QColor(0, 170, 0) : QColor(220, 0, 0)));
+        ponerMarca(i, palette().color(QPalette::Base), *bien ? kVerde : kRojo);
         i->setText(t + (*bien ? kBien : kMal));
     }
     marcando_ = false;
@@ -251,8 +286,7 @@ TablaPractica::Recuento TablaPractica::verSolucion() {
             // A cell the student had right shows as it was; one missed or
             // wrong has the wrong mark's colour under the right value.
             const bool acertada = alumno.trimmed().isEmpty() ? enBlanco(f, c) : correcta(f, c);
-            if (acertada) i->setData(Qt::BackgroundRole, QVariant());
-            else i->setBackground(mezcla(base, QColor(220, 0, 0)));
+            ponerMarca(i, base, acertada ? std::nullopt : std::optional<QColor>(kRojo));
             i->setText(esperado(f, c));
         }
     marcando_ = false;
@@ -265,7 +299,7 @@ void TablaPractica::misRespuestas() {
     for (int f = 0; f < rowCount(); ++f)
         for (int c = 0; c < columnCount(); ++c)
             if (aRellenar(f, c)) {
-                celda(f, c)->setData(Qt::BackgroundRole, QVariant());
+                ponerMarca(celda(f, c), {}, std::nullopt);
                 celda(f, c)->setText(guardadas_[static_cast<std::size_t>(f)][static_cast<std::size_t>(c)]);
             }
     marcando_ = false;

@@ -48,4 +48,28 @@ TEST(EjerciciosClavePublica, ClavesValidasYPequenas) {
     }
 }
 
+// Every numbered RSA exercise from 1 to 10,000 deciphers back: each block
+// below N ("J - 1" where the full blocks would reach it), each power's base
+// its block, and enciphering the text gives the powers an independent
+// computation gives.
+TEST(EjerciciosClavePublica, RSABloquesBajoN) {
+    for (std::uint64_t n = 1; n <= 10000; ++n) {
+        const auto r = Ejercicios11_RSA::ejercicio(n);
+        const auto t = Ejercicios11_RSA::resolver(r, n);
+        ASSERT_GT(t.filas(), 0u) << n;
+        ASSERT_TRUE(Ejercicios11_RSA::bloques_bajo_N(t)) << n;
+        const std::int64_t N = entero(r, "P") * entero(r, "Q");
+        for (std::size_t f = 0; f < t.filas(); ++f) {
+            const auto& partes = t.celda(f, 2).partes;
+            ASSERT_EQ(partes.size(), 7u) << n;
+            std::int64_t x = 1;
+            for (std::int64_t k = 0; k < partes[2].valor; ++k) x = x * partes[0].valor % N;
+            ASSERT_EQ(partes[4].valor, N) << n;
+            ASSERT_EQ(partes[6].valor, x) << n;
+        }
+    }
+    // Exercise 1 of the earlier draw had the block 140 with N = 123: now with "J - 1".
+    EXPECT_EQ(pasos::campo(Ejercicios11_RSA::ejercicio(1), "JMenos1"), "1");
+}
+
 } // namespace

@@ -103,11 +103,13 @@ public:
         g->setFixedHeaderRow(true);
         g->setColumnCount(3);
         g->setRowCount(1);
-        auto* capa = new QVBoxLayout(this);
-        for (QWidget* x : QWidgetList{a, m, n, g, resultado, calcular}) capa->addWidget(x);
+        capa_ = new QVBoxLayout(this);
+        for (QWidget* x : QWidgetList{a, m, n, g, resultado, calcular}) capa_->addWidget(x);
         calcular->setDefault(true);
         alPulsar(calcular, [this] { calcularYMostrar(); });
     }
+
+    colocacion::Lugar lugar() override { return colocacion::despuesDe(capa_, g, capa_); }
 
     void calcularYMostrar() {
         const pasos::Campos campos{{"a", texto::aAnsi(a->text())}, {"m", texto::aAnsi(m->text())}, {"n", texto::aAnsi(n->text())}};
@@ -120,6 +122,9 @@ public:
         publicar(t);
     }
     using VentanaPractica::publicar;
+
+private:
+    QVBoxLayout* capa_ = nullptr;
 };
 
 // A sub-computation of each row: the powers of a up to its exponent.

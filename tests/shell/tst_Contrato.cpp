@@ -13,18 +13,25 @@
 //     message, filling the step grid;
 //  6. give numbered exercises (if any) that name only the window's fields;
 //  7. give a practice template (if any) with the step grid's columns;
-//  8. give each typed group complete.
+//  8. give each typed group complete;
+//  9. open a window that names where the panels the aids add go (its
+//     lugar()): the step panel in the column named, the grid in the layout
+//     named as the grid's.
 // Each missing piece is reported by what the record names and the place it
 // should be; a table of faulty records shows each one caught.
 #include "MessageCatcher.h"
+#include "numtheory/Form01_Exp.h"
 #include "shell/Ayudas.h"
 #include "shell/EstadoVentana.h"
 #include "shell/P00_MenuPrincipal.h"
+#include "shell/PanelPasos.h"
 #include "shell/Registro.h"
+#include "shell/VentanaPractica.h"
 #include "widgets/StringGrid.h"
 #include "widgets/Texto.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDialog>
 #include <QFile>
 #include <QPushButton>
@@ -169,8 +176,27 @@ QStringList faltas(const registro::Practica& p) {
         falta(QStringLiteral("stepping by marks without its marks or its explainer (.pasosTraza)"));
     if (p.practica && !(p.practica->plantilla && p.practica->resolver))
         falta(QStringLiteral("practice without its template or its solver (.practica)"));
+
+    // 9. The place of the added panels.
+    auto* ventana = qobject_cast<VentanaPractica*>(w.get());
+    const colocacion::Lugar lugar = ventana ? ventana->lugar() : colocacion::Lugar{};
+    if (!lugar.columna) {
+        falta(QStringLiteral("the window names no place for the panels its aids add (the form's lugar())"));
+    } else {
+        if (auto* panel = w->findChild<PanelPasos*>(); panel && lugar.columna->indexOf(panel) < 0)
+            falta(QStringLiteral("the step panel is not in the column the window names (the form's lugar())"));
+        if (rejilla && (!lugar.rejilla || lugar.rejilla->indexOf(rejilla) < 0))
+            falta(QStringLiteral("step grid «%1» is not in the layout the window names as the grid's (the form's lugar())").arg(p.rejilla));
+    }
     return f;
 }
+
+// A window of a real exercise that names no place for the panels.
+class SinLugar : public TForm01_Exp {
+public:
+    using TForm01_Exp::TForm01_Exp;
+    colocacion::Lugar lugar() override { return {}; }
+};
 
 // A faulty copy of a real record, and what the report must name.
 struct Defecto {
@@ -213,6 +239,9 @@ const Defecto kDefectos[] = {
      "main button «Calcular» is not in the window"},
     {"a first field the window lacks", "Form02_MCD", [](registro::Practica& p) { p.primero = "c"; },
      "first field «c» is not one of the window's listed fields"},
+    {"a window that names no place for the panels", "Form01_Exp",
+     [](registro::Practica& p) { p.crear = [](QWidget* padre) { return new SinLugar(padre); }; },
+     "the window names no place for the panels its aids add"},
     {"an entry the menu lacks", "Form02_MCD", [](registro::Practica& p) { p.entrada = "MCD2"; },
      "menu entry «MCD2» is not in the main menu's form"},
 };

@@ -294,6 +294,36 @@ private slots:
         QVERIFY(mensajes.texts.isEmpty());
     }
 
+    // The practice table stands where the grid stood: Vigenère's three rows
+    // at the heights and places of the grid's, beside the same captions; a
+    // wrong cell keeps its mark in view when selected, as a red frame.
+    void tablaAlineadaConLaRejilla() {
+        MessageCatcher mensajes;
+        auto w = abrir("Form05_Vigenere");
+        teclear(w.get(), ejercicioDe(*registro::porVentana("Form05_Vigenere"))(12));
+        auto* g = w->findChild<StringGrid*>("rejilla");
+        const QPoint donde = g->mapTo(w.get(), QPoint(0, 0));
+        QList<int> filas;
+        for (int f = 0; f < g->rowCount(); ++f) filas << g->rowViewportPosition(f) << g->rowHeight(f);
+        pulsar(w.get(), "Practicar");
+        TablaPractica* t = tablaDe(w.get());
+        QApplication::processEvents();
+        QCOMPARE(t->rowCount(), g->rowCount());
+        QCOMPARE(t->mapTo(w.get(), QPoint(0, 0)), donde);
+        QList<int> practica;
+        for (int f = 0; f < t->rowCount(); ++f) practica << t->rowViewportPosition(f) << t->rowHeight(f);
+        QCOMPARE(practica, filas);
+        escribir(t, 1, 0, "ZZZ");
+        pulsar(w.get(), "Corregir");
+        t->setCurrentCell(1, 0);
+        t->selectRow(1);
+        QVERIFY(t->item(1, 0)->isSelected());
+        const QImage imagen = t->viewport()->grab().toImage();
+        const QColor marco = imagen.pixelColor(t->visualItemRect(t->item(1, 0)).topLeft() + QPoint(2, 2));
+        QVERIFY2(marco.red() > 150 && marco.green() < 100, qPrintable(marco.name()));
+        QVERIFY(mensajes.texts.isEmpty());
+    }
+
     // Numbers: fast exponentiation, wrong and right values, a hint with its
     // step's explanation, the solution; a field edited ends practice.
     void exponenciacion() {

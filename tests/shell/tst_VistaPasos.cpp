@@ -114,14 +114,16 @@ struct Ventana {
         g->setRowCount(4);
         const QStringList celdas{"i", "x", "1", "7", "2", "16", "3", "25"};
         for (int k = 0; k < celdas.size(); ++k) g->setCell(k % 2, k / 2, celdas[k]);
-        auto* capa = new QVBoxLayout(w.get());
+        capa = new QVBoxLayout(w.get());
         for (QWidget* x : QWidgetList{a, b, c, g, resultado, oculto, calcular}) capa->addWidget(x);
         calcular->setDefault(true);
     }
+    QVBoxLayout* capa = nullptr;
 
     vista_pasos::Contenido contenido() const {
         vista_pasos::Contenido k;
         k.rejilla = g;
+        k.lugar = colocacion::despuesDe(capa, g, capa);
         k.campos = {"b", "a", "c"};  // tab order is a, b, c
         k.salidas = {"resultado", "oculto"};
         k.explicar = [](const pasos::Estado& e, int fila) {
