@@ -7,7 +7,7 @@
 // (the figures of the README were taken under Xvfb with QT_QPA_PLATFORM=xcb).
 #include "VentanaBench.h"
 #include "platform/Limites.h"
-#include "shell/Ayudas.h"
+#include "ayudas/Ayudas.h"
 #include "shell/Registro.h"
 
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb bench_pasos
 #include "VentanaBench.h"
 #include "secuencias_comun.h"
-#include "shell/Ayudas.h"
+#include "ayudas/Ayudas.h"
 #include "shell/Registro.h"
 
 #include <QKeyEvent>

@@ -9,7 +9,7 @@
 #include "publickey/Form12_Mochila.h"
 #include "publickey/P11_RSA.h"
 #include "publickey/P12_Mochila.h"
-#include "shell/Ayudas.h"
+#include "ayudas/Ayudas.h"
 #include "shell/Registro.h"
 #include "widgets/CampoLargo.h"
 #include "widgets/StringGrid.h"

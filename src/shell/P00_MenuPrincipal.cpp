@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/P00_MenuPrincipal.h"
 
-#include "shell/Ayudas.h"
 #include "shell/Presentacion.h"
 #include "shell/Registro.h"
 #include "widgets/Colores.h"
@@ -103,7 +102,8 @@ QString TMenuPrincipal::textoDeEntrada(const QString& entrada) {
     return i < 0 ? QString() : e.textos[i];
 }
 
-TMenuPrincipal::TMenuPrincipal(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMenuPrincipal>()) {
+TMenuPrincipal::TMenuPrincipal(Abridor abrir, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TMenuPrincipal>()), abrir_(std::move(abrir)) {
     ui->setupUi(this);
 
     for (const auto& [menu, nombres] : kSeparadores) {
@@ -154,7 +154,7 @@ void TMenuPrincipal::abrirPractica(const QString& entrada) {
     const registro::Practica* practica = registro::porEntrada(entrada);
     hide();
     {
-        std::unique_ptr<QDialog> ventana(ayudas::abrir(*practica));
+        std::unique_ptr<QDialog> ventana(abrir_(*practica, nullptr));
         ventana->exec();
     }
     show();

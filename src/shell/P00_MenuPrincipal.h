@@ -2,18 +2,32 @@
 #pragma once
 // The main menu: the course title, the pictures and the menu bar from which
 // every exercise window is opened.
+//
+// It opens a window through the opener it is given: the aids that equip a
+// window from its record (ayudas::abrir) sit above the shell, so the program
+// hands them in.
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
+
+class QDialog;
 
 namespace Ui {
 class TMenuPrincipal;
 }
 
+namespace registro {
+struct Practica;
+}
+
 class TMenuPrincipal : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMenuPrincipal(QWidget* parent = nullptr);
+    // Opens the record's window, not shown yet; the menu owns it and runs it.
+    using Abridor = std::function<QDialog*(const registro::Practica& practica, QWidget* padre)>;
+
+    explicit TMenuPrincipal(Abridor abrir, QWidget* parent = nullptr);
     ~TMenuPrincipal() override;
 
     // The menu entries that open an exercise window, in the menus' order.
@@ -34,4 +48,5 @@ private:
     void Truquillo();
 
     std::unique_ptr<Ui::TMenuPrincipal> ui;
+    Abridor abrir_;
 };

@@ -3,7 +3,7 @@
 // own action, "Paso a paso" and F8 walk the table rows (Golomb, Massey) or
 // the output bits (Geffe), and the explanation line says the exercise's
 // sentence for each.
-#include "shell/Ayudas.h"
+#include "ayudas/Ayudas.h"
 #include "shell/Registro.h"
 
 #include <QDialog>

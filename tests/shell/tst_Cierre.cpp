@@ -13,14 +13,14 @@
 #include "AbrirVentana.h"
 #include "MessageCatcher.h"
 #include "shell/Aplicacion.h"
-#include "shell/Ayudas.h"
-#include "shell/EstadoVentana.h"
-#include "shell/Guardado.h"
+#include "ayudas/Ayudas.h"
+#include "ensenanza/EstadoVentana.h"
+#include "salida/Guardado.h"
 #include "shell/P00_MenuPrincipal.h"
 #include "shell/Registro.h"
-#include "shell/TrabajoGrande.h"
+#include "salida/TrabajoGrande.h"
 #include "shell/VentanaAyuda.h"
-#include "shell/VentanaCalculo.h"
+#include "ensenanza/VentanaCalculo.h"
 #include "widgets/CampoLargo.h"
 #include "widgets/StringGrid.h"
 
@@ -288,7 +288,7 @@ int caso(int argc, char** argv) {
     QStringList quedan;        // what else was on screen with the main menu back
     bool sinAtajo = false;
 
-    TMenuPrincipal menu;
+    TMenuPrincipal menu(ayudas::abrir);
     menu.show();
     QPointer<QDialog> ejercicio;
     bool abierta = false, hecho = false;

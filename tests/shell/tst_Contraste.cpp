@@ -155,7 +155,7 @@ private slots:
     void menuPrincipal() {
         QFETCH(bool, oscura);
         QApplication::setPalette(paleta(oscura));
-        TMenuPrincipal menu;
+        TMenuPrincipal menu(ayudas::abrir);
         menu.show();
         const QStringList f = faltas(&menu, oscura);
         QVERIFY2(f.isEmpty(), qPrintable(f.join(QStringLiteral("; "))));

@@ -20,11 +20,11 @@
 // Each missing piece is reported by what the record names and the place it
 // should be; a table of faulty records shows each one caught.
 #include "MessageCatcher.h"
+#include "ayudas/Ayudas.h"
+#include "ensenanza/EstadoVentana.h"
 #include "numtheory/Form01_Exp.h"
-#include "shell/Ayudas.h"
-#include "shell/EstadoVentana.h"
 #include "shell/P00_MenuPrincipal.h"
-#include "shell/PanelPasos.h"
+#include "ensenanza/PanelPasos.h"
 #include "shell/Registro.h"
 #include "shell/VentanaPractica.h"
 #include "widgets/StringGrid.h"

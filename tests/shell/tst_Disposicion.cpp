@@ -5,7 +5,7 @@
 // memo. With PRACTICAS_CAPTURAS=<folder> each window is also saved as a PNG.
 // Every window also opens with its first field focused, and Tab leaves its grid.
 #include "MessageCatcher.h"
-#include "shell/Ayudas.h"
+#include "ayudas/Ayudas.h"
 #include "shell/Registro.h"
 #include "widgets/CampoLargo.h"
 #include "shell/P00_MenuPrincipal.h"
@@ -357,7 +357,7 @@ private slots:
 
     void menuPrincipal() {
         Fuente grande(14);
-        TMenuPrincipal menu;
+        TMenuPrincipal menu(ayudas::abrir);
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         capturar(&menu, "MenuPrincipal-14pt");

@@ -5,7 +5,7 @@
 // take the same width.
 #include "shell/Aplicacion.h"
 #include "shell/P00_MenuPrincipal.h"
-#include "shell/Ayudas.h"
+#include "ayudas/Ayudas.h"
 #include "shell/Registro.h"
 #include "widgets/StringGrid.h"
 
@@ -56,7 +56,7 @@ class TestEstilos : public QObject {
 private slots:
     void lasFamiliasDeLosFormulariosLlevanSuEstilo() {
         Cuenta cuenta;
-        TMenuPrincipal menu;
+        TMenuPrincipal menu(ayudas::abrir);
         menu.show();
         comprobarEstilos(&menu, cuenta);
         if (QTest::currentTestFailed()) return;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: its entries, opening and closing exercises, the pictures.
 #include "MessageCatcher.h"
+#include "ayudas/Ayudas.h"
 #include "shell/Registro.h"
 #include "shell/P00_MenuPrincipal.h"
 
@@ -24,7 +25,7 @@ class TestMenuPrincipal : public QObject {
 
 private slots:
     void init() {
-        menu = std::make_unique<TMenuPrincipal>();
+        menu = std::make_unique<TMenuPrincipal>(ayudas::abrir);
         menu->show();
     }
     void cleanup() { menu.reset(); }

@@ -5,6 +5,7 @@
 // fields, its results and grid there and its help page behind F1; the
 // window's return button closes it, destroys it and brings the menu back.
 #include "MessageCatcher.h"
+#include "ayudas/Ayudas.h"
 #include "platform/Limites.h"
 #include "shell/P00_MenuPrincipal.h"
 #include "shell/Registro.h"
@@ -49,7 +50,7 @@ private slots:
         QVERIFY(p->crear);
         const QString titulo = std::unique_ptr<QDialog>(p->crear(nullptr))->windowTitle();
         QVERIFY(!titulo.isEmpty());
-        TMenuPrincipal menu;
+        TMenuPrincipal menu(ayudas::abrir);
         menu.show();
         auto* accion = menu.findChild<QAction*>(entrada);
         QVERIFY(accion);

@@ -11,11 +11,12 @@
 // window's table is meant to change).
 #include "AbrirVentana.h"
 #include "MessageCatcher.h"
-#include "shell/Ayudas.h"
-#include "shell/EstadoVentana.h"
-#include "shell/Impresion.h"
+#include "ayudas/Ayudas.h"
+#include "ensenanza/EstadoVentana.h"
+#include "salida/Encabezado.h"
+#include "salida/Impresion.h"
 #include "shell/Registro.h"
-#include "shell/TablaArchivo.h"
+#include "salida/TablaArchivo.h"
 #include "shell/VentanaPractica.h"
 #include "widgets/StringGrid.h"
 #include "widgets/Texto.h"
@@ -72,7 +73,7 @@ QString salidas(const registro::Practica& p, const pasos::Ejemplo& ejemplo, cons
     QApplication::processEvents();
     if (auto* v = qobject_cast<VentanaPractica*>(w.get()); v && v->traza() && !v->traza()->sorteados.empty()) *sorteo = true;
     const StringGrid* g = ayudas::rejillaDe(w.get(), p);
-    const tabla::Encabezado e = ayudas::encabezadoDe(w.get(), &p);
+    const tabla::Encabezado e = encabezado::de(w.get(), &p);
     QString s = QStringLiteral("== %1 ==\n-- mensajes --\n%2\n").arg(titulo, mensajes.texts.join(QLatin1Char('\n')));
     s += QStringLiteral("-- csv --\n") + escrito(*g, e, tabla::Formato::csv);
     s += QStringLiteral("\n-- html --\n") + escrito(*g, e, tabla::Formato::html);

@@ -4,7 +4,7 @@
 #include "MessageCatcher.h"
 #include "platform/CodePage1252.h"
 #include "shell/Aplicacion.h"
-#include "shell/Ayudas.h"
+#include "ayudas/Ayudas.h"
 #include "shell/Registro.h"
 #include "widgets/Mensajes.h"
 #include "shell/P00_MenuPrincipal.h"
@@ -356,7 +356,7 @@ private slots:
             QCOMPARE(qAlpha(dibujo.pixel(lado / 2, lado * 3 / 4)), 255);
         }
 
-        TMenuPrincipal menu;
+        TMenuPrincipal menu(ayudas::abrir);
         QCOMPARE(menu.windowIcon().cacheKey(), icono.cacheKey());
         // Every record's window, each opened from its menu entry.
         std::size_t ventanas = 0;

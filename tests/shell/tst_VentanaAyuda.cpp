@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the help window goes beside its exercise, and the tooltips' lines.
-#include "shell/Ayudas.h"
+#include "ayudas/Ayudas.h"
 #include "shell/Registro.h"
 #include "shell/VentanaAyuda.h"
 

@@ -2,7 +2,7 @@
 #include "AbrirVentana.h"
 
 #include "MessageCatcher.h"
-#include "shell/EstadoVentana.h"
+#include "ensenanza/EstadoVentana.h"
 
 #include <QPushButton>
 

@@ -3,7 +3,7 @@
 // An exercise window opened from its record, with the aids the record asks
 // for (the limits of its fields, the step view, practice, the table actions),
 // as the main menu opens it.
-#include "shell/Ayudas.h"
+#include "ayudas/Ayudas.h"
 #include "shell/Registro.h"
 
 #include <QDialog>

@@ -4,8 +4,8 @@
 // exercise from its record, type one of its worked examples, press a button,
 // and read the window as the step view reads it (its trace, where the
 // record reads traces).
-#include "shell/EstadoVentana.h"
-#include "shell/Ayudas.h"
+#include "ensenanza/EstadoVentana.h"
+#include "ayudas/Ayudas.h"
 #include "shell/Registro.h"
 #include "shell/VentanaPractica.h"
 #include "widgets/StringGrid.h"

@@ -6,7 +6,7 @@
 // named control's text is listed, one line each. A long text is listed as its
 // length and a digest of it.
 #include "MessageCatcher.h"
-#include "shell/Ayudas.h"
+#include "ayudas/Ayudas.h"
 #include "shell/NotaClave.h"
 #include "shell/Registro.h"
 #include "widgets/CampoLargo.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/Impresion.h"
+#include "salida/Impresion.h"
 
-#include "shell/Ayudas.h"
-#include "shell/TablaImpresion.h"
-#include "shell/TrabajoGrande.h"
+#include "salida/Encabezado.h"
+#include "salida/TablaImpresion.h"
+#include "salida/TrabajoGrande.h"
 #include "widgets/BuclesAnidados.h"
 #include "widgets/Mensajes.h"
 #include "widgets/StringGrid.h"
@@ -38,9 +38,9 @@ void imprimirTabla(StringGrid* rejilla, const registro::Practica* practica) {
     const QPointer<StringGrid> vigilada(rejilla);
     QWidget* ventana = rejilla->window();
     QPrinter impresora(QPrinter::HighResolution);
-    impresora.setDocName(ayudas::nombrePropuesto(ventana, practica));
+    impresora.setDocName(encabezado::nombrePropuesto(ventana, practica));
     if (!prepararImpresora()(impresora, ventana) || !vigilada) return;
-    const tabla::Encabezado encabezado = ayudas::encabezadoDe(ventana, practica);
+    const tabla::Encabezado encabezado = encabezado::de(ventana, practica);
     const int filas = tabla::filasConDatos(*rejilla);
     tabla::AlcanceImpresion alcance;
     const int paginas = tabla::paginasEstimadas(*rejilla, encabezado, impresora, filas);

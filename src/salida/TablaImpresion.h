@@ -12,7 +12,7 @@
 // transposed table (a trace: one long text per row, aligned letter
 // by letter) prints in blocks of columns, each with the rows' captions, all
 // of its text.
-#include "shell/TablaArchivo.h"
+#include "salida/TablaArchivo.h"
 
 #include <functional>
 

@@ -8,11 +8,11 @@
 #include "classical/Form05_Vigenere.h"
 #include "des/Form09_DES.h"
 #include "sequences/Form07_Massey.h"
-#include "shell/Ayudas.h"
-#include "shell/Guardado.h"
-#include "shell/Impresion.h"
-#include "shell/TablaImpresion.h"
-#include "shell/TrabajoGrande.h"
+#include "ayudas/Ayudas.h"
+#include "salida/Guardado.h"
+#include "salida/Impresion.h"
+#include "salida/TablaImpresion.h"
+#include "salida/TrabajoGrande.h"
 #include "widgets/StringGrid.h"
 
 #include <QDialog>

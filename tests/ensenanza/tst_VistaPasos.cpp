@@ -6,13 +6,13 @@
 #include "classical/FormTraza.h"
 #include "Teclado.h"
 #include "VentanaTrazada.h"
-#include "shell/EstadoVentana.h"
-#include "shell/PanelPasos.h"
-#include "shell/VentanaCalculo.h"
+#include "ensenanza/EstadoVentana.h"
+#include "ensenanza/PanelPasos.h"
+#include "ensenanza/VentanaCalculo.h"
 #include "shell/VentanaPractica.h"
-#include "shell/Ayudas.h"
+#include "ayudas/Ayudas.h"
 #include "shell/Registro.h"
-#include "shell/VistaPasos.h"
+#include "ensenanza/VistaPasos.h"
 #include "widgets/StringGrid.h"
 
 #include <QApplication>

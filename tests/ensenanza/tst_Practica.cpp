@@ -5,13 +5,13 @@
 // window is also saved as a PNG while practising.
 #include "MessageCatcher.h"
 #include "Teclado.h"
-#include "shell/EstadoVentana.h"
-#include "shell/Impresion.h"
-#include "shell/Ayudas.h"
-#include "shell/PanelPasos.h"
+#include "ensenanza/EstadoVentana.h"
+#include "salida/Impresion.h"
+#include "ayudas/Ayudas.h"
+#include "ensenanza/PanelPasos.h"
 #include "shell/Registro.h"
-#include "shell/VistaPasos.h"
-#include "shell/VistaPractica.h"
+#include "ensenanza/VistaPasos.h"
+#include "ensenanza/VistaPractica.h"
 #include "widgets/StringGrid.h"
 #include "widgets/TablaPractica.h"
 
@@ -229,6 +229,11 @@ private slots:
         pulsar(w.get(), qPrintable(r.principal));
         QApplication::processEvents();
         QVERIFY(!anterior || !anterior->isVisible());
+        // The same exercise loaded again over its own results: nothing is of
+        // earlier data.
+        QTest::keyClick(numero, Qt::Key_Return);
+        QApplication::processEvents();
+        if (ventana == QLatin1String("Form01_Exp")) QVERIFY(!anterior->isVisible());
     }
 
     // Two-step hints and the solution beside the attempt, on windows of
@@ -321,6 +326,9 @@ private slots:
         const QImage imagen = t->viewport()->grab().toImage();
         const QColor marco = imagen.pixelColor(t->visualItemRect(t->item(1, 0)).topLeft() + QPoint(2, 2));
         QVERIFY2(marco.red() > 150 && marco.green() < 100, qPrintable(marco.name()));
+        // A hint names the row by its caption.
+        pulsar(w.get(), "Pista");
+        QCOMPARE(nota(w.get()), QStringLiteral("Fila 2: falta «Clave». (Otra «Pista» rellena «Clave».)"));
         QVERIFY(mensajes.texts.isEmpty());
     }
 

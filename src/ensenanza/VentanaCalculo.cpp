@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/VentanaCalculo.h"
+#include "ensenanza/VentanaCalculo.h"
 
-#include "shell/PanelPasos.h"
+#include "ensenanza/PanelPasos.h"
 #include "widgets/StringGrid.h"
 #include "widgets/Texto.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/EstadoVentana.h"
+#include "ensenanza/EstadoVentana.h"
 
 #include "widgets/CampoLargo.h"
 #include "widgets/EtiquetaSecuencia.h"

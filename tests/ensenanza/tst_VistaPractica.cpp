@@ -6,8 +6,8 @@
 // explained from the trace, the sheet solved the same way.
 #include "MessageCatcher.h"
 #include "VentanaTrazada.h"
-#include "shell/Ayudas.h"
-#include "shell/VistaPractica.h"
+#include "ayudas/Ayudas.h"
+#include "ensenanza/VistaPractica.h"
 #include "widgets/TablaPractica.h"
 
 #include <QApplication>

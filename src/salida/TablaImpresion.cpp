@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/TablaImpresion.h"
+#include "salida/TablaImpresion.h"
 
 #include "widgets/StringGrid.h"
 

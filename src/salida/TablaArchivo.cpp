@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/TablaArchivo.h"
+#include "salida/TablaArchivo.h"
 
 #include "widgets/Mensajes.h"
 #include "widgets/StringGrid.h"

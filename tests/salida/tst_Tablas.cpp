@@ -9,15 +9,16 @@
 #include "platform/Limites.h"
 #include "publickey/Form11_RSA.h"
 #include "sequences/Form07_Massey.h"
-#include "shell/Ayudas.h"
-#include "shell/Guardado.h"
-#include "shell/Impresion.h"
+#include "ayudas/Ayudas.h"
+#include "salida/Encabezado.h"
+#include "salida/Guardado.h"
+#include "salida/Impresion.h"
 #include "shell/VentanaAyuda.h"
 #include "widgets/CampoLargo.h"
 #include "shell/Registro.h"
 #include "widgets/StringGrid.h"
-#include "shell/TablaArchivo.h"
-#include "shell/TablaImpresion.h"
+#include "salida/TablaArchivo.h"
+#include "salida/TablaImpresion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -158,9 +159,9 @@ class TestTablas : public QObject {
         const auto esperado = celdas(*g);
         QVERIFY(esperado.size() > 2);
         const QString nombre = w->objectName();
-        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(w, registroDe(w)), ruta(nombre + ".csv")), QString());
+        QCOMPARE(tabla::guardar(*g, encabezado::de(w, registroDe(w)), ruta(nombre + ".csv")), QString());
         QCOMPARE(leerCsv(leer(ruta(nombre + ".csv"))), esperado);
-        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(w, registroDe(w)), ruta(nombre + ".HTML")), QString());
+        QCOMPARE(tabla::guardar(*g, encabezado::de(w, registroDe(w)), ruta(nombre + ".HTML")), QString());
         const QString html = leer(ruta(nombre + ".HTML"));
         QVERIFY(html.contains(QStringLiteral("<h1>") + w->windowTitle().toHtmlEscaped() + QStringLiteral("</h1>")));
         QCOMPARE(leerHtml(html), esperado);
@@ -208,7 +209,7 @@ private slots:
         };
         for (auto [entrada, nombre] : casos) {
             std::unique_ptr<QDialog> w(ayudas::abrir(*registro::porEntrada(QLatin1String(entrada))));
-            QCOMPARE(ayudas::nombrePropuesto(w.get(), registroDe(w.get())), QString::fromUtf8(nombre));
+            QCOMPARE(encabezado::nombrePropuesto(w.get(), registroDe(w.get())), QString::fromUtf8(nombre));
         }
     }
 
@@ -221,11 +222,11 @@ private slots:
         StringGrid* g = rejillaDe(&w);
         QVERIFY(!g->hasFixedHeaderRow());
         QVERIFY(g->cell(0, 0).contains(QStringLiteral("^48 = ")));  // the grid itself keeps no header
-        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(&w, registroDe(&w)), ruta("lehman.csv")), QString());
+        QCOMPARE(tabla::guardar(*g, encabezado::de(&w, registroDe(&w)), ruta("lehman.csv")), QString());
         const auto filas = leerCsv(leer(ruta("lehman.csv")));
         QCOMPARE(filas.front(), QStringList{"Base a: a^((N-1)/2) (mod N)"});
         QCOMPARE(filas.mid(1), celdas(*g));
-        QCOMPARE(tabla::guardar(*g, ayudas::encabezadoDe(&w, registroDe(&w)), ruta("lehman.html")), QString());
+        QCOMPARE(tabla::guardar(*g, encabezado::de(&w, registroDe(&w)), ruta("lehman.html")), QString());
         QVERIFY(leer(ruta("lehman.html")).contains(QStringLiteral("<thead><tr><th>Base a: a^((N-1)/2) (mod N)</th>")));
     }
 
@@ -291,7 +292,7 @@ private slots:
         QCOMPARE(g->rowCount(), 100001 + 1);
         for (tabla::Formato formato : {tabla::Formato::csv, tabla::Formato::html}) {
             Contador c;
-            QVERIFY(tabla::escribir(c, *g, ayudas::encabezadoDe(&w, registroDe(&w)), formato));
+            QVERIFY(tabla::escribir(c, *g, encabezado::de(&w, registroDe(&w)), formato));
             QVERIFY(c.total > 2'000'000);
             QVERIFY2(c.mayor < 4096, "one write holds a single row, never the whole text");
         }
@@ -352,7 +353,7 @@ private slots:
         impresion::setPrepararImpresora([&](QPrinter& p, QWidget* padre) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(ruta("tabla.pdf"));
-            visto = ayudas::encabezadoDe(padre, registroDe(padre));
+            visto = encabezado::de(padre, registroDe(padre));
             return true;
         });
         QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/VistaPasos.h"
+#include "ensenanza/VistaPasos.h"
 
 #include "shell/Colocacion.h"
-#include "shell/EstadoVentana.h"
-#include "shell/PanelPasos.h"
-#include "shell/VentanaCalculo.h"
+#include "ensenanza/EstadoVentana.h"
+#include "ensenanza/PanelPasos.h"
+#include "ensenanza/VentanaCalculo.h"
 #include "shell/VentanaPractica.h"
 #include "widgets/BuclesAnidados.h"
 #include "widgets/StringGrid.h"

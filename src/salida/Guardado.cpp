@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/Guardado.h"
+#include "salida/Guardado.h"
 
-#include "shell/Ayudas.h"
-#include "shell/TablaArchivo.h"
-#include "shell/TrabajoGrande.h"
+#include "salida/Encabezado.h"
+#include "salida/TablaArchivo.h"
+#include "salida/TrabajoGrande.h"
 #include "widgets/BuclesAnidados.h"
 #include "widgets/Mensajes.h"
 #include "widgets/StringGrid.h"
@@ -51,9 +51,9 @@ void guardarTabla(StringGrid* rejilla, const registro::Practica* practica) {
     // stops there.
     const QPointer<StringGrid> vigilada(rejilla);
     QWidget* ventana = rejilla->window();
-    const QString ruta = elegirArchivo() ? elegirArchivo()(ventana) : dialogoGuardar(ventana, ayudas::nombrePropuesto(ventana, practica));
+    const QString ruta = elegirArchivo() ? elegirArchivo()(ventana) : dialogoGuardar(ventana, encabezado::nombrePropuesto(ventana, practica));
     if (ruta.isEmpty() || !vigilada) return;
-    const tabla::Encabezado encabezado = ayudas::encabezadoDe(ventana, practica);
+    const tabla::Encabezado encabezado = encabezado::de(ventana, practica);
     const int filas = tabla::filasConDatos(*rejilla);
     tabla::Alcance alcance;
     const double bytes = tabla::bytesEstimados(*rejilla, encabezado, tabla::formatoPara(ruta), filas);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/PanelPasos.h"
+#include "ensenanza/PanelPasos.h"
 
 #include "widgets/Accesible.h"
 #include "widgets/CampoLargo.h"

@@ -7,9 +7,12 @@
 // - F1: the help page of the exercise, in a window beside it;
 // - a tooltip on every input field saying what it takes, and its limit;
 // - the step view and practice the record offers.
-// The pieces some windows add themselves live beside: NotaClave (the key
+// This is the one place that opens and equips a window from its record, so it
+// sits above the teaching features (ensenanza) and the output (salida); the
+// main menu below them is handed abrir() by the program (main.cpp). The
+// pieces some windows add themselves live in the shell: NotaClave (the key
 // note), BotonIdaVuelta (the round-trip button), colocacion (where they go).
-#include "shell/TablaArchivo.h"
+#include <QString>
 
 class QDialog;
 class QWidget;
@@ -29,17 +32,8 @@ QDialog* abrir(const registro::Practica& practica, QWidget* padre = nullptr);
 // The window's step grid (the one its record names), or null.
 StringGrid* rejillaDe(QWidget* ventana, const registro::Practica& practica);
 
-// The name a saved or printed table is offered under: the window's main-menu
-// entry without its accelerator sign and its "(Pract …)" ("Algoritmo de
-// exponenciación rápida"); the caption for a window without a record.
-QString nombrePropuesto(const QWidget* ventana, const registro::Practica* practica);
-
 // A tooltip's text broken at blanks into lines of at most `columnas`
 // characters (a longer word keeps a line of its own).
 QString enLineas(const QString& texto, int columnas = 60);
-
-// Caption, inputs ("Clave: LUNA") and the result lines now shown, as the
-// window's record lists them (the caption alone without a record).
-tabla::Encabezado encabezadoDe(const QWidget* ventana, const registro::Practica* practica);
 
 } // namespace ayudas

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/VistaPractica.h"
+#include "ensenanza/VistaPractica.h"
 
 #include "platform/Sorteo.h"
 #include "shell/Colocacion.h"
-#include "shell/EstadoVentana.h"
-#include "shell/Impresion.h"
-#include "shell/PanelPasos.h"
+#include "ensenanza/EstadoVentana.h"
+#include "salida/Impresion.h"
+#include "ensenanza/PanelPasos.h"
 #include "shell/Registro.h"
 #include "shell/VentanaPractica.h"
-#include "shell/VistaPasos.h"
+#include "ensenanza/VistaPasos.h"
 #include "widgets/Accesible.h"
 #include "widgets/Mensajes.h"
 #include "widgets/StringGrid.h"
@@ -465,8 +465,12 @@ void Practica::pista() {
     if (pistaDada_ != casilla) {
         pistaDada_ = casilla;
         tabla_->setCurrentCell(fila, columna);
+        // The cell by its column's header, or by its row's caption in a
+        // transposed table (Vigenère's "Clave").
         const QTableWidgetItem* cabecera = tabla_->horizontalHeaderItem(columna);
-        const QString que = cabecera && !cabecera->text().isEmpty() ? QStringLiteral("«%1»").arg(cabecera->text()) : QStringLiteral("esta casilla");
+        QString nombre = cabecera ? cabecera->text() : QString();
+        if (nombre.isEmpty() && fila < registro_.filasTraspuestas.size()) nombre = registro_.filasTraspuestas[fila];
+        const QString que = nombre.isEmpty() ? QStringLiteral("esta casilla") : QStringLiteral("«%1»").arg(nombre);
         const QString regla = explicacion.empty() ? QStringLiteral("falta %1.").arg(que)
                                                   : texto::aQt(correccion::sin_valores(explicacion, tabla_->pendientes(fila)));
         nota_->setText(donde + regla + QStringLiteral(" (Otra «Pista» rellena %1.)").arg(que));
@@ -544,6 +548,17 @@ void Practica::cargar(std::uint64_t numero) {
 // stays until the next computation) belongs to the data before: a note
 // beside the first one says so until the next computation.
 void Practica::senalarAnteriores() {
+    // Results computed from exactly these inputs are not earlier ones.
+    if (auto* v = qobject_cast<VentanaPractica*>(ventana_); v && v->traza() && !v->traza()->entradas.empty()) {
+        bool iguales = true;
+        for (const auto& [nombre, texto] : v->traza()->entradas)
+            if (auto* w = ventana_->findChild<QWidget*>(QString::fromStdString(nombre)))
+                iguales = iguales && estado_ventana::textoDe(w) == texto;
+        if (iguales) {
+            if (notaAnterior_) notaAnterior_->hide();
+            return;
+        }
+    }
     QLabel* primero = nullptr;
     int cuantos = 0;
     for (const registro::Resultado& res : registro_.resultados) {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The program: the main menu, which opens each exercise window equipped with
+// its aids.
+#include "ayudas/Ayudas.h"
 #include "shell/Aplicacion.h"
 #include "shell/P00_MenuPrincipal.h"
 
 int main(int argc, char** argv) {
     Aplicacion aplicacion(argc, argv);
-    TMenuPrincipal menu;
+    TMenuPrincipal menu(ayudas::abrir);
     menu.show();
     aplicacion.exec();
     return 0;

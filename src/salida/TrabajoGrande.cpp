@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/TrabajoGrande.h"
+#include "salida/TrabajoGrande.h"
 
 #include "widgets/BuclesAnidados.h"
 
