@@ -7,7 +7,7 @@
 // window fits, and none scrolls. With PRACTICAS_CAPTURAS=<folder> each window
 // is also saved as a PNG.
 #include "MessageCatcher.h"
-#include "shell/Ayudas.h"
+#include "ayudas/Ayudas.h"
 #include "shell/P00_MenuPrincipal.h"
 #include "shell/Registro.h"
 #include "widgets/CampoLargo.h"
