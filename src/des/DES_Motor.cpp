@@ -249,6 +249,8 @@ std::string f(const std::string& R, const std::string& K, TrazaF* traza) {
 
 } // namespace
 
+const TablaCaja& caja_s(std::size_t caja) { return S.at(caja); }
+
 Subclaves generar_subclaves(const std::string& bits_clave) { return subclaves(bits_clave, nullptr); }
 
 Subclaves generar_subclaves(const std::string& bits_clave, TrazaSubclaves& traza) { return subclaves(bits_clave, &traza); }

@@ -89,6 +89,10 @@ struct TrazaF {
 // The same result, with every intermediate value written into `traza`.
 std::string funcion_f(const std::string& R, const std::string& K, TrazaF& traza);
 
+// S-box `caja` (0-7, S1 first): 4 rows of 16 entries, each 0-15.
+using TablaCaja = std::array<std::array<std::uint8_t, 16>, 4>;
+const TablaCaja& caja_s(std::size_t caja);
+
 enum class Sentido { cifrar, descifrar };
 
 struct Ronda {

@@ -21,15 +21,17 @@ std::string con_nota(const std::string& bits) { return agrupar_octetos(bits) + n
 
 } // namespace
 
-std::string agrupar_octetos(const std::string& bits) {
+std::string agrupar(const std::string& bits, std::size_t ancho) {
     std::string grupos;
-    grupos.reserve(bits.size() + bits.size() / 8);
+    grupos.reserve(bits.size() + bits.size() / ancho);
     for (std::size_t i = 0; i < bits.size(); ++i) {
-        if (i > 0 && i % 8 == 0) grupos += ' ';
+        if (i > 0 && i % ancho == 0) grupos += ' ';
         grupos += bits[i];
     }
     return grupos;
 }
+
+std::string agrupar_octetos(const std::string& bits) { return agrupar(bits, 8); }
 
 std::string nota_longitud(const std::string& bits) { return "  (" + std::to_string(bits.size()) + ")"; }
 

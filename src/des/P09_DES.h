@@ -12,7 +12,10 @@
 
 namespace P09_DES {
 
-// A bit string with one space after every eighth character but the last.
+// A bit string with one space after every `ancho`-th character but the last.
+std::string agrupar(const std::string& bits, std::size_t ancho);
+
+// The same in groups of 8, as the grid and the lines above it write bits.
 std::string agrupar_octetos(const std::string& bits);
 
 // "  (n)": n is the number of bit characters of the (ungrouped) string.

@@ -6,6 +6,8 @@
 #include "des/P09_DES.h"
 #include "platform/CodePage1252.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -48,6 +50,50 @@ bool es_ronda(const traza::Traza& tr, int fila) {
            static_cast<std::size_t>(fila) < tr.filas() && !tr.celda(static_cast<std::size_t>(fila), 0).vacia();
 }
 
+// 48 bits in the groups of 6 the S-boxes read, with the length note.
+std::string en_sextetos(const std::string& bits) { return P09_DES::agrupar(bits, 6) + P09_DES::nota_longitud(bits); }
+
+// The 16 entries of an S-box row (or the column numbers 0-15), 4 characters
+// each so that they line up in a fixed-width font: entry `marcada` in
+// brackets, "[ 5]", the others in spaces, "  5 ".
+std::string dieciseis(const std::array<std::uint8_t, 16>& valores, int marcada) {
+    std::string s;
+    for (int c = 0; c < 16; ++c) {
+        const std::string v = std::to_string(valores[static_cast<std::size_t>(c)]);
+        const std::string hueco = v.size() < 2 ? " " : "";
+        s += c == marcada ? "[" + hueco + v + "]" : " " + hueco + v + " ";
+    }
+    return s;
+}
+
+// The table of S-box `j` as five rows under its step: the column numbers,
+// with the chosen column in brackets, then its four rows; the chosen row is
+// marked "»" and gives the chosen column and the value in it, which is in
+// brackets too.
+template <class Fila>
+void filas_de_caja(std::size_t j, const DES_Motor::CajaS& caja, Fila&& fila) {
+    const std::string S = "S" + std::to_string(j + 1), col = std::to_string(caja.columna);
+    std::array<std::uint8_t, 16> columnas{};
+    for (std::size_t c = 0; c < columnas.size(); ++c) columnas[c] = static_cast<std::uint8_t>(c);
+    fila(S + " columnas", dieciseis(columnas, caja.columna), "", col, "",
+         "La tabla de " + S + t(": 4 filas (0 a 3) de 16 columnas (0 a 15); la columna elegida es la ") + col +
+             ", entre corchetes.");
+    const DES_Motor::TablaCaja& tabla = DES_Motor::caja_s(j);
+    for (int r = 0; r < 4; ++r) {
+        const std::string n = std::to_string(r);
+        const auto& valores = tabla[static_cast<std::size_t>(r)];
+        if (r != caja.fila) {
+            fila(S + " fila " + n, dieciseis(valores, -1), n, "", "",
+                 S + ", fila " + n + t(": no es la elegida (la elegida es la ") + std::to_string(caja.fila) + ").");
+            continue;
+        }
+        const std::string valor = std::to_string(valores[static_cast<std::size_t>(caja.columna)]);
+        fila(t("» ") + S + " fila " + n, dieciseis(valores, caja.columna), n, col, valor,
+             S + ", fila " + n + ": la elegida; en su columna " + col + " (entre corchetes) " + S + " tiene " + valor +
+                 ", la salida de la caja.");
+    }
+}
+
 // Round row `ronda` of the table: the function f on the previous row's right
 // half and the round's subkey, step by step, ending in the new right half.
 Calculo calculo_ronda(const traza::Traza& tr, std::size_t ronda) {
@@ -66,12 +112,13 @@ Calculo calculo_ronda(const traza::Traza& tr, std::size_t ronda) {
         c.filas.push_back({std::move(paso), std::move(entrada), std::move(fil), std::move(col), std::move(salida)});
         c.explicaciones.push_back(std::move(explicacion));
     };
-    fila("E", con_nota(R_ant), "", "", con_nota(tf.expandido),
+    fila("E", con_nota(R_ant), "", "", en_sextetos(tf.expandido),
          "E(" + Rp + t("): la expansión E copia los 32 bits de ") + Rp +
-             t(" y repite los dos de los bordes de cada grupo de 4: 48 bits."));
-    fila("XOR " + Kk, con_nota(K), "", "", con_nota(tf.sumado),
+             t(" y repite los dos de los bordes de cada grupo de 4: 48 bits, en los 8 grupos de 6 que leerán las ") +
+             "cajas S1 a S8.");
+    fila("XOR " + Kk, en_sextetos(K), "", "", en_sextetos(tf.sumado),
          "E(" + Rp + ") XOR " + Kk + t(": se suma bit a bit la subclave de la ronda; cada grupo de 6 bits del ") +
-             t("resultado entra en una caja S."));
+             t("resultado entra en una caja S, el primero en S1."));
     for (std::size_t j = 0; j < tf.cajas.size(); ++j) {
         const DES_Motor::CajaS& caja = tf.cajas[j];
         const std::string S = "S" + std::to_string(j + 1);
@@ -83,6 +130,7 @@ Calculo calculo_ronda(const traza::Traza& tr, std::size_t ronda) {
                  std::to_string(caja.fila) + " y los cuatro centrales (" + bits_columna + ") la columna " +
                  std::to_string(caja.columna) + "; en esa casilla " + S + " tiene " + valor + ", en 4 bits " +
                  caja.salida + ".");
+        filas_de_caja(j, caja, fila);
     }
     fila("P", con_nota(tf.capa), "", "", con_nota(f),
          t("P: las salidas de las ocho cajas, S1 primero, forman 32 bits que la permutación P reordena; el ") +

@@ -22,7 +22,10 @@ namespace Pasos09_DES {
 std::string explicar(const traza::Traza& traza, int fila);
 
 // For a round row: the function f on the round's typed halves and subkey,
-// ending in the new right half, and the subkey from the key schedule. For
+// ending in the new right half (E's output and the sum with the subkey in the
+// 6-bit groups the S-boxes read, each S-box step followed by that box's table
+// with the chosen row, column and value marked), and the subkey from the key
+// schedule. For
 // row 0: the initial permutation. For the window (fila == -1): the whole key
 // schedule. Each one's last row holds the cell the grid shows for that value,
 // character for character. Nothing when the fields read hold no block.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <random>
+#include <sstream>
 
 using DES_Motor::Sentido;
 
@@ -88,15 +89,30 @@ TEST(Pasos09DES, RondaUnoDelEjemploResuelto) {
     EXPECT_EQ(ofrecidos[0].nombre, "R1 = L0 XOR f(R0, K1)");
     EXPECT_EQ(ofrecidos[1].nombre, "K1: desplazamientos y PC-2");
     const pasos::Calculo ronda = ofrecidos[0].construir();
-    ASSERT_EQ(ronda.filas.size(), 12u);  // E, XOR K, S1-S8, P, XOR L
+    ASSERT_EQ(ronda.filas.size(), 52u);  // E, XOR K, S1-S8 each with its table's 5 rows, P, XOR L
     EXPECT_EQ(ronda.explicaciones.size(), ronda.filas.size());
-    EXPECT_EQ(ronda.filas[0].back(), "01111010 00010101 01010101 01111010 00010101 01010101  (48)");
-    EXPECT_EQ(ronda.filas[1].back(), "01100001 00010111 10111010 10000110 01100101 00100111  (48)");
+    // E(R0), K1 and their sum in the groups of 6 the boxes read.
+    EXPECT_EQ(ronda.filas[0].back(), "011110 100001 010101 010101 011110 100001 010101 010101  (48)");
+    EXPECT_EQ(ronda.filas[1][1], "000110 110000 001011 101111 111111 000111 000001 110010  (48)");
+    EXPECT_EQ(ronda.filas[1].back(), "011000 010001 011110 111010 100001 100110 010100 100111  (48)");
     EXPECT_EQ(ronda.filas[2], (std::vector<std::string>{"S1", "011000", "00 = 0", "1100 = 12", "5 = 0101"}));
     EXPECT_EQ(ronda.explicaciones[2], "S1 recibe 011000: el primer y el \xFAltimo bit (00) dan la fila 0 y los cuatro "
                                       "centrales (1100) la columna 12; en esa casilla S1 tiene 5, en 4 bits 0101.");
-    EXPECT_EQ(ronda.filas[10][1], "01011100 10000010 10110101 10010111  (32)");  // the eight boxes' outputs
-    EXPECT_EQ(ronda.filas[10].back(), "00100011 01001010 10101001 10111011  (32)");
+    // S1's table under it: the columns, then row 0 chosen with its 5 at column 12.
+    EXPECT_EQ(ronda.filas[3], (std::vector<std::string>{
+                                  "S1 columnas", "  0   1   2   3   4   5   6   7   8   9  10  11 [12] 13  14  15 ",
+                                  "", "12", ""}));
+    EXPECT_EQ(ronda.filas[4], (std::vector<std::string>{
+                                  "\xBB S1 fila 0", " 14   4  13   1   2  15  11   8   3  10   6  12 [ 5]  9   0   7 ",
+                                  "0", "12", "5"}));
+    EXPECT_EQ(ronda.explicaciones[4], "S1, fila 0: la elegida; en su columna 12 (entre corchetes) S1 tiene 5, la salida "
+                                      "de la caja.");
+    EXPECT_EQ(ronda.filas[5], (std::vector<std::string>{
+                                  "S1 fila 1", "  0  15   7   4  14   2  13   1  10   6  12  11   9   5   3   8 ",
+                                  "1", "", ""}));
+    EXPECT_EQ(ronda.filas[8][0], "S2");
+    EXPECT_EQ(ronda.filas[50][1], "01011100 10000010 10110101 10010111  (32)");  // the eight boxes' outputs
+    EXPECT_EQ(ronda.filas[50].back(), "00100011 01001010 10101001 10111011  (32)");
 
     const pasos::Calculo subclave = ofrecidos[1].construir();
     ASSERT_EQ(subclave.filas.size(), 2u);  // PC-1 and round 1
@@ -184,5 +200,94 @@ TEST(Pasos09DES, LosEjemplosSonLosPublicados) {
             return clave == v.clave && (texto == v.claro || texto == v.cifrado);
         });
         EXPECT_TRUE(publicado);
+    }
+}
+
+// Rounds of published vectors: E's output and its sum with the subkey come in
+// the 6-bit groups each box reads (E's groups taken straight from R, the sum
+// group by group), and each box is followed by the standard's table of that
+// box with the chosen row, column and value, the value being the box's output.
+TEST(Pasos09DES, GruposDeSeisYTablasDeLasCajas) {
+    // The 16 entries of a table row, 4 characters each, and the one in
+    // brackets (-1: none).
+    struct Dieciseis {
+        std::vector<int> valores;
+        int marcada = -1;
+    };
+    auto leer = [](const std::string& texto) {
+        Dieciseis d;
+        EXPECT_EQ(texto.size(), 64u) << texto;
+        for (std::size_t i = 0; i + 4 <= texto.size(); i += 4) {
+            const std::string casilla = texto.substr(i, 4);
+            if (casilla.front() == '[' && casilla.back() == ']') {
+                EXPECT_EQ(d.marcada, -1) << texto;
+                d.marcada = static_cast<int>(i / 4);
+            }
+            d.valores.push_back(std::stoi(casilla.substr(1, 2)));
+        }
+        return d;
+    };
+    auto grupos = [](const std::string& celda) {
+        std::vector<std::string> g;
+        std::istringstream in(celda.substr(0, celda.find("  (")));
+        for (std::string s; in >> s;) g.push_back(s);
+        return g;
+    };
+    struct Caso {
+        const Vector& v;
+        Sentido sentido;
+        int fila;
+    };
+    const Caso casos[] = {
+        {kVectores[0], Sentido::cifrar, 1},     {kVectores[0], Sentido::cifrar, 16},
+        {kVectores[1], Sentido::cifrar, 7},     {kVectores[0], Sentido::descifrar, 3},
+        {kVectores[33], Sentido::cifrar, 2},    {kVectores[40], Sentido::cifrar, 9},  // the S-box vectors
+        {kVectores[51], Sentido::descifrar, 12},
+    };
+    for (const auto& caso : casos) {
+        const std::string texto = caso.sentido == Sentido::cifrar ? caso.v.claro : caso.v.cifrado;
+        SCOPED_TRACE(std::string(caso.v.clave) + " " + texto + " fila " + std::to_string(caso.fila));
+        const auto e = traza_de(texto, caso.v.clave, caso.sentido, true);
+        const pasos::Calculo c = Pasos09_DES::calculos(e, caso.fila).at(0).construir();
+        ASSERT_EQ(c.filas.size(), 52u);
+        const std::string R = traza::bits_de(e.celda(static_cast<std::size_t>(caso.fila) - 1, 2));
+        const std::string K = traza::bits_de(e.celda(static_cast<std::size_t>(caso.fila), 3));
+        const auto expandido = grupos(c.filas[0].back()), subclave = grupos(c.filas[1][1]),
+                   sumado = grupos(c.filas[1].back());
+        ASSERT_EQ(expandido.size(), 8u);
+        ASSERT_EQ(subclave.size(), 8u);
+        ASSERT_EQ(sumado.size(), 8u);
+        for (std::size_t j = 0; j < 8; ++j) {
+            SCOPED_TRACE("S" + std::to_string(j + 1));
+            // E: bits 4j-1 to 4j+4 of R, around its ends.
+            const std::string e_j = std::string(1, R[(4 * j + 31) % 32]) + R.substr(4 * j, 4) + R[(4 * j + 4) % 32];
+            EXPECT_EQ(expandido[j], e_j);
+            EXPECT_EQ(subclave[j], K.substr(6 * j, 6));
+            EXPECT_EQ(sumado[j], DES_Motor::xor_binario(e_j, K.substr(6 * j, 6)));
+
+            const std::size_t paso = 2 + 6 * j;
+            const auto& caja = c.filas[paso];
+            ASSERT_EQ(caja[1], sumado[j]);  // the box reads its group
+            const int fila = (caja[1][0] - '0') * 2 + (caja[1][5] - '0');
+            const int columna = DES_Motor::binario_a_entero(caja[1].substr(1, 4));
+            const int valor = kCajasS[j][fila][columna];
+            EXPECT_EQ(caja[4], std::to_string(valor) + " = " + DES_Motor::entero_a_binario(valor, 4));
+
+            const Dieciseis columnas = leer(c.filas[paso + 1][1]);
+            EXPECT_EQ(columnas.marcada, columna);
+            EXPECT_EQ(c.filas[paso + 1][3], std::to_string(columna));
+            for (int i = 0; i < 16; ++i) EXPECT_EQ(columnas.valores.at(static_cast<std::size_t>(i)), i);
+            for (int r = 0; r < 4; ++r) {
+                const auto& f = c.filas[paso + 2 + static_cast<std::size_t>(r)];
+                const Dieciseis d = leer(f[1]);
+                EXPECT_EQ(d.valores, std::vector<int>(std::begin(kCajasS[j][r]), std::end(kCajasS[j][r]))) << "fila " << r;
+                const bool elegida = r == fila;
+                EXPECT_EQ(d.marcada, elegida ? columna : -1) << "fila " << r;
+                EXPECT_EQ(f[0].rfind("\xBB ", 0) == 0, elegida) << f[0];
+                EXPECT_EQ(f[2], std::to_string(r));
+                EXPECT_EQ(f[3], elegida ? std::to_string(columna) : "");
+                EXPECT_EQ(f[4], elegida ? std::to_string(valor) : "");
+            }
+        }
     }
 }
