@@ -140,7 +140,7 @@ private slots:
 
     // The main menu opens where it was laid out, wholly on the screen.
     void menuPrincipal() {
-        TMenuPrincipal menu;
+        TMenuPrincipal menu(ayudas::abrir);
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         QVERIFY(pantalla().contains(menu.frameGeometry()));
