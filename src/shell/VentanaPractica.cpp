@@ -110,12 +110,6 @@ void VentanaPractica::publicar(std::shared_ptr<const traza::Traza> t) {
     emit trazaCambiada();
 }
 
-void VentanaPractica::activarSinMostrar() {
-    if (activada_) return;
-    activada_ = true;
-    proteger([this] { activar(); });
-}
-
 void VentanaPractica::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     if (activada_) return;

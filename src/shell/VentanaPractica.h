@@ -45,10 +45,6 @@ class VentanaPractica : public QDialog {
 public:
     explicit VentanaPractica(QWidget* parent = nullptr);
     void setVisible(bool visible) override;
-    // Runs the activation hook as the first showing would, for a window that
-    // computes without being shown (practice reads its grid); the aids are
-    // not put in, and a later first showing does not run the hook again.
-    void activarSinMostrar();
 
     // The trace of the computation the window shows now, or null (none yet,
     // or the inputs it came from were cleared away).
