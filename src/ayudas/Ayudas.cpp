@@ -87,25 +87,13 @@ void equipar(QDialog* ventana, const registro::Practica& f) {
         QObject::connect(p, &QShortcut::activated, rejilla, [rejilla, &f] { impresion::imprimirTabla(rejilla, &f); });
     }
 
-    vista_pasos::Contenido contenido;
-    contenido.rejilla = rejilla;
-    for (const registro::Campo& c : f.campos) {
+    for (const registro::Campo& c : f.campos)
         if (QWidget* w = ventana->findChild<QWidget*>(c.nombre)) w->setToolTip(enLineas(campos_limitados::conLimite(c)));
-        contenido.campos << c.nombre;
-    }
-    for (const registro::Resultado& r : f.resultados) contenido.salidas << r.nombre;
-    contenido.explicar = f.explicar;
-    contenido.calculos = f.calculos;
-    contenido.ejemplos = f.ejemplos;
-    contenido.marcas = f.marcas;
-    contenido.pasosTraza = f.pasosTraza;
-    contenido.calculosTraza = f.calculosTraza;
     // The place the form names for the panels, once: naming it may add the
     // window's panel.
     auto* ventanaPractica = qobject_cast<VentanaPractica*>(ventana);
     const colocacion::Lugar lugar = ventanaPractica ? ventanaPractica->lugar() : colocacion::Lugar{};
-    contenido.lugar = lugar;
-    vista_pasos::instalar(ventana, std::move(contenido));
+    vista_pasos::instalar(ventana, {rejilla, f.ejemplos, f.pasosTraza, f.calculosTraza, lugar});
     vista_practica::instalar(ventana, f, lugar);
 
     // Every tooltip of the window in lines of about 60 characters, those the

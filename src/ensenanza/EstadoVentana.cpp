@@ -2,12 +2,9 @@
 #include "ensenanza/EstadoVentana.h"
 
 #include "widgets/CampoLargo.h"
-#include "widgets/EtiquetaSecuencia.h"
-#include "widgets/StringGrid.h"
 #include "widgets/Texto.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVariant>
@@ -61,52 +58,14 @@ std::string textoDe(const QWidget* w) {
     if (auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable()) return b->isChecked() ? "1" : "0";
     if (auto* l = qobject_cast<const QLineEdit*>(w)) return texto::aAnsi(l->text());
     if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return texto::aAnsi(m);
-    if (auto* s = qobject_cast<const EtiquetaSecuencia*>(w)) return s->texto();
-    if (auto* e = qobject_cast<const QLabel*>(w)) return texto::aAnsi(e->text());
     if (auto* c = qobject_cast<const CampoLargo*>(w)) return texto::aAnsi(c->text());
-    const QVariant propiedad = w->property("text");
-    if (propiedad.isValid()) return texto::aAnsi(propiedad.toString());
-    // A control made of labels (a note) reads as their lines.
-    QStringList lineas;
-    for (const QLabel* e : w->findChildren<QLabel*>())
-        if (!e->text().isEmpty()) lineas << e->text();
-    return texto::aAnsi(lineas.join(QLatin1Char('\n')));
+    return texto::aAnsi(w->property("text").toString());
 }
 
 pasos::Campos camposDe(const QWidget* ventana, const QStringList& campos) {
     pasos::Campos textos;
     for (const QWidget* w : enOrdenDeTabulacion(ventana, campos)) textos.emplace_back(w->objectName().toStdString(), textoDe(w));
     return textos;
-}
-
-pasos::Estado estadoDe(const QWidget* ventana, const StringGrid* rejilla, const QStringList& campos, const QStringList& salidas,
-                       int fila) {
-    pasos::Estado estado;
-    estado.campos = camposDe(ventana, campos);
-    for (const QString& n : salidas) {
-        const auto* w = ventana->findChild<QWidget*>(n);
-        if (w && w->isVisibleTo(ventana)) estado.salidas.emplace_back(n.toStdString(), textoDe(w));
-    }
-    if (rejilla) {
-        const int filas = rejilla->rowCount(), columnas = rejilla->columnCount();
-        estado.rejilla.resize(static_cast<std::size_t>(filas));
-        const bool entera = filas <= pasos::kFilasCompletas;
-        auto leer = [&](int r) {
-            auto& celdas = estado.rejilla[static_cast<std::size_t>(r)];
-            celdas.reserve(static_cast<std::size_t>(columnas));
-            for (int c = 0; c < columnas; ++c) celdas.push_back(texto::aAnsi(rejilla->cell(c, r)));
-        };
-        if (entera) {
-            for (int r = 0; r < filas; ++r) leer(r);
-        } else {
-            if (rejilla->hasFixedHeaderRow()) leer(0);
-            const int centro = std::max(fila, 0);
-            for (int r = std::max(centro - pasos::kFilasVecinas, rejilla->hasFixedHeaderRow() ? 1 : 0);
-                 r <= std::min(filas - 1, centro + pasos::kFilasVecinas); ++r)
-                leer(r);
-        }
-    }
-    return estado;
 }
 
 void cargarEjemplo(QWidget* ventana, const pasos::Ejemplo& ejemplo) {

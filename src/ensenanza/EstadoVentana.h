@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The exercise window read as plain values for the teaching functions, and
-// worked examples typed into it.
+// The inputs of an exercise window as plain values (what practice computes
+// from), and worked examples typed into it.
 #include "platform/Pasos.h"
 
 #include <QStringList>
@@ -9,24 +9,15 @@
 #include <string>
 
 class QWidget;
-class StringGrid;
 
 namespace estado_ventana {
 
-// A control's text as Windows-1252 bytes: a field's, a memo's (line breaks
-// as '\n'), a label's, a long sequence's; a check box gives "1" or "0".
-std::string textoDe(const QWidget* control);
+// A field's text as Windows-1252 bytes: a line's, a memo's (line breaks as
+// '\n'), a long field's; a check box gives "1" or "0".
+std::string textoDe(const QWidget* campo);
 
 // The texts of the fields named in `campos`, in the window's tab order.
 pasos::Campos camposDe(const QWidget* ventana, const QStringList& campos);
-
-// The window as it stands: the fields named in `campos` (in the window's tab
-// order), the cells of its step grid `rejilla` (none without one) and the outputs named in `salidas` that are
-// shown (in the order given). A grid of more than pasos::kFilasCompletas rows
-// carries its header and only the rows within pasos::kFilasVecinas of `fila`;
-// the other rows are empty.
-pasos::Estado estadoDe(const QWidget* ventana, const StringGrid* rejilla, const QStringList& campos, const QStringList& salidas,
-                       int fila);
 
 // Types the example into the window as the student would: each of its fields
 // in tab order gets the focus, its text (a check box is clicked when it must

@@ -18,7 +18,6 @@
 
 #include <limits>
 #include <memory>
-#include <optional>
 #include <variant>
 
 namespace vista_pasos {
@@ -49,10 +48,7 @@ std::shared_ptr<const traza::Traza> trazaDe(const QWidget* ventana) {
     return v ? v->traza() : nullptr;
 }
 
-bool porMarcas(const Contenido& c) {
-    if (!std::holds_alternative<std::monostate>(c.pasosTraza)) return std::holds_alternative<registro::PasosPorMarcas>(c.pasosTraza);
-    return bool(c.marcas);
-}
+bool porMarcas(const Contenido& c) { return std::holds_alternative<registro::PasosPorMarcas>(c.pasosTraza); }
 
 int primeraDe(const StringGrid* rejilla) { return rejilla && rejilla->hasFixedHeaderRow() ? 1 : 0; }
 
@@ -99,19 +95,12 @@ QWidget* ultimoEnTabulacion(QWidget* ventana) {
 
 std::vector<pasos::CalculoOfrecido> calculosEn(const QWidget* ventana, const Contenido& contenido, int fila) {
     std::vector<pasos::CalculoOfrecido> lista;
-    if (contenido.calculosTraza) {
-        const auto t = trazaDe(ventana);
-        if (!t) return lista;
-        // By rows the sub-computations take the table row; by marks the step.
-        const int paso = contenido.rejilla && !porMarcas(contenido) ? fila - primeraDe(contenido.rejilla) : fila;
-        if (fila >= 0 && paso >= 0) lista = contenido.calculosTraza(*t, paso);
-        for (auto& c : contenido.calculosTraza(*t, -1)) lista.push_back(std::move(c));
-        return lista;
-    }
-    if (!contenido.calculos) return lista;
-    const pasos::Estado estado = estado_ventana::estadoDe(ventana, contenido.rejilla, contenido.campos, contenido.salidas, fila);
-    if (fila >= 0) lista = contenido.calculos(estado, fila);
-    for (auto& c : contenido.calculos(estado, -1)) lista.push_back(std::move(c));
+    const auto t = contenido.calculosTraza ? trazaDe(ventana) : nullptr;
+    if (!t) return lista;
+    // By rows the sub-computations take the table row; by marks the step.
+    const int paso = contenido.rejilla && !porMarcas(contenido) ? fila - primeraDe(contenido.rejilla) : fila;
+    if (fila >= 0 && paso >= 0) lista = contenido.calculosTraza(*t, paso);
+    for (auto& c : contenido.calculosTraza(*t, -1)) lista.push_back(std::move(c));
     return lista;
 }
 
@@ -124,14 +113,8 @@ void instalar(QDialog* ventana, Contenido contenido) {
 
     PanelPasos::Fuente fuente;
     fuente.rejilla = rejilla;
-    // Stepping by marks reads the window once, when it starts: the steps
+    // Stepping by marks takes the trace once, when it starts: the steps
     // replay what is on screen then.
-    auto guardado = std::make_shared<std::optional<pasos::Estado>>();
-    auto estadoGuardado = [ventana, c, guardado]() -> const pasos::Estado& {
-        if (!*guardado) *guardado = estado_ventana::estadoDe(ventana, c->rejilla, c->campos, c->salidas, 0);
-        return **guardado;
-    };
-    // Likewise the trace.
     auto trazaGuardada = std::make_shared<std::shared_ptr<const traza::Traza>>();
     auto trazaPaso = [ventana, trazaGuardada]() {
         if (!*trazaGuardada) *trazaGuardada = trazaDe(ventana);
@@ -169,42 +152,20 @@ void instalar(QDialog* ventana, Contenido contenido) {
                 const auto t = trazaPaso();
                 return t ? texto::aQt(explicar(*t, paso)) : QString();
             };
-    } else if (porFilas) {
-        if (c->explicar)
-            fuente.explicar = [ventana, c](int fila) {
-                return texto::aQt(c->explicar(estado_ventana::estadoDe(ventana, c->rejilla, c->campos, c->salidas, fila), fila));
-            };
-    } else {
-        if (c->marcas) {
-            fuente.marcas = [c, estadoGuardado](int paso) { return c->marcas(estadoGuardado(), paso); };
-        } else {
-            // The output lines, one step each.
-            fuente.marcas = [estadoGuardado](int paso) {
-                const auto& salidas = estadoGuardado().salidas;
-                pasos::Marcas m;
-                if (paso >= 0 && static_cast<std::size_t>(paso) < salidas.size())
-                    m.push_back(pasos::Marca{salidas[static_cast<std::size_t>(paso)].first});
-                return m;
-            };
-        }
-        if (c->explicar) fuente.explicar = [c, estadoGuardado](int paso) { return texto::aQt(c->explicar(estadoGuardado(), paso)); };
+    } else if (!porFilas) {
+        // Nothing to step through without a grid or a trace's steps.
+        fuente.marcas = [](int) { return pasos::Marcas{}; };
     }
 
     auto* panel = new PanelPasos(ventana, std::move(fuente), ventana);
-    QObject::connect(panel, &PanelPasos::empezando, panel, [guardado, trazaGuardada] {
-        guardado->reset();
-        trazaGuardada->reset();
-    });
-    QObject::connect(panel, &PanelPasos::pasoCambiado, panel, [guardado, trazaGuardada](int paso) {
-        if (paso < 0) {
-            guardado->reset();
-            trazaGuardada->reset();
-        }
+    QObject::connect(panel, &PanelPasos::empezando, panel, [trazaGuardada] { trazaGuardada->reset(); });
+    QObject::connect(panel, &PanelPasos::pasoCambiado, panel, [trazaGuardada](int paso) {
+        if (paso < 0) trazaGuardada->reset();
     });
     // Another computation shown ends the stepping, as a rewritten grid does.
     if (auto* v = qobject_cast<VentanaPractica*>(ventana)) QObject::connect(v, &VentanaPractica::trazaCambiada, panel, &PanelPasos::salir);
 
-    if (c->calculos || c->calculosTraza) {
+    if (c->calculosTraza) {
         QPushButton* ver = panel->nuevoBoton(QStringLiteral("Ver cálculo"), QStringLiteral("VerCalculo"));
         ver->setToolTip(QStringLiteral("Abre en una ventana aparte, paso a paso, el cálculo del que sale un valor de este paso."));
         QObject::connect(ver, &QPushButton::clicked, ventana, [ventana, c, panel, rejilla, porFilas, ver] {

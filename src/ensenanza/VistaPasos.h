@@ -4,24 +4,16 @@
 // exercise offers: the step view with its explanation line ("Paso a paso"),
 // the sub-computations ("Ver cálculo") and the worked examples ("Ejemplos").
 //
-// Every window gets the step view: a window with a step grid steps through
-// its rows, below the grid; a window that gives `marcas` steps through those;
-// any other window through its output lines. "Ver cálculo" and "Ejemplos"
-// appear where the exercise offers sub-computations and examples. The new
-// controls come after the window's own in the tab order and are never the
-// default button.
-//
-// An exercise that gives the typed groups (`pasosTraza`, `calculosTraza`) is
-// explained from the trace its window publishes (VentanaPractica::traza()):
-// by rows, the rows of the trace's table (table row = grid row under the
-// header), or, without a grid, the results the trace lists, one step each;
-// by marks, the marks of the trace published when stepping starts. Without
-// them the window's text is read back (estado_ventana::estadoDe).
+// Every window gets the step view, explained from the trace its window
+// publishes (VentanaPractica::traza()): by rows, the rows of the trace's
+// table (table row = grid row under the header) or, without a grid, the
+// results the trace lists, one step each; by marks, the marks of the trace
+// published when stepping starts. "Ver cálculo" and "Ejemplos" appear where
+// the exercise offers sub-computations and examples. The new controls come
+// after the window's own in the tab order and are never the default button.
 #include "platform/Pasos.h"
 #include "shell/Colocacion.h"
 #include "shell/Registro.h"
-
-#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -36,14 +28,7 @@ namespace vista_pasos {
 // What the exercise offers, as its record gives it.
 struct Contenido {
     StringGrid* rejilla = nullptr;  // the step grid, if the window has one
-    QStringList campos;   // the input controls, by objectName
-    QStringList salidas;  // the output controls, in the exercise's order
-    std::function<std::string(const pasos::Estado&, int fila)> explicar;
-    std::function<std::vector<pasos::CalculoOfrecido>(const pasos::Estado&, int fila)> calculos;
     std::function<std::vector<pasos::Ejemplo>()> ejemplos;
-    std::function<pasos::Marcas(const pasos::Estado&, int paso)> marcas;
-    // The typed groups, read from the window's trace (they take over from
-    // `explicar`/`marcas` and from `calculos` when given).
     registro::Pasos pasosTraza;
     registro::Calculos calculosTraza;
     colocacion::Lugar lugar;  // where the form takes the step panel

@@ -47,8 +47,8 @@ constexpr int kMaxFilas = 64;
 // What the window's main action gives for some inputs.
 struct Solucion {
     pasos::Celdas filas;    // the grid's rows under its header, as the window writes them
-    std::vector<std::vector<traza::Celda>> celdas;  // the same rows typed, from the trace (empty: read as text)
-    std::shared_ptr<const traza::Traza> traza;      // the trace they come from (null: read as text)
+    std::vector<std::vector<traza::Celda>> celdas;  // the same rows typed, from the trace
+    std::shared_ptr<const traza::Traza> traza;      // the trace they come from
     pasos::Campos salidas;  // the outputs shown after the action
     QStringList datos;      // the inputs the action rewrote or the values it drew, "P = 7"
 };
@@ -65,30 +65,18 @@ QStringList entradas(const registro::Practica& r) {
     return nombres;
 }
 
-QStringList salidas(const registro::Practica& r) {
-    QStringList nombres;
-    for (const registro::Resultado& s : r.resultados) nombres << s.nombre;
-    return nombres;
-}
-
 QString etiquetaDe(const registro::Practica& r, const std::string& nombre) {
     for (const registro::Campo& c : r.campos)
         if (c.nombre.toStdString() == nombre) return c.etiqueta;
     return QString::fromStdString(nombre);
 }
 
-QPushButton* botonPrincipal(const QWidget* ventana) {
-    for (QPushButton* b : ventana->findChildren<QPushButton*>())
-        if (b->isDefault()) return b;
-    return nullptr;
-}
-
 // The solution from the record's own computation: its checks first (what()
 // of what they throw is the window's message, left in `mensaje`), then the
 // trace for these inputs, its first rows. Nothing when the checks refuse the
 // inputs or the table is empty.
-std::optional<Solucion> resolverTraza(const registro::Practica& r, const pasos::Campos& campos, std::optional<std::uint64_t> numero,
-                                      QString* mensaje) {
+std::optional<Solucion> resolver(const registro::Practica& r, const pasos::Campos& campos, std::optional<std::uint64_t> numero,
+                                 QString* mensaje = nullptr) {
     const registro::Ejercitar& e = *r.practica;
     traza::Traza t;
     try {
@@ -117,57 +105,11 @@ std::optional<Solucion> resolverTraza(const registro::Practica& r, const pasos::
     return s;
 }
 
-// Runs the main action in a second window of the same exercise that is never
-// shown: its checks and messages are the window's own, and the table it
-// writes is the solution. Nothing when the action left its grid empty (it
-// refused the inputs).
-std::optional<Solucion> resolverEnVentana(const registro::Practica& r, const pasos::Campos& campos) {
-    if (!r.crear || r.rejilla.isEmpty()) return std::nullopt;
-    const std::unique_ptr<QDialog> clon(r.crear(nullptr));
-    if (!clon) return std::nullopt;
-    // The window as the student's is once open: its activation hook sets the
-    // grid up.
-    if (auto* v = qobject_cast<VentanaPractica*>(clon.get())) v->activarSinMostrar();
-    auto* rejilla = clon->findChild<StringGrid*>(r.rejilla);
-    QPushButton* principal = botonPrincipal(clon.get());
-    if (!rejilla || !principal) return std::nullopt;
-    const QStringList nombres = entradas(r);
-    pasos::Campos dados;
-    for (const auto& c : campos)
-        if (nombres.contains(QString::fromStdString(c.first))) dados.push_back(c);
-    estado_ventana::cargarEjemplo(clon.get(), pasos::Ejemplo{{}, dados});
-    principal->click();
 
-    const int primera = rejilla->hasFixedHeaderRow() ? 1 : 0;
-    const int ultima = std::min(rejilla->lastRowWithText(), primera + kMaxFilas - 1);
-    if (ultima < primera) return std::nullopt;
-    Solucion s;
-    for (int f = primera; f <= ultima; ++f) {
-        std::vector<std::string> fila;
-        for (int c = 0; c < rejilla->columnCount(); ++c) fila.push_back(texto::aAnsi(rejilla->cell(c, f)));
-        s.filas.push_back(std::move(fila));
-    }
-    const pasos::Estado despues = estado_ventana::estadoDe(clon.get(), nullptr, nombres, salidas(r), 0);
-    s.salidas = despues.salidas;
-    for (const auto& [nombre, texto] : despues.campos)
-        if (texto != pasos::campo(dados, nombre)) s.datos << etiquetaDe(r, nombre) + QStringLiteral(" = ") + texto::aQt(texto);
-    return s;
-}
-
-// The solution for these inputs: from the record's computation when it gives
-// practice on the trace, else from the hidden window.
-std::optional<Solucion> resolver(const registro::Practica& r, const pasos::Campos& campos, std::optional<std::uint64_t> numero,
-                                 QString* mensaje = nullptr) {
-    if (r.practica) return resolverTraza(r, campos, numero, mensaje);
-    return resolverEnVentana(r, campos);
-}
-
-correccion::Plantilla plantillaDe(const registro::Practica& r) { return r.practica ? r.practica->plantilla() : r.plantilla(); }
+correccion::Plantilla plantillaDe(const registro::Practica& r) { return r.practica->plantilla(); }
 
 // The numbered exercises the record gives (empty: none).
-const std::function<pasos::Campos(std::uint64_t)>& ejercicioDe(const registro::Practica& r) {
-    return r.practica && r.practica->ejercicio ? r.practica->ejercicio : r.ejercicio;
-}
+const std::function<pasos::Campos(std::uint64_t)>& ejercicioDe(const registro::Practica& r) { return r.practica->ejercicio; }
 
 // The practice table's headers: the trace's, or the grid's own.
 QStringList cabeceraDe(const StringGrid* rejilla, const Solucion& s) {
@@ -256,7 +198,6 @@ private:
     QLineEdit* numero_ = nullptr;
     bool practicando_ = false;
     bool rejillaVisible_ = true;  // the grid was shown when practice started (some windows show it with the first result)
-    pasos::Estado estado_;  // the window's inputs and the solution, for the hints' explanations
     std::shared_ptr<const traza::Traza> trazaSolucion_;  // the solution's trace, for the hints' explanations
     std::optional<std::uint64_t> cargado_;
 };
@@ -377,8 +318,7 @@ void Practica::practicar() {
     }
     const QStringList cabecera = cabeceraDe(rejilla_, *s);
     tabla_->setFont(rejilla_->font());
-    if (s->traza) tabla_->preparar(cabecera, s->celdas, plantillaDe(registro_), primeraFila());
-    else tabla_->preparar(cabecera, s->filas, plantillaDe(registro_), primeraFila());
+    tabla_->preparar(cabecera, s->celdas, plantillaDe(registro_), primeraFila());
     trazaSolucion_ = s->traza;
     // The grid's font, rows as high as the grid's and columns at least as
     // wide, so the table reads like it and lines up with the captions beside
@@ -390,13 +330,6 @@ void Practica::practicar() {
     tabla_->setVerticalScrollBarPolicy(rejilla_->verticalScrollBarPolicy());
     tabla_->setHorizontalScrollBarPolicy(rejilla_->horizontalScrollBarPolicy());
     tabla_->setFrameShape(rejilla_->frameShape());
-    estado_ = pasos::Estado{campos, {}, s->salidas};
-    if (rejilla_->hasFixedHeaderRow()) {
-        std::vector<std::string> fila;
-        for (const QString& t : cabecera) fila.push_back(texto::aAnsi(t));
-        estado_.rejilla.push_back(std::move(fila));
-    }
-    for (const auto& f : s->filas) estado_.rejilla.push_back(f);
     tabla_->setSizePolicy(rejilla_->sizePolicy());
     // Practice started again over a running one keeps what the window showed
     // before the first: the grid is hidden by practice itself now.
@@ -441,8 +374,6 @@ void Practica::corregir() {
 std::string Practica::explicacionDe(int fila) const {
     if (const auto* filas = std::get_if<registro::PasosPorFilas>(&registro_.pasosTraza)) {
         if (trazaSolucion_ && filas->explicar) return filas->explicar(*trazaSolucion_, static_cast<std::size_t>(fila));
-    } else if (registro_.explicar && !registro_.marcas && std::holds_alternative<std::monostate>(registro_.pasosTraza)) {
-        return registro_.explicar(estado_, fila + primeraFila());
     }
     return {};
 }
@@ -641,7 +572,7 @@ QString htmlTabla(const QStringList& cabecera, const pasos::Celdas& filas, const
 
 void instalar(QDialog* ventana, const registro::Practica& registro, const colocacion::Lugar& lugar) {
     const registro::Practica* r = &registro;
-    if (!(r->plantilla || r->practica) || r->rejilla.isEmpty()) return;
+    if (!r->practica || r->rejilla.isEmpty()) return;
     auto* rejilla = ventana->findChild<StringGrid*>(r->rejilla);
     if (!rejilla) return;
     (new Practica(ventana, *r, rejilla, lugar))->montar();
@@ -649,7 +580,7 @@ void instalar(QDialog* ventana, const registro::Practica& registro, const coloca
 
 bool imprimirHoja(QDialog* ventana, std::uint64_t primero, int cuantos, QPrinter& impresora) {
     const registro::Practica* r = registro::porVentana(ventana->objectName());
-    if (!r || !ejercicioDe(*r) || !(r->plantilla || r->practica) || cuantos < 1 || primero < 1 || primero > sorteo::kMaxNumero)
+    if (!r || !r->practica || !ejercicioDe(*r) || cuantos < 1 || primero < 1 || primero > sorteo::kMaxNumero)
         return false;
     auto* rejilla = ventana->findChild<StringGrid*>(r->rejilla);
     if (!rejilla) return false;

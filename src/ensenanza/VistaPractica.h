@@ -5,11 +5,9 @@
 // "Practicar" makes the window's main action's checks on the inputs the
 // student sees (a refusal shows the window's own message) and takes as the
 // solution the first rows of the trace the record's computation gives for
-// them; values the computation draws itself are told in the note. A record
-// that does not give practice on the trace yet is solved in a hidden second
-// window made from the same record and fed the same inputs, whose grid is
-// the solution. Then the practice table (TablaPractica) takes the grid's
-// place with only what the student is given. "Corregir", "Pista" and "Ver solución" mark, help and
+// them; values the computation draws itself are told in the note. Then the
+// practice table (TablaPractica) takes the grid's place with only what the
+// student is given. "Corregir", "Pista" and "Ver solución" mark, help and
 // fill it; the note under the buttons says the count, the first difference,
 // the hint's explanation or the congratulation. Practice ends when the
 // window rewrites its grid or an input is edited.

@@ -29,7 +29,7 @@ std::string frase_de(std::optional<std::int64_t> i, std::optional<std::int64_t> 
     if (*r == 0)
         frase += " El resto es 0: en la fila siguiente el algoritmo termina.";
     else if (q == 0)
-        frase += " Como |" + num(*a) + "| es menor que |" + num(*b) + "|, el cociente es 0 y la fila sólo intercambia el par.";
+        frase += " Como |" + num(*a) + "| es menor que |" + num(*b) + "|, el cociente es 0 y la fila solo intercambia el par.";
     else if (*a < 0)
         frase += " El resto lleva el signo del dividendo, " + num(*a) + ".";
     return a_1252(frase);

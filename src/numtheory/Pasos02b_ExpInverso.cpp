@@ -41,7 +41,7 @@ std::string explicar(const traza::Traza& t, std::size_t fila) {
             const std::int64_t m = *A < 0 ? -static_cast<std::int64_t>(*A) : *A;
             const std::int64_t reducido = ((*X % m) + m) % m;
             if (reducido != *X)
-                frase += " No se reduce a 0 … A - 1: módulo " + num(m) + " equivale a " + num(reducido) + ".";
+                frase.back() = ';', frase += " reducido a 0 … A - 1, es decir, " + num(reducido) + " (mod " + num(m) + ").";
         }
         return a_1252(frase);
     }
@@ -57,7 +57,7 @@ std::string explicar(const traza::Traza& t, std::size_t fila) {
     if (*g2 == 1) {
         frase += " El resto es 1: Xi = " + num(*X) + " es el inverso" + (B ? comprobacion(*B, *X, A) : std::string()) + ".";
     } else if (*C == 0) {
-        frase += " Como |Gi-1| es menor que |Gi|, el cociente es 0 y la fila sólo intercambia el par.";
+        frase += " Como |Gi-1| es menor que |Gi|, el cociente es 0 y la fila solo intercambia el par.";
     } else if (*i == 1) {
         frase += " Xi-2 = 0 y Xi-1 = 1 son los coeficientes de partida, los de A y de B.";
     }

@@ -56,7 +56,16 @@ std::vector<pasos::CalculoOfrecido> calculos_de(const std::optional<Linea>& l) {
 
 } // namespace
 
-std::string explicar(const traza::Traza& t, std::size_t fila) { return frase_de(linea_de(t, static_cast<int>(fila))); }
+// The last base's line also states the verdict the window shows.
+std::string explicar(const traza::Traza& t, std::size_t fila) {
+    const auto l = linea_de(t, static_cast<int>(fila));
+    std::string frase = frase_de(l);
+    const traza::Celda* veredicto = t.resultado("Label3");
+    // A value other than 1 and -1 already says "compuesto"; after 1 or -1 the verdict is the window's.
+    if (frase.empty() || fila + 1 != t.filas() || !veredicto || veredicto->texto.empty() || (l->v != 1 && l->v != -1))
+        return frase;
+    return frase + a_1252(" Era la última base, así que la prueba termina: ") + veredicto->texto;
+}
 std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& t, int fila) { return calculos_de(linea_de(t, fila)); }
 
 std::vector<pasos::Ejemplo> ejemplos() {

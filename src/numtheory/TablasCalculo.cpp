@@ -5,7 +5,6 @@
 #include "platform/Conversion.h"
 
 #include <stdexcept>
-#include <charconv>
 
 namespace tablas_calculo {
 
@@ -14,15 +13,6 @@ std::string a_1252(std::string_view utf8) { return cp1252::desde_utf8(utf8); }
 std::string num(std::int64_t v) { return std::to_string(v); }
 
 std::string factor(std::int64_t v) { return v < 0 ? "(" + num(v) + ")" : num(v); }
-
-std::optional<std::int64_t> leer(std::string_view texto) {
-    std::int64_t v = 0;
-    const char* fin = texto.data() + texto.size();
-    if (texto.empty() || texto.front() == '+') return std::nullopt;
-    const auto [p, ec] = std::from_chars(texto.data(), fin, v);
-    if (ec != std::errc{} || p != fin) return std::nullopt;
-    return v;
-}
 
 std::optional<std::int32_t> campo_entero(const pasos::Campos& campos, std::string_view nombre) {
     for (const auto& [n, texto] : campos) {
@@ -35,19 +25,6 @@ std::optional<std::int32_t> campo_entero(const pasos::Campos& campos, std::strin
     }
     return std::nullopt;
 }
-
-std::string salida(const pasos::Estado& estado, int k) {
-    if (k < 0 || static_cast<std::size_t>(k) >= estado.salidas.size()) return {};
-    return estado.salidas[static_cast<std::size_t>(k)].first;
-}
-
-const std::vector<std::string>& fila_de(const pasos::Celdas& celdas, int fila) {
-    static const std::vector<std::string> vacia;
-    if (fila < 0 || static_cast<std::size_t>(fila) >= celdas.size()) return vacia;
-    return celdas[static_cast<std::size_t>(fila)];
-}
-
-std::string celda(const std::vector<std::string>& fila, std::size_t col) { return col < fila.size() ? fila[col] : ""; }
 
 void anadir_final(pasos::Calculo& calculo, const std::string& valor, const std::string& explicacion_utf8) {
     std::vector<std::string> f(calculo.cabecera.size());

@@ -29,22 +29,9 @@ std::string num(std::int64_t v);
 // Decimal text of v, in parentheses when negative (for a factor of a product).
 std::string factor(std::int64_t v);
 
-// A cell's plain decimal number (optional leading "-"), nothing else around it.
-std::optional<std::int64_t> leer(std::string_view texto);
-
 // The integer in a field (the conversion every numeric field uses), or none
 // when the field is missing or does not convert.
 std::optional<std::int32_t> campo_entero(const pasos::Campos& campos, std::string_view nombre);
-
-// The control name of output `k` of the state ("" when there is none): the
-// steps of a window that has neither a grid nor marks of its own.
-std::string salida(const pasos::Estado& estado, int k);
-
-// The row `fila` of a table, or an empty row when there is none.
-const std::vector<std::string>& fila_de(const pasos::Celdas& celdas, int fila);
-
-// The cell in column `col` of a row, "" when there is none.
-std::string celda(const std::vector<std::string>& fila, std::size_t col);
 
 // How a power routine names its values in its exercise.
 struct NombresPotencia {

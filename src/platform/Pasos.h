@@ -15,8 +15,7 @@
 
 namespace pasos {
 
-// A table as text, [row][column]. A step grid's row 0 is its header row when
-// the grid has one.
+// A table as text, [row][column].
 using Celdas = std::vector<std::vector<std::string>>;
 
 // Field texts by control name, in the window's tab order.
@@ -28,24 +27,6 @@ inline std::string campo(const Campos& campos, std::string_view nombre) {
         if (n == nombre) return texto;
     return {};
 }
-
-// The exercise as it stands on screen after its main action: the inputs, the
-// step grid's cells (empty for a window without a grid) and the output texts
-// (the result labels and output fields now shown, by control name, in the
-// order the exercise lists its results; a hidden one is left out). A check box
-// reads "1" or "0".
-//
-// The grid holds as many rows as the window's grid. A long table (more than
-// kFilasCompletas rows) carries its header row and only the rows near the one
-// being explained (kFilasVecinas either side); the other rows are empty.
-struct Estado {
-    Campos campos;
-    Celdas rejilla;
-    Campos salidas;
-};
-
-inline constexpr int kFilasCompletas = 2000;
-inline constexpr int kFilasVecinas = 8;
 
 // Where one step of a window shows on screen, so that the step view can mark
 // it: a whole control, a range of its text, a cell of the step grid or a range
@@ -60,19 +41,9 @@ struct Marca {
 };
 using Marcas = std::vector<Marca>;
 
-// How a window is stepped through:
-// - By default, the rows of its step grid: step k is grid row k (from the
-//   first row under the header down to the last row holding text), and
-//   `explicar(estado, fila)` explains grid row `fila`.
-// - A window whose steps are not its grid rows (the pairs of a cipher, the
-//   bits of a generator, the columns of a trace) gives, as the optional
-//   member `marcas` of its exercise record,
-//       pasos::Marcas marcas(const pasos::Estado& estado, int paso);
-//   what step `paso` (from 0) marks on screen, an empty list past the last
-//   step; `explicar(estado, paso)` then explains step `paso`.
-// - A window with neither a grid nor `marcas` steps through its output lines:
-//   step k is the output `estado.salidas[k]`, marked whole, and
-//   `explicar(estado, k)` explains it.
+// How a window is stepped through is its record's choice (registro::Pasos):
+// by the rows of its trace's table, or by steps that say what each marks on
+// screen (the pairs of a cipher, the bits of a generator), a list of Marca.
 
 // A sub-computation: a step table of its own with an explanation for each row.
 // Its last row gives the value the exercise window shows.

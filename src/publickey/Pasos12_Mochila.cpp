@@ -69,7 +69,7 @@ std::string explicar_cifrado(const Bloque& b) {
     if (elegidos.empty())
         frase += "los bits " + b.bits + " no eligen ningún elemento: la suma es 0 y el bloque cifrado es " + b.S + ".";
     else if (elegidos.size() == 1)
-        frase += "los bits " + b.bits + " eligen sólo " + elegidos[0] + " del vector público, " + b.expresion + ", que da " +
+        frase += "los bits " + b.bits + " eligen solo " + elegidos[0] + " del vector público, " + b.expresion + ", que da " +
                  b.calculo + ", escrito con las cifras de N.";
     else
         frase += "los bits " + b.bits + " eligen " + lista(elegidos) + " del vector público; su suma, " + b.expresion +

@@ -20,6 +20,13 @@ std::string t(std::string_view utf8) { return cp1252::desde_utf8(utf8); }
 // "1 racha" / "3 rachas".
 std::string rachas(std::int64_t n) { return std::to_string(n) + (n == 1 ? " racha" : " rachas"); }
 
+// A decimal written with the comma, as our sentences write every decimal
+// (the grid's "Proporción" keeps its point).
+std::string con_coma(std::string x) {
+    std::replace(x.begin(), x.end(), '.', ',');
+    return x;
+}
+
 // A run as the table lists it: its bits, cut after 20.
 std::string bits_de(char c, std::size_t longitud) {
     return longitud <= 20 ? std::string(longitud, c) : std::string(20, c) + t("…");
@@ -107,7 +114,7 @@ pasos::Calculo lista_rachas(const std::string& s, std::size_t longitud) {
         const std::string bits = r.longitud == 1 ? (r.caracter == '0' ? "un cero solo" : "un uno solo")
                                                  : std::to_string(r.longitud) + " " + de + " seguidos";
         c.explicaciones.push_back(t("Racha ") + std::to_string(numero) + t(": desde la posición ") + std::to_string(r.posicion) + ", " +
-                                  bits + t(". Es la ") + std::to_string(hasta) + " de " + std::to_string(total) + " rachas de " + de +
+                                  bits + t(". Es la ") + std::to_string(hasta) + t(".ª de ") + rachas(total) + " de " + de +
                                   " de longitud " + std::to_string(r.longitud) + ".");
     });
     const bool girada = s.size() > 2 && s.front() == s.back() && s.find_first_not_of(s.front()) != std::string::npos;
@@ -132,8 +139,8 @@ std::string explicar(const traza::Traza& traza, std::size_t fila) {
     const bool parejas = diferencia_maxima_uno(ceros, unos);
     std::string f = "Longitud " + std::to_string(k) + ": " + rachas(ceros) + " de ceros y " + std::to_string(unos) + " de unos, " +
                     std::to_string(suma) + " en total. Se esperan " + std::to_string(total) + " / 2^" + std::to_string(k) + " = " +
-                    celdas[4].texto + "; la distancia " + formato_real(distancia) +
-                    (cerca ? t(" no pasa de la tolerancia ") : t(" pasa de la tolerancia ")) + traza.entrada("Rango_racha") +
+                    con_coma(celdas[4].texto) + "; la distancia " + con_coma(formato_real(distancia)) +
+                    (cerca ? t(" no pasa de la tolerancia ") : t(" pasa de la tolerancia ")) + con_coma(traza.entrada("Rango_racha")) +
                     (parejas ? " y las rachas de ceros y de unos difieren en 1 o menos"
                              : t(" y las rachas de ceros y de unos difieren en más de 1"));
     if (cerca && parejas) f += t(": esta longitud cumple G2.");

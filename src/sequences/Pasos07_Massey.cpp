@@ -29,14 +29,14 @@ std::string abreviar(const std::string& p) {
 std::string frase(const Tabla& tab, int fila) {
     auto celda = [&](int col, int f) { return tab.celda(col, f, false); };
     if (fila == 1)
-        return t("Fila inicial del paso 0: C(D) = 1, L = 0, C*(D) = 1 y x = 1. Con C(D) = 1 la discrepancia es el propio bit "
+        return t("Paso 0, estado inicial: C(D) = 1, L = 0, C*(D) = 1 y x = 1. Con C(D) = 1 la discrepancia es el propio bit "
                  "s0 = ") +
                celda(1, 1) +
                t(", y T(D) copia C(D). El paso 0 ocupa dos filas: esta, con el estado inicial, y la siguiente, con el estado "
                  "tras el paso.");
     const int n = fila - 2;
     const std::string sn = "s" + std::to_string(n);
-    std::string f = fila == 2 ? t("Segunda fila del paso 0, el estado tras el paso: ")
+    std::string f = fila == 2 ? t("Paso 0, estado tras el paso: ")
                               : "Paso " + std::to_string(n) + ": " + sn + " = " + celda(1, fila) + "; ";
     const std::string C = abreviar(celda(4, fila - 1)), Cs = abreviar(celda(6, fila - 1)), nueva = abreviar(celda(4, fila));
     const std::string xp = celda(7, fila - 1), Lp = celda(5, fila - 1);

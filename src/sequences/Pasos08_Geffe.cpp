@@ -76,11 +76,11 @@ Paso paso_de(const Salidas& s, std::int64_t j) {
 std::string frase(const Paso& p, std::int64_t j) {
     const auto bit = [](char c) { return std::string(1, c); };
     const char x1x2 = p.x[0] == '1' && p.x[1] == '1' ? '1' : '0', x1x3 = p.x[0] == '1' && p.x[2] == '1' ? '1' : '0';
-    return "Paso " + std::to_string(j) + " (bit " + std::to_string(j + 1) + "): los registros " + p.estados[0] + ", " +
+    return "Paso " + std::to_string(j) + ": los registros " + p.estados[0] + ", " +
            p.estados[1] + " y " + p.estados[2] + " dan x1 = " + bit(p.x[0]) + ", x2 = " + bit(p.x[1]) + ", x3 = " + bit(p.x[2]) +
            "; como x1 = " + bit(p.x[0]) + (p.x[0] == '1' ? " sale el bit del registro 3" : " sale el bit del registro 2") +
            ": z = x2 + x1" + t("·") + "x2 + x1" + t("·") + "x3 = " + bit(p.x[1]) + " + " + bit(x1x2) + " + " + bit(x1x3) + " = " +
-           bit(p.z) + ".";
+           bit(p.z) + t(" (módulo 2).");
 }
 
 pasos::Calculo primeros_pasos(const Generador& g) {

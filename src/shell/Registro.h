@@ -112,32 +112,11 @@ struct Practica {
     // letter by letter down the rows), which prints in blocks of columns.
     QStringList filasTraspuestas{};
 
-    // Optional parts.
-    // The sentence for grid row `fila` (the header row is 0 when the grid has
-    // one), "" when there is none.
-    std::function<std::string(const pasos::Estado&, int fila)> explicar{};
-    // The sub-computations offered for a row; fila == -1: those of the window
-    // as a whole.
-    std::function<std::vector<pasos::CalculoOfrecido>(const pasos::Estado&, int fila)> calculos{};
+    // Optional parts, each group complete or absent.
     // The worked examples.
     std::function<std::vector<pasos::Ejemplo>()> ejemplos{};
-    // For a window whose steps are not its grid rows: what step `paso` (from
-    // 0) marks on screen, an empty list past the last one; `explicar` then
-    // takes the step number (see Pasos.h).
-    std::function<pasos::Marcas(const pasos::Estado&, int paso)> marcas{};
-    // Practice: how the step grid's practice table is laid out and marked
-    // (empty: the window offers no practice).
-    std::function<correccion::Plantilla()> plantilla{};
-    // The inputs of numbered exercise `numero`, as the student would type
-    // them (empty: no numbered exercises).
-    std::function<pasos::Campos(std::uint64_t numero)> ejercicio{};
-    // For a window whose computation draws values of its own: the solution
-    // rows of numbered exercise `numero` when `campos` are its inputs, so the
-    // whole class practises the same table; nothing otherwise.
-    std::function<std::optional<pasos::Celdas>(std::uint64_t numero, const pasos::Campos& campos)> solucionNumerada{};
-
-    // The typed parts, read from the window's trace (VentanaPractica::traza()).
-    // An exercise that gives them leaves the text-reading parts above empty.
+    // Stepping, sub-computations and practice, read from the window's trace
+    // (VentanaPractica::traza()).
     Pasos pasosTraza{};
     Calculos calculosTraza{};
     std::optional<Ejercitar> practica{};

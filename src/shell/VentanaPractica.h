@@ -4,6 +4,8 @@
 //
 // - Laid out by its form; centred on the screen when shown, at its natural
 //   size; its first field has the focus with its text selected.
+// - A window whose least size exceeds the screen scrolls its content, so
+//   every control stays reachable and the window stays on the screen.
 // - Output labels can be selected with the mouse and copied with Ctrl+C.
 // - activar(): the activation hook, run once, at the first showing.
 // - Closing it (by its button, its close box or from the program) ends first
@@ -36,16 +38,13 @@
 class QAbstractButton;
 class QLabel;
 class QPlainTextEdit;
+class QScreen;
 
 class VentanaPractica : public QDialog {
     Q_OBJECT
 public:
     explicit VentanaPractica(QWidget* parent = nullptr);
     void setVisible(bool visible) override;
-    // Runs the activation hook as the first showing would, for a window that
-    // computes without being shown (practice reads its grid); the aids are
-    // not put in, and a later first showing does not run the hook again.
-    void activarSinMostrar();
 
     // The trace of the computation the window shows now, or null (none yet,
     // or the inputs it came from were cleared away).
@@ -147,6 +146,10 @@ private:
     void pedirAltoNecesario();
     bool altoPendiente_ = false;
     void seguirAnchoNatural();
+    QSize sitioEn(const QScreen* pantalla) const;  // the room the screen leaves the client area
+    void desplazarSiNoCabe(const QSize& sitio);
+    QSize tamanoNatural() const;
+    QWidget* contenido_ = nullptr;  // the scrolled content, when the window does not fit its screen
     int anchoNatural_ = 0;  // the layout's width hint when the window last followed it
     bool abriendo_ = false;
     void informarError(const std::exception& error);

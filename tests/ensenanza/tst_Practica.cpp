@@ -99,9 +99,9 @@ QString pdfATexto(const QString& pdf) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The numbered exercises a record gives, on the trace or on the text.
+// The numbered exercises a record gives (empty: none).
 std::function<pasos::Campos(std::uint64_t)> ejercicioDe(const registro::Practica& r) {
-    return r.practica && r.practica->ejercicio ? r.practica->ejercicio : r.ejercicio;
+    return r.practica ? r.practica->ejercicio : nullptr;
 }
 
 } // namespace
@@ -116,7 +116,7 @@ private slots:
     void cadaVentana_data() {
         QTest::addColumn<QString>("ventana");
         for (const registro::Practica* r : registro::todas())
-            if ((r->plantilla || r->practica) && !r->rejilla.isEmpty()) QTest::newRow(qPrintable(r->ventana)) << r->ventana;
+            if (r->practica && !r->rejilla.isEmpty()) QTest::newRow(qPrintable(r->ventana)) << r->ventana;
     }
     void cadaVentana() {
         QFETCH(QString, ventana);
@@ -124,7 +124,7 @@ private slots:
         auto w = abrir(ventana);
         QVERIFY(w);
         const registro::Practica& r = *registro::porVentana(ventana);
-        QVERIFY(r.plantilla || r.practica);
+        QVERIFY(r.practica);
         QCOMPARE(bool(ejercicioDe(r)), ventana != QLatin1String("Form11b_RSA_Aleat"));
         teclear(w.get(), (ejercicioDe(r) ? ejercicioDe(r) : ejercicioDe(*registro::porVentana("Form11_RSA")))(4711));
         QApplication::processEvents();
@@ -192,7 +192,7 @@ private slots:
     void cargarEmpiezaDeCero_data() {
         QTest::addColumn<QString>("ventana");
         for (const registro::Practica* r : registro::todas())
-            if ((r->plantilla || r->practica) && !r->rejilla.isEmpty() && ejercicioDe(*r)) QTest::newRow(qPrintable(r->ventana)) << r->ventana;
+            if (r->practica && !r->rejilla.isEmpty() && ejercicioDe(*r)) QTest::newRow(qPrintable(r->ventana)) << r->ventana;
     }
     void cargarEmpiezaDeCero() {
         QFETCH(QString, ventana);
@@ -490,7 +490,7 @@ private slots:
         bool ok = false;
         const auto n = numero->text().toULongLong(&ok);
         QVERIFY(ok && n >= 1 && n <= 9999);
-        auto campos = [&] { return estado_ventana::estadoDe(w.get(), nullptr, {"a", "b"}, {}, 0).campos; };
+        auto campos = [&] { return estado_ventana::camposDe(w.get(), {"a", "b"}); };
         QCOMPARE(campos(), ejercicioDe(r)(n));
         numero->setText("4711");
         QCOMPARE(loQuePulsaEnter(numero), QString());

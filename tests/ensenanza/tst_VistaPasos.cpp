@@ -88,9 +88,13 @@ void elegirEnMenu(const QString& texto) {
 }
 
 // A small window of our own: two fields, a check box, a grid of three step
-// rows under a header, an output label and one that is hidden.
+// rows under a header, an output label and one that is hidden; it publishes
+// the trace of its table (i, x: 1 7, 2 16, 3 25).
 struct Ventana {
-    std::unique_ptr<QDialog> w = std::make_unique<QDialog>();
+    struct Dialogo : VentanaPractica {
+        using VentanaPractica::publicar;
+    };
+    std::unique_ptr<Dialogo> w = std::make_unique<Dialogo>();
     QLineEdit* a = new QLineEdit("7", w.get());
     QLineEdit* b = new QLineEdit("9", w.get());
     QCheckBox* c = new QCheckBox("&Marca", w.get());
@@ -117,6 +121,12 @@ struct Ventana {
         capa = new QVBoxLayout(w.get());
         for (QWidget* x : QWidgetList{a, b, c, g, resultado, oculto, calcular}) capa->addWidget(x);
         calcular->setDefault(true);
+        auto t = std::make_shared<traza::Traza>();
+        t->cabecera = {"i", "x"};
+        auto tabla = std::make_shared<traza::TablaCeldas>(2);
+        for (const auto& [i, x] : {std::pair{1, 7}, {2, 16}, {3, 25}}) tabla->anadir({traza::Celda::de_entero(i), traza::Celda::de_entero(x)});
+        t->tabla = tabla;
+        w->publicar(t);
     }
     QVBoxLayout* capa = nullptr;
 
@@ -124,12 +134,10 @@ struct Ventana {
         vista_pasos::Contenido k;
         k.rejilla = g;
         k.lugar = colocacion::despuesDe(capa, g, capa);
-        k.campos = {"b", "a", "c"};  // tab order is a, b, c
-        k.salidas = {"resultado", "oculto"};
-        k.explicar = [](const pasos::Estado& e, int fila) {
-            if (fila < 1 || static_cast<std::size_t>(fila) >= e.rejilla.size()) return std::string();
-            return "Paso " + e.rejilla[static_cast<std::size_t>(fila)][0] + ": x = " + e.rejilla[static_cast<std::size_t>(fila)][1];
-        };
+        k.pasosTraza = registro::PasosPorFilas{[](const traza::Traza& t, std::size_t fila) {
+            if (fila >= t.filas()) return std::string();
+            return "Paso " + t.celda(fila, 0).texto + ": x = " + t.celda(fila, 1).texto;
+        }};
         return k;
     }
 
@@ -361,31 +369,13 @@ private slots:
         QVERIFY(v.w->findChild<QLabel*>("Explicacion")->textInteractionFlags() & Qt::TextSelectableByMouse);
     }
 
-    // The window read as plain values: fields in tab order, check boxes as
-    // 1/0, the grid's cells and the outputs that are shown.
-    void elEstadoDeLaVentana() {
+    // The window's inputs read as plain values: fields in tab order, check
+    // boxes as 1/0.
+    void lasEntradasDeLaVentana() {
         Ventana v;
         v.mostrar(v.contenido());
         v.c->setChecked(true);
-        const pasos::Estado e = estado_ventana::estadoDe(v.w.get(), v.g, {"c", "b", "a"}, {"oculto", "resultado"}, 1);
-        QCOMPARE(e.campos, (pasos::Campos{{"a", "7"}, {"b", "9"}, {"c", "1"}}));
-        QCOMPARE(e.salidas, (pasos::Campos{{"resultado", "R = 16"}}));
-        QCOMPARE(e.rejilla, (pasos::Celdas{{"i", "x"}, {"1", "7"}, {"2", "16"}, {"3", "25"}}));
-    }
-
-    // A long table carries its header and the rows near the one explained.
-    void unaTablaLargaLlevaSoloLasFilasCercanas() {
-        Ventana v;
-        const int filas = pasos::kFilasCompletas + 500;
-        v.g->setRowCount(filas);
-        for (int r = 1; r < filas; ++r) v.g->setCell(0, r, QString::number(r));
-        const pasos::Estado e = estado_ventana::estadoDe(v.w.get(), v.g, {}, {}, 1500);
-        QCOMPARE(e.rejilla.size(), std::size_t(filas));
-        QCOMPARE(e.rejilla[0], (std::vector<std::string>{"i", "x"}));
-        for (int r : {1, 1500 - pasos::kFilasVecinas - 1, 1500 + pasos::kFilasVecinas + 1, filas - 1})
-            QVERIFY2(e.rejilla[static_cast<std::size_t>(r)].empty(), qPrintable(QString::number(r)));
-        for (int r : {1500 - pasos::kFilasVecinas, 1500, 1500 + pasos::kFilasVecinas})
-            QCOMPARE(e.rejilla[static_cast<std::size_t>(r)][0], std::to_string(r));
+        QCOMPARE(estado_ventana::camposDe(v.w.get(), {"c", "b", "a"}), (pasos::Campos{{"a", "7"}, {"b", "9"}, {"c", "1"}}));
     }
 
     // An example is typed in as the student would: every field entered,
@@ -464,11 +454,11 @@ private slots:
     void verCalculoAbreLaSubtablaYSeCierraAlEditar() {
         Ventana v;
         auto k = v.contenido();
-        k.calculos = [](const pasos::Estado& e, int fila) {
+        k.calculosTraza = [](const traza::Traza& t, int fila) {
             std::vector<pasos::CalculoOfrecido> lista;
-            if (fila < 1) return lista;
-            const std::string x = e.rejilla[static_cast<std::size_t>(fila)][1];
-            lista.push_back({"x de la fila " + std::to_string(fila), [x] {
+            if (fila < 0) return lista;
+            const std::string x = t.celda(static_cast<std::size_t>(fila), 1).texto;
+            lista.push_back({"x de la fila " + std::to_string(fila + 1), [x] {
                                  return pasos::Calculo{"Cálculo de x", {"paso", "valor"}, {{"a", "3"}, {"b", x}}, {"empieza", "acaba en " + x}};
                              }});
             return lista;
@@ -512,13 +502,13 @@ private slots:
         auto* memo = new QPlainTextEdit("HOLA MUNDO", v.w.get());
         memo->setObjectName("memo");
         auto k = v.contenido();
-        k.marcas = [](const pasos::Estado&, int paso) {
+        auto marcas = [](const traza::Traza&, int paso) {
             pasos::Marcas m;
             if (paso == 0) m = {{"rejilla", 1, 2, 0, 1}, {"memo", -1, -1, 5, 10}, {"resultado", -1, -1, 4, std::string::npos}};
             if (paso == 1) m = {{"rejilla", 0, 3}};
             return m;
         };
-        k.explicar = [](const pasos::Estado&, int paso) { return "paso " + std::to_string(paso); };
+        k.pasosTraza = registro::PasosPorMarcas{marcas, [](const traza::Traza&, int paso) { return "paso " + std::to_string(paso); }};
         v.mostrar(k);
         const QStringList antes = loQueMuestra(v.w.get(), v.g);
         pulsar(v.w.get(), "PasoAPaso");

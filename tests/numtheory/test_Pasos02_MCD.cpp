@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{48, 18, 4, "G4 = 0: no hay más divisiones y el MCD es el último resto distinto de 0, G3 = 6."},
         // A smaller dividend: quotient 0, the pair is swapped.
         Caso{8, 12, 1, "División 1: G2 = G0 mod G1 = 8 mod 12 = 8, pues 8 = 0·12 + 8. Como |8| es menor que |12|, el "
-                       "cociente es 0 y la fila sólo intercambia el par."},
+                       "cociente es 0 y la fila solo intercambia el par."},
         // The remainder takes the dividend's sign.
         Caso{-12, 8, 1, "División 1: G2 = G0 mod G1 = -12 mod 8 = -4, pues -12 = (-1)·8 - 4. El resto lleva el signo "
                         "del dividendo, -12."},

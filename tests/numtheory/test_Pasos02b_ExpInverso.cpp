@@ -42,11 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{26, 7, 3, "Fila 3: Ci = Gi-1 div Gi = 5 div 2 = 2 y Gi+1 = Gi-1 mod Gi = 1; Xi = Xi-2 - Ci·Xi-1 = -3 - "
                        "2·4 = -11. El resto es 1: Xi = -11 es el inverso, pues B·Xi = 7·(-11) = -77 = (-3)·26 + 1."},
         // The final row: the result as the steps give it, not reduced.
-        Caso{26, 7, 4, "Gi = 1: el algoritmo termina y el inverso es el último Xi, -11, tal como sale de los pasos. No "
-                       "se reduce a 0 … A - 1: módulo 26 equivale a 15."},
+        Caso{26, 7, 4, "Gi = 1: el algoritmo termina y el inverso es el último Xi, -11, tal como sale de los pasos; "
+                       "reducido a 0 … A - 1, es decir, 15 (mod 26)."},
         // B larger than A: quotient 0, the pair swapped.
         Caso{7, 10, 1, "Fila 1: Ci = Gi-1 div Gi = 7 div 10 = 0 y Gi+1 = Gi-1 mod Gi = 7; Xi = Xi-2 - Ci·Xi-1 = 0 - "
-                       "0·1 = 0. Como |Gi-1| es menor que |Gi|, el cociente es 0 y la fila sólo intercambia el par."},
+                       "0·1 = 0. Como |Gi-1| es menor que |Gi|, el cociente es 0 y la fila solo intercambia el par."},
         Caso{7, -3, 1, "Fila 1: Ci = Gi-1 div Gi = 7 div (-3) = -2 y Gi+1 = Gi-1 mod Gi = 1; Xi = Xi-2 - Ci·Xi-1 = 0 "
                        "- (-2)·1 = 2. El resto es 1: Xi = 2 es el inverso, pues B·Xi = (-3)·2 = -6 = (-1)·7 + 1."},
         Caso{7, -3, 2, "Gi = 1: el algoritmo termina y el inverso es el último Xi, 2, tal como sale de los pasos."},

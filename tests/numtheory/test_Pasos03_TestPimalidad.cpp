@@ -35,8 +35,13 @@ TEST_P(ExplicarLehman, FraseDeLaFila) {
 INSTANTIATE_TEST_SUITE_P(
     Reglas, ExplicarLehman,
     ::testing::Values(
+        // The last base's line ends with the window's verdict.
         Caso{5, {"2^2 = -1 (mod 5)", "4^2 = 1 (mod 5)"}, {2, 4}, 1,
-             "Base 4: 4^((N-1)/2) mod N = 4^2 mod 5 = 1. La base no descarta que N sea primo: ya ha salido un 1."},
+             "Base 4: 4^((N-1)/2) mod N = 4^2 mod 5 = 1. La base no descarta que N sea primo: ya ha salido un 1. Era la "
+             "última base, así que la prueba termina: 5 es probablemente primo."},
+        Caso{7, {"2^3 = 1 (mod 7)"}, {2}, 0,
+             "Base 2: 2^((N-1)/2) mod N = 2^3 mod 7 = 1. La base no descarta que N sea primo: ya ha salido un 1. Era la "
+             "última base, así que la prueba termina: 7 es compuesto."},
         // N - 1 is written -1: the explanation says so.
         Caso{5, {"2^2 = -1 (mod 5)", "4^2 = 1 (mod 5)"}, {2, 4}, 0,
              "Base 2: 2^((N-1)/2) mod N = 2^2 mod 5 = 4 = N - 1, que la tabla escribe como -1. La base no descarta "

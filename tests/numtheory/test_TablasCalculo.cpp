@@ -132,10 +132,4 @@ TEST(TablaInverso, LaUltimaFilaEsElResultadoDeLaRutinaAlAzar) {
     }
 }
 
-TEST(LeerCelda, SoloUnNumeroDecimal) {
-    EXPECT_EQ(tablas_calculo::leer("-12"), -12);
-    EXPECT_EQ(tablas_calculo::leer("9223372036854775807"), INT64_MAX);
-    for (const char* t : {"", "+1", " 1", "1 ", "1a", "-", "0x10"}) EXPECT_FALSE(tablas_calculo::leer(t)) << t;
-}
-
 } // namespace

@@ -25,7 +25,7 @@ private slots:
         QVERIFY(v.listo);
         v.pulsar("Siguiente");
         QCOMPARE(v.explicacion(), QString::fromUtf8("Gi = 1: el algoritmo termina y el inverso es el último Xi, -2, tal "
-                                                    "como sale de los pasos. No se reduce a 0 … A - 1: módulo 7 equivale a 5."));
+                                                    "como sale de los pasos; reducido a 0 … A - 1, es decir, 5 (mod 7)."));
     }
 
     // Every base's line is explained, and its power ends in the line's value.

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
              "759 mod 491 = 268, escrito con las cifras de N."},
         // The zeros that fill the last block.
         Caso{true, "LUNA", "1 2 4 9 20 38 75 150 300 601", 1201, 500, 4,
-             "Bloque 4: los bits 0100000000 eligen sólo A2 del vector público, 1000, que da 1000 mod 1201 = 1000, "
+             "Bloque 4: los bits 0100000000 eligen solo A2 del vector público, 1000, que da 1000 mod 1201 = 1000, "
              "escrito con las cifras de N. Sus últimos 8 bits son ceros añadidos para completar el bloque."},
         Caso{true, "A", "1 3", 491, 123, 2,
              "Bloque 2: los bits 00 no eligen ningún elemento: la suma es 0 y el bloque cifrado es 000."},

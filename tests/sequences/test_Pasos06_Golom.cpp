@@ -34,19 +34,19 @@ TEST(PasosGolom, UnaFrasePorRegla) {
         {"1011001010000111", "1,0", 0, ""},
         // Close to the expected number and balanced.
         {"1011001010000111", "1,0", 1,
-         "Longitud 1: 2 rachas de ceros y 2 de unos, 4 en total. Se esperan 8 / 2^1 = 4.000; la distancia 0.000 no pasa de la "
+         "Longitud 1: 2 rachas de ceros y 2 de unos, 4 en total. Se esperan 8 / 2^1 = 4,000; la distancia 0,000 no pasa de la "
          "tolerancia 1,0 y las rachas de ceros y de unos difieren en 1 o menos: esta longitud cumple G2."},
         // Too far from the expected number.
         {"1011001010000111", "1,0", 3,
-         "Longitud 4: 1 racha de ceros y 1 de unos, 2 en total. Se esperan 8 / 2^4 = 0.500; la distancia 1.500 pasa de la "
+         "Longitud 4: 1 racha de ceros y 1 de unos, 2 en total. Se esperan 8 / 2^4 = 0,500; la distancia 1,500 pasa de la "
          "tolerancia 1,0 y las rachas de ceros y de unos difieren en 1 o menos: esta longitud no cumple G2."},
         // Unbalanced.
         {"001001", "1,0", 1,
-         "Longitud 1: 0 rachas de ceros y 2 de unos, 2 en total. Se esperan 4 / 2^1 = 2.000; la distancia 0.000 no pasa de la "
+         "Longitud 1: 0 rachas de ceros y 2 de unos, 2 en total. Se esperan 4 / 2^1 = 2,000; la distancia 0,000 no pasa de la "
          "tolerancia 1,0 y las rachas de ceros y de unos difieren en más de 1: esta longitud no cumple G2."},
         // Both.
         {"001001", "0,5", 2,
-         "Longitud 2: 2 rachas de ceros y 0 de unos, 2 en total. Se esperan 4 / 2^2 = 1.000; la distancia 1.000 pasa de la "
+         "Longitud 2: 2 rachas de ceros y 0 de unos, 2 en total. Se esperan 4 / 2^2 = 1,000; la distancia 1,000 pasa de la "
          "tolerancia 0,5 y las rachas de ceros y de unos difieren en más de 1: esta longitud no cumple G2, por las dos razones."},
         {"1011001010000111", "1,0", 4, ""},  // past the table
         {"1011001010000111", "x", 1, ""},    // a tolerance the window refuses

@@ -23,16 +23,16 @@ TEST(PasosMassey, UnaFrasePorRegla) {
     } casos[] = {
         {"1101001", 0, ""},
         {"1101001", 1,
-         "Fila inicial del paso 0: C(D) = 1, L = 0, C*(D) = 1 y x = 1. Con C(D) = 1 la discrepancia es el propio bit s0 = 1, y "
+         "Paso 0, estado inicial: C(D) = 1, L = 0, C*(D) = 1 y x = 1. Con C(D) = 1 la discrepancia es el propio bit s0 = 1, y "
          "T(D) copia C(D). El paso 0 ocupa dos filas: esta, con el estado inicial, y la siguiente, con el estado tras el paso."},
         // Step 0 with a discrepancy of 1: L changes.
         {"1101001", 2,
-         "Segunda fila del paso 0, el estado tras el paso: la discrepancia es 1 y n = 0 no es menor que 2L = 0, así que L cambia: "
+         "Paso 0, estado tras el paso: la discrepancia es 1 y n = 0 no es menor que 2L = 0, así que L cambia: "
          "L = n + 1 - L = 0 + 1 - 0 = 1. C(D) = C(D) + D^x·C*(D) = (1) + D1·(1) = 1+D1; C*(D) pasa a ser la C(D) anterior, 1, "
          "y x vuelve a 1."},
         // Step 0 with a discrepancy of 0: only x moves.
         {"0", 2,
-         "Segunda fila del paso 0, el estado tras el paso: la discrepancia es 0 (el registro ya predice s0), así que C(D), L y "
+         "Paso 0, estado tras el paso: la discrepancia es 0 (el registro ya predice s0), así que C(D), L y "
          "C*(D) no cambian y x pasa de 1 a 2."},
         {"1101001", 3,
          "Paso 1: s1 = 1; la discrepancia es 0 (el registro ya predice s1), así que C(D), L y C*(D) no cambian y x pasa de 1 a 2."},

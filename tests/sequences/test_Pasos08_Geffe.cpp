@@ -28,11 +28,11 @@ TEST(PasosGeffe, UnaFrasePorRegla) {
         const char* frase;  // UTF-8
     } casos[] = {
         // Register 1 gives 1: register 3's bit goes out.
-        {0, "Paso 0 (bit 1): los registros 101100, 11010 y 1001101011 dan x1 = 1, x2 = 1, x3 = 1; como x1 = 1 sale el bit del "
-            "registro 3: z = x2 + x1·x2 + x1·x3 = 1 + 1 + 1 = 1."},
+        {0, "Paso 0: los registros 101100, 11010 y 1001101011 dan x1 = 1, x2 = 1, x3 = 1; como x1 = 1 sale el bit del "
+            "registro 3: z = x2 + x1·x2 + x1·x3 = 1 + 1 + 1 = 1 (módulo 2)."},
         // Register 1 gives 0: register 2's bit goes out.
-        {1, "Paso 1 (bit 2): los registros 011000, 10101 y 0011010111 dan x1 = 0, x2 = 1, x3 = 0; como x1 = 0 sale el bit del "
-            "registro 2: z = x2 + x1·x2 + x1·x3 = 1 + 0 + 0 = 1."},
+        {1, "Paso 1: los registros 011000, 10101 y 0011010111 dan x1 = 0, x2 = 1, x3 = 0; como x1 = 0 sale el bit del "
+            "registro 2: z = x2 + x1·x2 + x1·x3 = 1 + 0 + 0 = 1 (módulo 2)."},
         {20, ""},
         {-1, ""},
     };

@@ -40,7 +40,7 @@ private slots:
     void massey() {
         std::unique_ptr<QDialog> w(ayudas::abrir(*registro::porVentana("Form07_Massey")));
         recorrer(w.get(), "Calcular",
-                 {QStringLiteral("Fila inicial del paso 0"), QStringLiteral("Segunda fila del paso 0"),
+                 {QStringLiteral("Paso 0, estado inicial"), QStringLiteral("Paso 0, estado tras el paso"),
                   QStringLiteral("Paso 1: s1 = 1; la discrepancia es 0"), QStringLiteral("Paso 2: s2 = 0; la discrepancia es 1")});
     }
 
@@ -54,8 +54,8 @@ private slots:
     void geffe() {
         std::unique_ptr<QDialog> w(ayudas::abrir(*registro::porVentana("Form08_Geffe")));
         recorrer(w.get(), "Calcular",
-                 {QStringLiteral("Paso 0 (bit 1): los registros 101100, 11010 y 1001101011"),
-                  QStringLiteral("Paso 1 (bit 2): los registros 011000, 10101 y 0011010111")});
+                 {QStringLiteral("Paso 0: los registros 101100, 11010 y 1001101011"),
+                  QStringLiteral("Paso 1: los registros 011000, 10101 y 0011010111")});
     }
 };
 

@@ -176,7 +176,7 @@ const std::vector<Bucle>& bucles() {
         {"ejemplos", [](const registro::Practica& p) { return bool(p.ejemplos); },
          [](QDialog* v, const registro::Practica&) { pulsar(v, "Ejemplos"); }, deClase<QMenu>()},
         // A menu of the computations, or the window of the only one.
-        {"verCalculo", [](const registro::Practica& p) { return bool(p.calculos) || bool(p.calculosTraza); },
+        {"verCalculo", [](const registro::Practica& p) { return bool(p.calculosTraza); },
          [](QDialog* v, const registro::Practica&) { pulsar(v, "VerCalculo"); },
          [](const QWidget* w) { return qobject_cast<const QMenu*>(w) || qobject_cast<const VentanaCalculo*>(w); },
          [](QDialog* ejercicio) -> QWidget* { return ejercicio; }, true},
@@ -205,22 +205,22 @@ const std::vector<Bucle>& bucles() {
              QTest::keySequence(v, QKeySequence::Save);
          },
          deClase<QProgressDialog>()},
-        {"hojaDeEjercicios", [](const registro::Practica& p) { return (p.ejercicio && p.plantilla) || (p.practica && p.practica->ejercicio); },
+        {"hojaDeEjercicios", [](const registro::Practica& p) { return p.practica && p.practica->ejercicio; },
          [](QDialog* v, const registro::Practica&) { pulsar(v, "ImprimirHoja"); }, deClase<QInputDialog>()},
-        {"impresoraDeLaHoja", [](const registro::Practica& p) { return (p.ejercicio && p.plantilla) || (p.practica && p.practica->ejercicio); },
+        {"impresoraDeLaHoja", [](const registro::Practica& p) { return p.practica && p.practica->ejercicio; },
          [](QDialog* v, const registro::Practica&) {
              responder(v, "QInputDialog", [](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
              pulsar(v, "ImprimirHoja");
          },
          deClase<QPrintDialog>()},
-        {"menuDelCalculo", [](const registro::Practica& p) { return bool(p.calculos) || bool(p.calculosTraza); },
+        {"menuDelCalculo", [](const registro::Practica& p) { return bool(p.calculosTraza); },
          [](QDialog* v, const registro::Practica& p) {
              if (VentanaCalculo* calculo = abrirCalculo(v, p)) menuContextual(calculo->rejilla());
          },
          [](const QWidget* w) { return qobject_cast<const QMenu*>(w) && dentroDe(w, "VentanaCalculo"); },
          [](QDialog* ejercicio) -> QWidget* { return ejercicio; }, true},
         // The sub-computation window closed from inside its own menu.
-        {"menuDelCalculoCerrado", [](const registro::Practica& p) { return bool(p.calculos) || bool(p.calculosTraza); },
+        {"menuDelCalculoCerrado", [](const registro::Practica& p) { return bool(p.calculosTraza); },
          [](QDialog* v, const registro::Practica& p) {
              if (VentanaCalculo* calculo = abrirCalculo(v, p)) menuContextual(calculo->rejilla());
          },

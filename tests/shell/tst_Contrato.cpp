@@ -48,11 +48,11 @@ namespace {
 constexpr std::uint64_t kNumerados[] = {1, 2, 3, 4711};
 
 std::function<pasos::Campos(std::uint64_t)> numerados(const registro::Practica& p) {
-    return p.practica && p.practica->ejercicio ? p.practica->ejercicio : p.ejercicio;
+    return p.practica ? p.practica->ejercicio : nullptr;
 }
 
 std::function<correccion::Plantilla()> plantilla(const registro::Practica& p) {
-    return p.practica ? p.practica->plantilla : p.plantilla;
+    return p.practica ? p.practica->plantilla : nullptr;
 }
 
 // The names in `campos` the window lacks.
@@ -220,8 +220,7 @@ const Defecto kDefectos[] = {
              c.emplace_back("Inexistente", "1");
              return c;
          };
-         if (p.practica) p.practica->ejercicio = malo;
-         p.ejercicio = malo;
+         p.practica->ejercicio = malo;
      },
      "numbered exercise 1 names fields the window lacks: Inexistente"},
     {"a practice template with a column fewer than the grid", "Form02_MCD",
@@ -231,8 +230,7 @@ const Defecto kDefectos[] = {
              t.columnas.pop_back();
              return t;
          };
-         if (p.practica) p.practica->plantilla = menos;
-         p.plantilla = menos;
+         p.practica->plantilla = menos;
      },
      "practice template has 3 columns for a step grid of 4"},
     {"a main button the window lacks", "Form01_Exp", [](registro::Practica& p) { p.principal = "Calcular"; },

@@ -2,10 +2,9 @@
 #pragma once
 // What the window tests of an exercise's step content share: open the
 // exercise from its record, type one of its worked examples, press a button,
-// and read the window as the step view reads it (its trace, where the
-// record reads traces).
-#include "ensenanza/EstadoVentana.h"
+// and read the window's trace as the step view reads it.
 #include "ayudas/Ayudas.h"
+#include "ensenanza/EstadoVentana.h"
 #include "shell/Registro.h"
 #include "shell/VentanaPractica.h"
 #include "widgets/StringGrid.h"
@@ -33,14 +32,6 @@ struct Abierta {
         return practica->rejilla.isEmpty() ? nullptr : ventana->findChild<StringGrid*>(practica->rejilla);
     }
 
-    // The window read as the step view reads it for row `fila`.
-    pasos::Estado estado(int fila = -1) const {
-        QStringList campos, salidas;
-        for (const auto& c : practica->campos) campos << c.nombre;
-        for (const auto& r : practica->resultados) salidas << r.nombre;
-        return estado_ventana::estadoDe(ventana.get(), rejilla(), campos, salidas, fila);
-    }
-
     // Types the worked example whose name starts with `nombre`.
     bool cargar(const QString& nombre) const {
         for (const pasos::Ejemplo& e : practica->ejemplos())
@@ -63,11 +54,10 @@ struct Abierta {
         return v ? v->traza() : nullptr;
     }
 
-    // What the record offers for grid row (or step) `fila`, from the trace
-    // where the record reads traces: by rows the table row, by marks the step.
+    // What the record offers for grid row (or step) `fila`, from the trace:
+    // by rows the table row, by marks the step.
     std::vector<pasos::CalculoOfrecido> ofrecidos(int fila) const {
-        if (!practica->calculosTraza) return practica->calculos(estado(fila), fila);
-        const auto t = traza();
+        const auto t = practica->calculosTraza ? traza() : nullptr;
         if (!t) return {};
         const bool porFilas = std::holds_alternative<registro::PasosPorFilas>(practica->pasosTraza);
         const StringGrid* g = rejilla();
@@ -75,14 +65,11 @@ struct Abierta {
         return paso < -1 ? std::vector<pasos::CalculoOfrecido>{} : practica->calculosTraza(*t, paso);
     }
 
-    // The sentence for step `paso` (by marks) from the trace, or from the
-    // window's text where the record does not read traces.
+    // The sentence for step `paso` (by marks) from the trace.
     std::string explicar(int paso) const {
-        if (const auto* m = std::get_if<registro::PasosPorMarcas>(&practica->pasosTraza)) {
-            const auto t = traza();
-            return t ? m->explicar(*t, paso) : std::string();
-        }
-        return practica->explicar(estado(), paso);
+        const auto* m = std::get_if<registro::PasosPorMarcas>(&practica->pasosTraza);
+        const auto t = m ? traza() : nullptr;
+        return t ? m->explicar(*t, paso) : std::string();
     }
 
     // The value each sub-computation offered for `fila` ends in (the last
@@ -120,8 +107,7 @@ inline Abierta abrir(const char* entrada) {
 inline Abierta paso_a_paso(const char* entrada, const char* ejemplo, const char* boton) {
     Abierta a = abrir(entrada);
     a.listo = a.practica &&
-              (a.practica->explicar || !std::holds_alternative<std::monostate>(a.practica->pasosTraza)) &&
-              (a.practica->calculos || a.practica->calculosTraza) && a.practica->ejemplos &&
+              !std::holds_alternative<std::monostate>(a.practica->pasosTraza) && a.practica->calculosTraza && a.practica->ejemplos &&
               a.cargar(QString::fromUtf8(ejemplo));
     if (!a.listo) return a;
     a.pulsar(boton);
