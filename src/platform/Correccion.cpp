@@ -124,35 +124,6 @@ std::string mayusculas(std::string_view t) {
     return s;
 }
 
-// "a^e = r (mod N)" read into its parts; nothing when the text has another form.
-struct LineaLehman {
-    std::string base, exponente, valor, modulo;
-};
-std::optional<LineaLehman> linea_lehman(std::string_view t) {
-    std::string s;
-    for (const char c : t)
-        if (!blanco(c)) s += c;
-    const auto gorro = s.find('^');
-    const auto igual = s.find('=');
-    const auto mod = s.find("(mod");
-    const auto cierre = s.rfind(')');
-    if (gorro == std::string::npos || igual == std::string::npos || mod == std::string::npos ||
-        cierre == std::string::npos || !(gorro < igual && igual < mod && mod < cierre))
-        return std::nullopt;
-    LineaLehman l;
-    const auto parte = [&](std::size_t a, std::size_t b) { return entero(std::string_view(s).substr(a, b - a)); };
-    const auto base = parte(0, gorro), exponente = parte(gorro + 1, igual), valor = parte(igual + 1, mod),
-               modulo = parte(mod + 4, cierre);
-    if (!base || !exponente || !valor || !modulo) return std::nullopt;
-    return LineaLehman{*base, *exponente, *valor, *modulo};
-}
-
-// N - 1 for the canonical digits of N, when N is a small positive number.
-std::optional<std::string> menos_uno(const std::string& n) {
-    if (n.empty() || n[0] == '-' || n.size() > 18) return std::nullopt;
-    return std::to_string(std::stoll(n) - 1);
-}
-
 // --- Typed cells ---
 
 // A non-negative integer of any size, in base 2^32 digits, least significant
@@ -290,16 +261,6 @@ bool cerca(const Decimal& a, std::int64_t numerador, std::int64_t denominador) {
     Natural y(magnitud(numerador));
     y *= 200;
     return a_lo_sumo(x, negativo(a), por_diez(y, a.decimales), numerador < 0, por_diez(Natural(magnitud(denominador)), a.decimales));
-}
-
-// The same between two decimals A/10^k and E/10^j, exactly:
-// |200·A·10^j - 200·E·10^k| <= 10^(j+k).
-bool cerca(const Decimal& a, const Decimal& e) {
-    Natural x = a.cifras, y = e.cifras;
-    x *= 200;
-    y *= 200;
-    return a_lo_sumo(por_diez(x, e.decimales), negativo(a), por_diez(y, a.decimales), negativo(e),
-                     por_diez(Natural(1), a.decimales + e.decimales));
 }
 
 // "la primera diferencia está en el carácter 12" for 0-based position 11.
@@ -443,42 +404,6 @@ bool Plantilla::dada(int columna, int fila) const {
         if (f == fila) return true;
     for (const auto& [c, f] : celdas_dadas)
         if (c == columna && f == fila) return true;
-    return false;
-}
-
-bool correcta(Tipo tipo, std::string_view alumno, std::string_view esperado) {
-    if (recortar(esperado).empty()) return recortar(alumno).empty();
-    switch (tipo) {
-    case Tipo::Entero: {
-        const auto a = entero(alumno), e = entero(esperado);
-        return a && e ? *a == *e : plegar(alumno) == plegar(esperado);
-    }
-    case Tipo::Real: {
-        // Exactly, both ends of the tolerance included: 0,38 and 0,37 are
-        // both right for 0,375.
-        const auto a = decimal(alumno), e = decimal(esperado);
-        return a && e ? cerca(*a, *e) : plegar(alumno) == plegar(esperado);
-    }
-    case Tipo::Polinomio: {
-        const auto a = polinomio(alumno), e = polinomio(esperado);
-        return a && e ? *a == *e : plegar(alumno) == plegar(esperado);
-    }
-    case Tipo::Bits: {
-        const auto a = bits(alumno), e = bits(esperado);
-        return a && e ? *a == *e : plegar(alumno) == plegar(esperado);
-    }
-    case Tipo::Letras:
-        return mayusculas(alumno) == mayusculas(esperado);
-    case Tipo::Frase:
-        return plegar(alumno) == plegar(esperado);
-    case Tipo::PotenciaLehman: {
-        const auto a = linea_lehman(alumno), e = linea_lehman(esperado);
-        if (!a || !e) return plegar(alumno) == plegar(esperado);
-        if (a->base != e->base || a->exponente != e->exponente || a->modulo != e->modulo) return false;
-        if (a->valor == e->valor) return true;
-        return e->valor == "-1" && menos_uno(e->modulo) == a->valor;
-    }
-    }
     return false;
 }
 

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Marking a practice table: a value the student typed against the one the
-// algorithm gives, compared as what it holds rather than letter by letter:
-// against a typed cell of the computation's trace (corregir), or, for an
-// exercise whose table is still read as text, as what its column holds
-// (correcta). Texts are Windows-1252 bytes.
+// Marking a practice table: a value the student typed against the typed cell
+// of the computation's trace, compared as what the cell holds rather than
+// letter by letter (corregir). Texts are Windows-1252 bytes.
 #include "platform/Traza.h"
 
 #include <cstddef>
@@ -27,8 +25,9 @@ enum class Tipo {
     PotenciaLehman,
 };
 
-// A column of a practice table: what it holds, and whether the student is
-// given it (it restates an input or numbers the rows) instead of filling it.
+// A column of a practice table: what it holds (marking reads it from the
+// trace's cell), and whether the student is given it (it restates an input
+// or numbers the rows) instead of filling it.
 struct Columna {
     Tipo tipo;
     bool dada = false;
@@ -44,10 +43,6 @@ struct Plantilla {
 
     bool dada(int columna, int fila) const;
 };
-
-// True when the student's value stands for the expected one. A cell the
-// algorithm leaves blank is right only when it is left blank.
-bool correcta(Tipo tipo, std::string_view alumno, std::string_view esperado);
 
 // The mark of an answer against a typed cell of the trace.
 struct Veredicto {

@@ -20,8 +20,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QVBoxLayout>
 
 #include <limits>
 
@@ -122,10 +124,11 @@ void VentanaPractica::showEvent(QShowEvent* evento) {
     if (layout()) {
         for (StringGrid* rejilla : findChildren<StringGrid*>()) QCoreApplication::sendPostedEvents(rejilla, QEvent::MetaCall);
         layout()->activate();
-        QSize natural = size().expandedTo(sizeHint());
-        if (pantalla) natural = natural.boundedTo(pantalla->availableGeometry().size());
+        if (pantalla) desplazarSiNoCabe(sitioEn(pantalla));
+        QSize natural = size().expandedTo(tamanoNatural());
+        if (pantalla) natural = natural.boundedTo(sitioEn(pantalla));
         resize(natural.expandedTo(minimumSize()));
-        anchoNatural_ = sizeHint().width();
+        anchoNatural_ = tamanoNatural().width();
     }
     if (pantalla) {
         QRect marco = frameGeometry();
@@ -143,6 +146,56 @@ void VentanaPractica::showEvent(QShowEvent* evento) {
     }
 }
 
+QSize VentanaPractica::sitioEn(const QScreen* pantalla) const {
+    return pantalla->availableGeometry().size() - (frameGeometry().size() - size());
+}
+
+// A window whose least size is larger than the room the screen leaves it
+// (a small screen, a large scale factor) would open partly off the screen,
+// some of its controls out of reach. Its content goes into a scroll area
+// instead, laid out as before at its own least size (grids keep their rows,
+// columns their widths), and the window takes what the screen offers. A
+// window that fits is left exactly as its form built it.
+void VentanaPractica::desplazarSiNoCabe(const QSize& sitio) {
+    QLayout* propio = layout();
+    if (contenido_ || !propio) return;
+    const QSize minimo = propio->totalMinimumSize();
+    int alto = minimo.height();
+    if (propio->hasHeightForWidth())
+        alto = std::max(alto, propio->totalMinimumHeightForWidth(std::min(sitio.width(), propio->totalSizeHint().width())));
+    if (minimo.width() <= sitio.width() && alto <= sitio.height()) return;
+    contenido_ = new QWidget;
+    contenido_->setObjectName(QStringLiteral("contenido"));
+    // The form's layout moves with every control it holds; the tab order
+    // stays, as the controls stay in the same window.
+    contenido_->setLayout(propio);
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("desplazamiento"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setWidget(contenido_);
+    setMinimumSize(0, 0);
+    auto* marco = new QVBoxLayout(this);
+    marco->setContentsMargins(0, 0, 0, 0);
+    marco->addWidget(area);
+    marco->activate();
+}
+
+// The size the window's content asks for; with a scroll area, with room for
+// the scroll bars the content will need within the screen.
+QSize VentanaPractica::tamanoNatural() const {
+    if (!contenido_) return sizeHint();
+    QSize natural = contenido_->sizeHint().expandedTo(contenido_->minimumSizeHint());
+    const QScreen* pantalla = screen();
+    if (!pantalla) return natural;
+    const QSize sitio = sitioEn(pantalla);
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const bool vertical = natural.height() > sitio.height();
+    const bool horizontal = natural.width() + (vertical ? barra : 0) > sitio.width();
+    return natural + QSize(vertical ? barra : 0, horizontal ? barra : 0);
+}
+
 bool VentanaPractica::event(QEvent* evento) {
     const bool hecho = QDialog::event(evento);
     if (evento->type() == QEvent::LayoutRequest || evento->type() == QEvent::Resize) pedirAltoNecesario();
@@ -155,7 +208,7 @@ bool VentanaPractica::event(QEvent* evento) {
 // moves the window: a window the student narrowed stays as narrow.
 void VentanaPractica::seguirAnchoNatural() {
     if (!layout() || !isVisible() || anchoNatural_ <= 0) return;
-    const int natural = sizeHint().width();
+    const int natural = tamanoNatural().width();
     if (natural <= anchoNatural_) return;
     anchoNatural_ = natural;
     QScreen* pantalla = screen();

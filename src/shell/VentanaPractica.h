@@ -4,6 +4,8 @@
 //
 // - Laid out by its form; centred on the screen when shown, at its natural
 //   size; its first field has the focus with its text selected.
+// - A window whose least size exceeds the screen scrolls its content, so
+//   every control stays reachable and the window stays on the screen.
 // - Output labels can be selected with the mouse and copied with Ctrl+C.
 // - activar(): the activation hook, run once, at the first showing.
 // - Closing it (by its button, its close box or from the program) ends first
@@ -36,6 +38,7 @@
 class QAbstractButton;
 class QLabel;
 class QPlainTextEdit;
+class QScreen;
 
 class VentanaPractica : public QDialog {
     Q_OBJECT
@@ -143,6 +146,10 @@ private:
     void pedirAltoNecesario();
     bool altoPendiente_ = false;
     void seguirAnchoNatural();
+    QSize sitioEn(const QScreen* pantalla) const;  // the room the screen leaves the client area
+    void desplazarSiNoCabe(const QSize& sitio);
+    QSize tamanoNatural() const;
+    QWidget* contenido_ = nullptr;  // the scrolled content, when the window does not fit its screen
     int anchoNatural_ = 0;  // the layout's width hint when the window last followed it
     bool abriendo_ = false;
     void informarError(const std::exception& error);

@@ -83,21 +83,14 @@ TablaPractica::TablaPractica(QWidget* padre) : QTableWidget(padre) {
 
 void TablaPractica::preparar(const QStringList& cabecera, const std::vector<std::vector<traza::Celda>>& solucion,
                              const correccion::Plantilla& plantilla, int primeraFila) {
-    pasos::Celdas textos;
+    marcando_ = true;
+    solucion_.clear();
     for (const auto& fila : solucion) {
         std::vector<std::string> t;
         for (const traza::Celda& c : fila) t.push_back(c.texto);
-        textos.push_back(std::move(t));
+        solucion_.push_back(std::move(t));
     }
-    preparar(cabecera, textos, plantilla, primeraFila);
     tipadas_ = solucion;
-}
-
-void TablaPractica::preparar(const QStringList& cabecera, const pasos::Celdas& solucion,
-                             const correccion::Plantilla& plantilla, int primeraFila) {
-    marcando_ = true;
-    solucion_ = solucion;
-    tipadas_.clear();
     plantilla_ = plantilla;
     primeraFila_ = primeraFila;
     notaDiferencia_.clear();
@@ -154,18 +147,10 @@ bool TablaPractica::aRellenar(int fila, int columna) const {
 }
 
 bool TablaPractica::correcta(int fila, int columna) const {
-    if (!tipadas_.empty()) {
-        const auto& f = tipadas_[static_cast<std::size_t>(fila)];
-        const traza::Celda vacia;
-        const traza::Celda& esperada = static_cast<std::size_t>(columna) < f.size() ? f[static_cast<std::size_t>(columna)] : vacia;
-        return correccion::corregir(esperada, texto::aAnsi(respuesta(fila, columna))).correcta;
-    }
-    const auto& f = solucion_[static_cast<std::size_t>(fila)];
-    const std::string esperado = static_cast<std::size_t>(columna) < f.size() ? f[static_cast<std::size_t>(columna)] : std::string();
-    const auto tipo = static_cast<std::size_t>(columna) < plantilla_.columnas.size()
-                          ? plantilla_.columnas[static_cast<std::size_t>(columna)].tipo
-                          : correccion::Tipo::Frase;
-    return correccion::correcta(tipo, texto::aAnsi(respuesta(fila, columna)), esperado);
+    const auto& f = tipadas_[static_cast<std::size_t>(fila)];
+    const traza::Celda vacia;
+    const traza::Celda& esperada = static_cast<std::size_t>(columna) < f.size() ? f[static_cast<std::size_t>(columna)] : vacia;
+    return correccion::corregir(esperada, texto::aAnsi(respuesta(fila, columna))).correcta;
 }
 
 void TablaPractica::marcar(int fila, int columna, std::optional<bool> bien) {
@@ -207,19 +192,9 @@ TablaPractica::Recuento TablaPractica::corregir() {
 }
 
 std::string TablaPractica::notaDe(int fila, int columna) const {
-    const std::string alumno = texto::aAnsi(respuesta(fila, columna));
-    if (!tipadas_.empty()) {
-        const auto& f = tipadas_[static_cast<std::size_t>(fila)];
-        if (static_cast<std::size_t>(columna) >= f.size()) return {};
-        return correccion::corregir(f[static_cast<std::size_t>(columna)], alumno).nota;
-    }
-    // Read as text, a sentence or a text says where it first differs.
-    const auto tipo = static_cast<std::size_t>(columna) < plantilla_.columnas.size()
-                          ? plantilla_.columnas[static_cast<std::size_t>(columna)].tipo
-                          : correccion::Tipo::Frase;
-    if (tipo != correccion::Tipo::Frase && tipo != correccion::Tipo::Letras && tipo != correccion::Tipo::PotenciaLehman) return {};
-    const auto& f = solucion_[static_cast<std::size_t>(fila)];
-    return correccion::donde_difiere(alumno, static_cast<std::size_t>(columna) < f.size() ? f[static_cast<std::size_t>(columna)] : std::string());
+    const auto& f = tipadas_[static_cast<std::size_t>(fila)];
+    if (static_cast<std::size_t>(columna) >= f.size()) return {};
+    return correccion::corregir(f[static_cast<std::size_t>(columna)], texto::aAnsi(respuesta(fila, columna))).nota;
 }
 
 QString TablaPractica::resumen(const Recuento& r) const {
@@ -262,11 +237,7 @@ std::vector<traza::Celda> TablaPractica::pendientes(int f) const {
         if (!aRellenar(f, c) || enBlanco(f, c)) continue;
         if (!respuesta(f, c).trimmed().isEmpty() && correcta(f, c)) continue;
         const auto k = static_cast<std::size_t>(c);
-        if (!tipadas_.empty()) {
-            if (const auto& fila = tipadas_[static_cast<std::size_t>(f)]; k < fila.size()) celdas.push_back(fila[k]);
-        } else {
-            celdas.push_back(traza::Celda::de_texto(solucion_[static_cast<std::size_t>(f)][k]));
-        }
+        if (const auto& fila = tipadas_[static_cast<std::size_t>(f)]; k < fila.size()) celdas.push_back(fila[k]);
     }
     return celdas;
 }

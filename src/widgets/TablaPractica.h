@@ -24,13 +24,10 @@ public:
     explicit TablaPractica(QWidget* padre = nullptr);
 
     // Sets the table up: the header texts, the solution (one entry a row, the
-    // cells as the exercise writes them, Windows-1252) and which cells are
-    // given. Row r of the solution is grid row r + primeraFila (the grid's
-    // header row counts), which is what the layout's given rows refer to.
-    void preparar(const QStringList& cabecera, const pasos::Celdas& solucion, const correccion::Plantilla& plantilla,
-                  int primeraFila);
-    // The same from the trace's typed cells, which are then marked by what
-    // each holds (correccion::corregir) rather than by the layout's columns.
+    // trace's typed cells, each marked by what it holds: correccion::corregir)
+    // and which cells are given. Row r of the solution is grid row
+    // r + primeraFila (the grid's header row counts), which is what the
+    // layout's given rows refer to.
     void preparar(const QStringList& cabecera, const std::vector<std::vector<traza::Celda>>& solucion,
                   const correccion::Plantilla& plantilla, int primeraFila);
 
@@ -54,8 +51,7 @@ public:
     // when every cell is right.
     std::optional<int> pista();
     // The expected cells of row `fila` the student has still to find (to
-    // fill, not right yet), as typed cells (a text cell when the solution is
-    // read as text).
+    // fill, not right yet), as typed cells.
     std::vector<traza::Celda> pendientes(int fila) const;
 
     // Shows the algorithm's values in every cell to fill; the student's
@@ -97,8 +93,8 @@ private:
     // The note on a wrong cell's answer ("" when it has none).
     std::string notaDe(int fila, int columna) const;
 
-    pasos::Celdas solucion_;
-    std::vector<std::vector<traza::Celda>> tipadas_;  // empty: the solution is marked as text
+    pasos::Celdas solucion_;                          // the solution's texts, as the grid shows them
+    std::vector<std::vector<traza::Celda>> tipadas_;  // the same cells typed, what marking reads
     correccion::Plantilla plantilla_;
     int primeraFila_ = 0;
     bool marcando_ = false;

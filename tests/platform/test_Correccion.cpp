@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Marking by meaning: each kind of column against equal and unequal pairs.
+// Marking by meaning: each kind of cell against equal and unequal answers.
 #include "platform/Correccion.h"
 
 #include <gtest/gtest.h>
@@ -7,69 +7,6 @@
 namespace {
 
 using correccion::Tipo;
-
-struct Caso {
-    Tipo tipo;
-    const char* alumno;
-    const char* esperado;
-    bool correcta;
-};
-
-class Comparacion : public testing::TestWithParam<Caso> {};
-
-TEST_P(Comparacion, ComoLoQueLaColumnaGuarda) {
-    const auto& c = GetParam();
-    EXPECT_EQ(correccion::correcta(c.tipo, c.alumno, c.esperado), c.correcta)
-        << "'" << c.alumno << "' frente a '" << c.esperado << "'";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tipos, Comparacion,
-    testing::Values(
-        // Integers: blanks, leading zeros and "+" do not matter; the value does.
-        Caso{Tipo::Entero, " 0103 ", "103", true}, Caso{Tipo::Entero, "+7", "7", true},
-        Caso{Tipo::Entero, "-0", "0", true}, Caso{Tipo::Entero, "- 2", "-2", true},
-        Caso{Tipo::Entero, "\t12 ", "12", true},
-        // A blank or a tab inside a number makes it two numbers, not one; a
-        // doubled sign is no number.
-        Caso{Tipo::Entero, "1 000", "1000", false}, Caso{Tipo::Entero, "12 34", "1234", false},
-        Caso{Tipo::Entero, "12\t34", "1234", false}, Caso{Tipo::Entero, "+-1", "-1", false},
-        // A residue is what the algorithm produces: -2 is not 5 even mod 7.
-        Caso{Tipo::Entero, "5", "-2", false}, Caso{Tipo::Entero, "12a", "12", false},
-        Caso{Tipo::Entero, "", "12", false},
-        // A cell the algorithm leaves blank is right only when left blank.
-        Caso{Tipo::Entero, "", "", true}, Caso{Tipo::Entero, "0", "", false},
-        Caso{Tipo::Real, "0.5", "0,5", true}, Caso{Tipo::Real, "0,33", "0,333333", true},
-        Caso{Tipo::Real, "0,3", "0,333333", false},
-        // Exactly 0.005 away is right either way, whatever binary doubles make of it.
-        Caso{Tipo::Real, "0,38", "0,375", true}, Caso{Tipo::Real, "0,37", "0,375", true},
-        Caso{Tipo::Real, "1,63", "1,625", true}, Caso{Tipo::Real, "1,62", "1,625", true},
-        Caso{Tipo::Real, "0,3699", "0,375", false}, Caso{Tipo::Real, "\t0,5 ", "0,5", true},
-        Caso{Tipo::Real, "+-1", "-1", false}, Caso{Tipo::Real, "0, 5", "0,5", false},
-        // Polynomials: order, spacing, "D" for "D1", "D^3" for "D3".
-        Caso{Tipo::Polinomio, "D3 + D + 1", "1+D1+D3", true}, Caso{Tipo::Polinomio, "1+D^3+D1", "1+D1+D3", true},
-        Caso{Tipo::Polinomio, "1+D2", "1+D1+D3", false}, Caso{Tipo::Polinomio, "1+D1+D3+D3", "1+D1+D3", false},
-        Caso{Tipo::Polinomio, "1+D12", "1+D1+D2", false}, Caso{Tipo::Polinomio, "0", "0", true},
-        Caso{Tipo::Polinomio, "1+X1", "1+D1", false},
-        // "D^" is no term; blanks go around the terms, not inside them.
-        Caso{Tipo::Polinomio, "D^", "D1", false}, Caso{Tipo::Polinomio, "1+D^", "1+D1", false},
-        Caso{Tipo::Polinomio, "\t1 +  D^3 ", "1+D3", true}, Caso{Tipo::Polinomio, "1+D1 2", "1+D12", false},
-        // Bit strings: blanks and the length note do not count.
-        Caso{Tipo::Bits, "0101 1100", "01011100  (8)", true}, Caso{Tipo::Bits, "01011101", "01011100  (8)", false},
-        Caso{Tipo::Bits, "0101110", "01011100", false},
-        // Texts in upper case, trimmed.
-        Caso{Tipo::Letras, " hola ", "HOLA", true},
-        Caso{Tipo::Letras, "\xF1u", "\xD1U", true}, Caso{Tipo::Letras, "HOLB", "HOLA", false},
-        // Sentences whole, blanks folded.
-        Caso{Tipo::Frase, "65^7  mod 143 = 98", "65^7 mod 143 = 98", true},
-        Caso{Tipo::Frase, "65^7 mod 143 = 99", "65^7 mod 143 = 98", false},
-        // Lehman-Peralta: -1 may be written as N - 1, nothing else changes.
-        Caso{Tipo::PotenciaLehman, "3^3 = 6 (mod 7)", "3^3 = -1 (mod 7)", true},
-        Caso{Tipo::PotenciaLehman, "3^3 = -1 (mod 7)", "3^3 = -1 (mod 7)", true},
-        Caso{Tipo::PotenciaLehman, " 3 ^ 3 = -1 ( mod 7 ) ", "3^3 = -1 (mod 7)", true},
-        Caso{Tipo::PotenciaLehman, "3^3 = 5 (mod 7)", "3^3 = -1 (mod 7)", false},
-        Caso{Tipo::PotenciaLehman, "2^3 = 6 (mod 7)", "3^3 = -1 (mod 7)", false},
-        Caso{Tipo::PotenciaLehman, "2^3 = 0 (mod 7)", "2^3 = 1 (mod 7)", false}));
 
 // Marking against the trace's typed cells.
 using traza::Celda;
@@ -83,9 +20,9 @@ Celda potencia() {
                             Parte::numero(Rol::Resultado, 363, 4)});
 }
 // "3^3 = -1 (mod 7)", as Lehman-Peralta's step writes it.
-Celda lehman() {
-    return Celda::de_frase({Parte::numero(Rol::Base, 3), Parte::palabras("^"), Parte::numero(Rol::Exponente, 3),
-                            Parte::palabras(" = "), Parte::numero(Rol::Resultado, -1), Parte::palabras(" (mod "),
+Celda lehman(std::int64_t base = 3, std::int64_t resultado = -1) {
+    return Celda::de_frase({Parte::numero(Rol::Base, base), Parte::palabras("^"), Parte::numero(Rol::Exponente, 3),
+                            Parte::palabras(" = "), Parte::numero(Rol::Resultado, resultado), Parte::palabras(" (mod "),
                             Parte::numero(Rol::Modulo, 7), Parte::palabras(")")});
 }
 // "Suma 2 = 12 + 35 + 7 = 54", as a knapsack's step writes it.
@@ -120,6 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTipado{Celda::de_entero(-2), "5", false, ""}, CasoTipado{Celda::de_entero(12), "12a", false, ""},
         CasoTipado{Celda::de_entero(12), "\t12 ", true, ""}, CasoTipado{Celda::de_entero(1234), "12 34", false, ""},
         CasoTipado{Celda::de_entero(1234), "12\t34", false, ""}, CasoTipado{Celda::de_entero(-1), "+-1", false, ""},
+        CasoTipado{Celda::de_entero(7), "+7", true, ""}, CasoTipado{Celda::de_entero(0), "-0", true, ""},
+        CasoTipado{Celda::de_entero(-2), "- 2", true, ""}, CasoTipado{Celda::de_entero(1000), "1 000", false, ""},
+        CasoTipado{Celda::de_entero(12), "", false, ""},
         // A blank cell is right only left blank.
         CasoTipado{Celda::nada(), "", true, ""}, CasoTipado{Celda::nada(), "0", false, ""},
         // Reals against the exact fraction, 0.005 either way included.
@@ -134,13 +74,24 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTipado{Celda::de_real(-1, 1, "-1"), "+-1", false, ""},
         CasoTipado{Celda::de_real(9223372036854775807, 3, "3074457345618258602,33"), "3074457345618258602,333", true, ""},
         CasoTipado{Celda::de_real(1, 2, "0,5"), "0,5,1", false, ""}, CasoTipado{Celda::de_real(1, 2, "0,5"), ",", false, ""},
+        CasoTipado{Celda::de_real(1, 2, "0,5"), "0.5", true, ""}, CasoTipado{Celda::de_real(1, 2, "0,5"), "\t0,5 ", true, ""},
+        CasoTipado{Celda::de_real(1, 2, "0,5"), "0, 5", false, ""}, CasoTipado{Celda::de_real(1, 3, "0,333333"), "0,3", false, ""},
+        CasoTipado{Celda::de_real(3, 8, "0,38"), "0,3699", false, ""},
         // Polynomials by exponents, bits by bits, letters in upper case.
         CasoTipado{Celda::de_polinomio({0, 1, 3}, "1+D1+D3"), "D3 + D + 1", true, ""},
         CasoTipado{Celda::de_polinomio({0, 1, 3}, "1+D1+D3"), "1+D1+D3+D3", false, ""},
         CasoTipado{Celda::de_polinomio({1}, "D1"), "D^", false, ""}, CasoTipado{Celda::de_polinomio({1}, "D1"), " D ", true, ""},
+        CasoTipado{Celda::de_polinomio({0, 1, 3}, "1+D1+D3"), "1+D^3+D1", true, ""},
+        CasoTipado{Celda::de_polinomio({0, 1, 3}, "1+D1+D3"), "1+D2", false, ""},
+        CasoTipado{Celda::de_polinomio({0, 1, 2}, "1+D1+D2"), "1+D12", false, ""},
+        CasoTipado{Celda::de_polinomio({}, "0"), "0", true, ""}, CasoTipado{Celda::de_polinomio({0, 1}, "1+D1"), "1+X1", false, ""},
+        CasoTipado{Celda::de_polinomio({0, 1}, "1+D1"), "1+D^", false, ""},
+        CasoTipado{Celda::de_polinomio({0, 3}, "1+D3"), "\t1 +  D^3 ", true, ""},
+        CasoTipado{Celda::de_polinomio({0, 12}, "1+D12"), "1+D1 2", false, ""},
         CasoTipado{Celda::de_bits("0101 1100 (8)"), "01011100", true, ""},
         CasoTipado{Celda::de_bits("0101 1100 (8)"), "01011101", false, ""},
-        CasoTipado{Celda::de_letras("HOLA"), " hola", true, ""},
+        CasoTipado{Celda::de_bits("01011100  (8)"), "0101 1100", true, ""}, CasoTipado{Celda::de_bits("01011100"), "0101110", false, ""},
+        CasoTipado{Celda::de_letras("HOLA"), " hola", true, ""}, CasoTipado{Celda::de_letras("\xD1U"), "\xF1u", true, ""},
         CasoTipado{Celda::de_letras("HOLA"), "HOLB", false, "la primera diferencia est\xE1 en el car\xE1" "cter 4"},
         // Sentences part by part: leading zeros, blanks, a wrong part named.
         CasoTipado{potencia(), "1905^17 (mod 2773) = 363", true, ""},
@@ -155,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         // -1 may be written as the residue N - 1, nothing else.
         CasoTipado{lehman(), "3^3 = 6 (mod 7)", true, ""}, CasoTipado{lehman(), "3^3=-1(mod 7)", true, ""},
         CasoTipado{lehman(), "3^3 = 5 (mod 7)", false, "falla el resultado"},
+        CasoTipado{lehman(), "3^3 = -1 (mod 7)", true, ""}, CasoTipado{lehman(), " 3 ^ 3 = -1 ( mod 7 ) ", true, ""}, CasoTipado{lehman(), "2^3 = 6 (mod 7)", false, "falla la base"},
+        CasoTipado{lehman(2, 1), "2^3 = 0 (mod 7)", false, "falla el resultado"},
         CasoTipado{lehman(), "3^3 = 13 (mod 7)", false, "falla el resultado"},
         // A sum in any order; a summand wrong is named.
         CasoTipado{suma(), "Suma 2 = 7 + 12 + 35 = 54", true, ""}, CasoTipado{suma(), "Suma 2 = 35+7+12 = 054", true, ""},
@@ -163,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTipado{suma(), "Suma 2 = 12 + 35 = 54", false, "la primera diferencia est\xE1 en el car\xE1" "cter 18"},
         // A fixed text with its blanks folded.
         CasoTipado{Celda::de_texto("Clave K1"), "Clave  K1", true, ""},
+        CasoTipado{Celda::de_texto("65^7 mod 143 = 98"), "65^7  mod 143 = 98", true, ""},
+        CasoTipado{Celda::de_texto("65^7 mod 143 = 98"), "65^7 mod 143 = 99", false, "la primera diferencia est\xE1 en el car\xE1" "cter 17"},
         CasoTipado{Celda::de_texto("Clave K1"), "Clave K2", false, "la primera diferencia est\xE1 en el car\xE1" "cter 8"}));
 
 TEST(Diferencia, DondeEmpiezaTrasPlegarBlancos) {

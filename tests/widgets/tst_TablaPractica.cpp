@@ -16,7 +16,11 @@ class TestTablaPractica : public QObject {
 
     // i given, X and Y to fill; row 2's Y is left blank by the algorithm.
     void preparar() {
-        tabla->preparar({"i", "X", "Y"}, {{"1", "103", "-2"}, {"2", "35", ""}, {"3", "1+D1+D3", "7"}},
+        using traza::Celda;
+        tabla->preparar({"i", "X", "Y"},
+                        {{Celda::de_entero(1), Celda::de_entero(103), Celda::de_entero(-2)},
+                         {Celda::de_entero(2), Celda::de_entero(35), Celda::nada()},
+                         {Celda::de_entero(3), Celda::de_polinomio({0, 1, 3}, "1+D1+D3"), Celda::de_entero(7)}},
                         {{{correccion::Tipo::Entero, true}, {correccion::Tipo::Entero}, {correccion::Tipo::Entero}}, {}, {}},
                         1);
     }
