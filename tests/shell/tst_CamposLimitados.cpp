@@ -7,6 +7,7 @@
 // the window still answering.
 #include "AbrirVentana.h"
 #include "MessageCatcher.h"
+#include "TextoDeCampo.h"
 #include "platform/Aleatorio.h"
 #include "platform/Limites.h"
 #include "shell/Registro.h"
@@ -47,17 +48,7 @@ const Campo& campoDe(const QString& ventana, const QString& campo) {
     qFatal("sin límite");
 }
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QString textoDe(const QWidget* c) {
-    if (auto* memo = qobject_cast<const QPlainTextEdit*>(c)) return memo->toPlainText();
-    return c->property("text").toString();
-}
-
-void ponerTexto(QWidget* c, const QString& t) {
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) memo->setPlainText(t);
-    else c->setProperty("text", t);
-}
+using namespace texto_de_campo;
 
 QString repetir(const QString& patron, qsizetype n) {
     QString t;

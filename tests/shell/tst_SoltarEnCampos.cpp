@@ -6,6 +6,7 @@
 // it stays when it is pasted.
 #include "AbrirVentana.h"
 #include "MessageCatcher.h"
+#include "TextoDeCampo.h"
 #include "platform/Limites.h"
 #include "shell/Registro.h"
 
@@ -21,17 +22,7 @@
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QString textoDe(const QWidget* c) {
-    if (auto* memo = qobject_cast<const QPlainTextEdit*>(c)) return memo->toPlainText();
-    return c->property("text").toString();
-}
-
-void ponerTexto(QWidget* c, const QString& t) {
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) memo->setPlainText(t);
-    else c->setProperty("text", t);
-}
+using namespace texto_de_campo;
 
 // What the window system delivers for a drag of `texto` let go in the middle
 // of the field (a memo gets it in its viewport); true when the field took the
