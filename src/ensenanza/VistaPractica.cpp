@@ -51,6 +51,7 @@ struct Solucion {
     std::shared_ptr<const traza::Traza> traza;      // the trace they come from
     pasos::Campos salidas;  // the outputs shown after the action
     QStringList datos;      // the inputs the action rewrote or the values it drew, "P = 7"
+    correccion::Plantilla plantilla;  // what of these rows the student is given
 };
 
 bool esSalida(const registro::Practica& r, const QString& nombre) {
@@ -101,12 +102,10 @@ std::optional<Solucion> resolver(const registro::Practica& r, const pasos::Campo
     }
     for (const traza::Valor& v : t.resultados) s.salidas.emplace_back(v.nombre, v.celda.texto);
     for (const traza::Valor& v : t.sorteados) s.datos << etiquetaDe(r, v.nombre) + QStringLiteral(" = ") + texto::aQt(v.celda.texto);
+    s.plantilla = e.plantilla(t);
     s.traza = std::make_shared<const traza::Traza>(std::move(t));
     return s;
 }
-
-
-correccion::Plantilla plantillaDe(const registro::Practica& r) { return r.practica->plantilla(); }
 
 // The numbered exercises the record gives (empty: none).
 const std::function<pasos::Campos(std::uint64_t)>& ejercicioDe(const registro::Practica& r) { return r.practica->ejercicio; }
@@ -318,7 +317,7 @@ void Practica::practicar() {
     }
     const QStringList cabecera = cabeceraDe(rejilla_, *s);
     tabla_->setFont(rejilla_->font());
-    tabla_->preparar(cabecera, s->celdas, plantillaDe(registro_), primeraFila());
+    tabla_->preparar(cabecera, s->celdas, s->plantilla, primeraFila());
     trazaSolucion_ = s->traza;
     // The grid's font, rows as high as the grid's and columns at least as
     // wide, so the table reads like it and lines up with the captions beside
@@ -586,7 +585,6 @@ bool imprimirHoja(QDialog* ventana, std::uint64_t primero, int cuantos, QPrinter
     if (!rejilla) return false;
     const std::uint64_t ultimo = std::min<std::uint64_t>(primero + static_cast<std::uint64_t>(cuantos) - 1, sorteo::kMaxNumero);
     const int primeraFila = rejilla->hasFixedHeaderRow() ? 1 : 0;
-    const correccion::Plantilla plantilla = plantillaDe(*r);
 
     QString enunciados, soluciones;
     for (std::uint64_t n = primero; n <= ultimo; ++n) {
@@ -604,7 +602,7 @@ bool imprimirHoja(QDialog* ventana, std::uint64_t primero, int cuantos, QPrinter
         // The values the computation draws itself (Lehman-Peralta's bases)
         // belong to the statement: the student works with them.
         if (!s->datos.isEmpty()) enunciados += QStringLiteral("<p>Datos: ") + html(s->datos.join(QStringLiteral(", "))) + QStringLiteral("</p>");
-        enunciados += htmlTabla(cabecera, s->filas, &plantilla, primeraFila, columnas);
+        enunciados += htmlTabla(cabecera, s->filas, &s->plantilla, primeraFila, columnas);
         if (!s->datos.isEmpty()) soluciones += QStringLiteral("<p>Datos: ") + html(s->datos.join(QStringLiteral(", "))) + QStringLiteral("</p>");
         soluciones += htmlTabla(cabecera, s->filas, nullptr, primeraFila, columnas);
         QString resultados;
