@@ -75,8 +75,10 @@ using Calculos = std::function<std::vector<pasos::CalculoOfrecido>(const traza::
 
 // Practice on the window's step table.
 struct Ejercitar {
-    // How the practice table is laid out and marked.
-    std::function<correccion::Plantilla()> plantilla;
+    // How the practice table is laid out and marked, for the solution it
+    // practises (its trace): an exercise may give some rows whole, or the
+    // columns that restate what this computation read.
+    std::function<correccion::Plantilla(const traza::Traza& solucion)> plantilla;
     // The main action's checks, exactly as the window makes them: throws a
     // std::exception whose what() is the message the window shows (UTF-8)
     // when the window would refuse these inputs.
@@ -89,6 +91,10 @@ struct Ejercitar {
     // The inputs of numbered exercise `numero`, as the student would type
     // them (empty: no numbered exercises).
     std::function<pasos::Campos(std::uint64_t numero)> ejercicio{};
+    // What a sheet tells the student to do with a numbered exercise's inputs,
+    // one sentence in UTF-8 ("Calcula 69^10 (mod 33) por el método rápido,
+    // rellenando la tabla."); empty: the sheet's general one.
+    std::function<std::string(const pasos::Campos& campos)> enunciado{};
 };
 
 struct Practica {
@@ -130,6 +136,11 @@ bool registrar(Practica practica);
 
 // The refused records' "entry / window", in the order they came.
 QStringList rechazados();
+
+// A practice layout that is the same for every solution.
+inline std::function<correccion::Plantilla(const traza::Traza&)> siempre(correccion::Plantilla (*plantilla)()) {
+    return [plantilla](const traza::Traza&) { return plantilla(); };
+}
 
 template <class Ventana>
 Fabrica fabrica() {
