@@ -176,7 +176,7 @@ void instalar(QDialog* ventana, Contenido contenido) {
             }
             bucles_anidados::Vigilado<QMenu> menu(ver);
             llenarMenu(menu.get(), ventana, lista);
-            menu->exec(ver->mapToGlobal(QPoint(0, ver->height())));
+            bucles_anidados::abrirMenu(menu, ver->mapToGlobal(QPoint(0, ver->height())));
         });
         if (porFilas)
             QObject::connect(rejilla, &StringGrid::contextMenuAboutToShow, panel, [ventana, c, panel, rejilla](QMenu* menu) {
@@ -202,7 +202,7 @@ void instalar(QDialog* ventana, Contenido contenido) {
                 QAction* a = menu->addAction(texto::aQt(e.nombre));
                 QObject::connect(a, &QAction::triggered, ventana, [ventana, e] { estado_ventana::cargarEjemplo(ventana, e); });
             }
-            menu->exec(boton->mapToGlobal(QPoint(0, boton->height())));
+            bucles_anidados::abrirMenu(menu, boton->mapToGlobal(QPoint(0, boton->height())));
         });
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "salida/Guardado.h"
 
+#include "salida/Descarga.h"
 #include "salida/Encabezado.h"
 #include "salida/TablaArchivo.h"
 #include "salida/TrabajoGrande.h"
@@ -71,6 +72,10 @@ void guardarTabla(StringGrid* rejilla, const registro::Practica* practica) {
         error = tabla::guardar(*rejilla, encabezado, ruta, alcance);
     }
     if (!error.isEmpty() && vigilada) mensajes::mostrar(error, ventana);
+#ifdef Q_OS_WASM
+    // The file was written in the browser's memory: it goes to the student as a download.
+    if (error.isEmpty()) descarga::entregar(ruta);
+#endif
 }
 
 } // namespace guardado

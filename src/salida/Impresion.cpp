@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "salida/Impresion.h"
 
+#include "salida/Descarga.h"
 #include "salida/Encabezado.h"
 #include "salida/TablaImpresion.h"
 #include "salida/TrabajoGrande.h"
@@ -19,9 +20,15 @@ namespace {
 
 PrepararImpresora& prepararImpresora() {
     static PrepararImpresora f = [](QPrinter& impresora, QWidget* padre) {
+#ifdef Q_OS_WASM
+        // The browser has no printer: the printout arrives as a PDF download.
+        descarga::imprimirADescarga(impresora, padre);
+        return true;
+#else
         bucles_anidados::Vigilado<QPrintDialog> dialogo(&impresora, padre);
         dialogo->setWindowTitle(QStringLiteral("Imprimir tabla"));
         return dialogo->exec() == QDialog::Accepted;
+#endif
     };
     return f;
 }

@@ -711,7 +711,7 @@ void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
     menu->addAction(copyTableAction_);
     for (const auto& gancho : ganchosMenu()) gancho(this, menu.get());
     emit contextMenuAboutToShow(menu.get());
-    menu->exec(event->globalPos());
+    bucles_anidados::abrirMenu(menu, event->globalPos());
     event->accept();
 }
 
