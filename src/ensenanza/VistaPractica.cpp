@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -111,16 +113,23 @@ correccion::Plantilla plantillaDe(const registro::Practica& r) { return r.practi
 // The numbered exercises the record gives (empty: none).
 const std::function<pasos::Campos(std::uint64_t)>& ejercicioDe(const registro::Practica& r) { return r.practica->ejercicio; }
 
-// The practice table's headers: the trace's, or the grid's own.
+// The practice table's headers: the trace's, or the grid's own. A table of
+// the practice's own (no grid) has the trace's.
 QStringList cabeceraDe(const StringGrid* rejilla, const Solucion& s) {
     QStringList cabecera;
-    if (s.traza && !s.traza->cabecera.empty() && rejilla->hasFixedHeaderRow()) {
+    if (s.traza && !s.traza->cabecera.empty() && (!rejilla || rejilla->hasFixedHeaderRow())) {
         for (const std::string& t : s.traza->cabecera) cabecera << texto::aQt(t);
         return cabecera;
     }
-    if (rejilla->hasFixedHeaderRow())
+    if (rejilla && rejilla->hasFixedHeaderRow())
         for (int c = 0; c < rejilla->columnCount(); ++c) cabecera << rejilla->cell(c, 0);
     return cabecera;
+}
+
+// The columns a sheet's table has: the header's, the grid's or the trace's.
+int columnasDe(const StringGrid* rejilla, const QStringList& cabecera, const Solucion& s) {
+    const int deTabla = rejilla ? rejilla->columnCount() : (s.traza && s.traza->tabla ? s.traza->tabla->columnas() : 0);
+    return std::max<int>(static_cast<int>(cabecera.size()), deTabla);
 }
 
 QPushButton* nuevoBoton(QWidget* ventana, QWidget* fila, QBoxLayout* caja, const QString& texto, const QString& nombre,
@@ -134,6 +143,7 @@ QPushButton* nuevoBoton(QWidget* ventana, QWidget* fila, QBoxLayout* caja, const
 // Puts the practice table where the grid is, in the layout the form names as
 // the grid's, so that it takes the grid's room while the grid is hidden.
 void colocarJunto(QLayout* l, StringGrid* rejilla, TablaPractica* tabla) {
+    if (!rejilla) return;  // a table of the practice's own goes in the practice row
     const int i = l ? l->indexOf(rejilla) : -1;
     if (auto* caja = qobject_cast<QBoxLayout*>(l); caja && i >= 0) {
         caja->insertWidget(i + 1, tabla, caja->stretch(i));
@@ -169,6 +179,8 @@ protected:
 
 private:
     void practicar();
+    void empezarSinRejilla(const QStringList& cabecera, const Solucion& s);
+    void empezado(const Solucion& s);
     void terminar();
     void corregir();
     void pista();
@@ -181,11 +193,11 @@ private:
     void imprimir();
     void actualizarBotones();
     void senalarAnteriores();
-    int primeraFila() const { return rejilla_->hasFixedHeaderRow() ? 1 : 0; }
+    int primeraFila() const { return rejilla_ && rejilla_->hasFixedHeaderRow() ? 1 : 0; }
 
     QDialog* ventana_;
     const registro::Practica& registro_;
-    StringGrid* rejilla_;
+    StringGrid* rejilla_;  // null: the practice has a table of its own
     colocacion::Lugar lugar_;
     TablaPractica* tabla_ = nullptr;
     QLabel* nota_ = nullptr;
@@ -214,6 +226,8 @@ void Practica::montar() {
     fila->setObjectName(QStringLiteral("FilaPractica"));
     auto* columna = new QVBoxLayout(fila);
     columna->setContentsMargins(0, 0, 0, 0);
+    // A window without a step grid has the table above the practice buttons.
+    if (!rejilla_) columna->addWidget(tabla_);
     auto* botones = new QHBoxLayout;
     columna->addLayout(botones);
     QPushButton* empezar = nuevoBoton(ventana_, fila, botones, QStringLiteral("Practicar"), QStringLiteral("Practicar"),
@@ -272,19 +286,23 @@ void Practica::montar() {
     if (anterior) QWidget::setTabOrder(anterior, tabla_);
     anterior = tabla_;
     for (QWidget* w : fila->findChildren<QWidget*>()) {
-        if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (!(w->focusPolicy() & Qt::TabFocus) || w == tabla_ || tabla_->isAncestorOf(w)) continue;
         if (anterior) QWidget::setTabOrder(anterior, w);
         anterior = w;
     }
 
     // Whatever rewrites the grid (a new computation, a reset) ends practice,
-    // and so does editing an input.
-    QAbstractItemModel* modelo = rejilla_->model();
+    // and so does editing an input; without a grid, a new computation does.
     auto cambio = [this] { terminar(); };
-    connect(modelo, &QAbstractItemModel::dataChanged, this, cambio);
-    connect(modelo, &QAbstractItemModel::modelReset, this, cambio);
-    connect(modelo, &QAbstractItemModel::rowsInserted, this, cambio);
-    connect(modelo, &QAbstractItemModel::rowsRemoved, this, cambio);
+    QAbstractItemModel* modelo = rejilla_ ? rejilla_->model() : nullptr;
+    if (modelo) {
+        connect(modelo, &QAbstractItemModel::dataChanged, this, cambio);
+        connect(modelo, &QAbstractItemModel::modelReset, this, cambio);
+        connect(modelo, &QAbstractItemModel::rowsInserted, this, cambio);
+        connect(modelo, &QAbstractItemModel::rowsRemoved, this, cambio);
+    } else if (auto* v = qobject_cast<VentanaPractica*>(ventana_)) {
+        connect(v, &VentanaPractica::trazaCambiada, this, cambio);
+    }
     alEditarEntradas(ventana_, fila, this, cambio);
     // The next computation renews the results: the note on earlier ones goes.
     auto renovado = [this] {
@@ -294,8 +312,10 @@ void Practica::montar() {
         connect(v, &VentanaPractica::trazaCambiada, this, [v, renovado] {
             if (v->traza()) renovado();
         });
-    connect(modelo, &QAbstractItemModel::dataChanged, this, renovado);
-    connect(modelo, &QAbstractItemModel::modelReset, this, renovado);
+    if (modelo) {
+        connect(modelo, &QAbstractItemModel::dataChanged, this, renovado);
+        connect(modelo, &QAbstractItemModel::modelReset, this, renovado);
+    }
     actualizarBotones();
 }
 
@@ -317,6 +337,10 @@ void Practica::practicar() {
         return;
     }
     const QStringList cabecera = cabeceraDe(rejilla_, *s);
+    if (!rejilla_) {
+        empezarSinRejilla(cabecera, *s);
+        return;
+    }
     tabla_->setFont(rejilla_->font());
     tabla_->preparar(cabecera, s->celdas, plantillaDe(registro_), primeraFila());
     trazaSolucion_ = s->traza;
@@ -345,9 +369,33 @@ void Practica::practicar() {
     // The grid tells its views of a change from the event loop: what it was
     // told before practice started is told now, and ends nothing.
     QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
+    empezado(*s);
+}
+
+// A table of the practice's own, in the practice row: as large as its cells
+// (up to a screenful of rows, which scroll), shown until practice ends.
+void Practica::empezarSinRejilla(const QStringList& cabecera, const Solucion& s) {
+    tabla_->preparar(cabecera, s.celdas, plantillaDe(registro_), 0);
+    trazaSolucion_ = s.traza;
+    constexpr int kFilasVistas = 16;
+    const QHeaderView* arriba = tabla_->horizontalHeader();
+    const QHeaderView* lado = tabla_->verticalHeader();
+    int alto = 2 * tabla_->frameWidth() + (arriba->isHidden() ? 0 : arriba->sizeHint().height());
+    for (int f = 0; f < std::min(tabla_->rowCount(), kFilasVistas); ++f) alto += tabla_->rowHeight(f);
+    int ancho = 2 * tabla_->frameWidth() + (lado->isHidden() ? 0 : lado->sizeHint().width()) + arriba->length();
+    if (tabla_->rowCount() > kFilasVistas) ancho += tabla_->verticalScrollBar()->sizeHint().width();
+    tabla_->setTamanoSugerido(QSize(ancho, alto));
+    tabla_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    tabla_->setMinimumSize(QSize(ancho, alto));
+    tabla_->show();
+    tabla_->setFocus(Qt::OtherFocusReason);
+    empezado(s);
+}
+
+void Practica::empezado(const Solucion& s) {
     practicando_ = true;
     pistaDada_.reset();
-    nota_->setText(s->datos.isEmpty() ? QString() : QStringLiteral("Datos: ") + s->datos.join(QStringLiteral(", ")));
+    nota_->setText(s.datos.isEmpty() ? QString() : QStringLiteral("Datos: ") + s.datos.join(QStringLiteral(", ")));
     actualizarBotones();
 }
 
@@ -357,8 +405,8 @@ void Practica::terminar() {
     const bool foco = tabla_->hasFocus();
     tabla_->hide();
     // A computation that showed its grid meanwhile keeps it shown.
-    if (rejillaVisible_) rejilla_->show();
-    if (foco) rejilla_->setFocus(Qt::OtherFocusReason);
+    if (rejilla_ && rejillaVisible_) rejilla_->show();
+    if (foco && rejilla_) rejilla_->setFocus(Qt::OtherFocusReason);
     nota_->clear();
     actualizarBotones();
 }
@@ -391,8 +439,22 @@ void Practica::pista() {
         return;
     }
     const auto [fila, columna] = *casilla;
-    const std::string explicacion = explicacionDe(fila);
     const QString donde = QStringLiteral("Fila %1: ").arg(fila + 1);
+    if (const auto& deCasilla = registro_.practica->pista; deCasilla && trazaSolucion_) {
+        const pasos::Pista p = deCasilla(*trazaSolucion_, fila, columna);
+        if (pistaDada_ != casilla) {
+            pistaDada_ = casilla;
+            tabla_->setCurrentCell(fila, columna);
+            nota_->setText(donde + texto::aQt(p.regla) + QStringLiteral(" (Otra «Pista» rellena la casilla.)"));
+        } else {
+            pistaDada_.reset();
+            tabla_->rellenar(fila, columna);
+            nota_->setText(donde + texto::aQt(p.paso));
+        }
+        actualizarBotones();
+        return;
+    }
+    const std::string explicacion = explicacionDe(fila);
     if (pistaDada_ != casilla) {
         pistaDada_ = casilla;
         tabla_->setCurrentCell(fila, columna);
@@ -467,8 +529,10 @@ void Practica::cargar(std::uint64_t numero) {
     estado_ventana::cargarEjemplo(ventana_, pasos::Ejemplo{{}, campos});
     // The grid's news of what the loading changed arrive now, before the
     // results still shown are looked at.
-    QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
-    QCoreApplication::sendPostedEvents(rejilla_->model(), QEvent::MetaCall);
+    if (rejilla_) {
+        QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(rejilla_->model(), QEvent::MetaCall);
+    }
     if (auto* panel = ventana_->findChild<PanelPasos*>()) panel->explicacion()->clear();
     cargado_ = numero;
     nota_->setText(QStringLiteral("Ejercicio nº %1").arg(numero));
@@ -572,9 +636,10 @@ QString htmlTabla(const QStringList& cabecera, const pasos::Celdas& filas, const
 
 void instalar(QDialog* ventana, const registro::Practica& registro, const colocacion::Lugar& lugar) {
     const registro::Practica* r = &registro;
-    if (!r->practica || r->rejilla.isEmpty()) return;
-    auto* rejilla = ventana->findChild<StringGrid*>(r->rejilla);
-    if (!rejilla) return;
+    if (!r->practica) return;
+    // Without a step grid the practice has a table of its own.
+    auto* rejilla = r->rejilla.isEmpty() ? nullptr : ventana->findChild<StringGrid*>(r->rejilla);
+    if (!r->rejilla.isEmpty() && !rejilla) return;
     (new Practica(ventana, *r, rejilla, lugar))->montar();
 }
 
@@ -582,10 +647,10 @@ bool imprimirHoja(QDialog* ventana, std::uint64_t primero, int cuantos, QPrinter
     const registro::Practica* r = registro::porVentana(ventana->objectName());
     if (!r || !r->practica || !ejercicioDe(*r) || cuantos < 1 || primero < 1 || primero > sorteo::kMaxNumero)
         return false;
-    auto* rejilla = ventana->findChild<StringGrid*>(r->rejilla);
-    if (!rejilla) return false;
+    auto* rejilla = r->rejilla.isEmpty() ? nullptr : ventana->findChild<StringGrid*>(r->rejilla);
+    if (!r->rejilla.isEmpty() && !rejilla) return false;
     const std::uint64_t ultimo = std::min<std::uint64_t>(primero + static_cast<std::uint64_t>(cuantos) - 1, sorteo::kMaxNumero);
-    const int primeraFila = rejilla->hasFixedHeaderRow() ? 1 : 0;
+    const int primeraFila = rejilla && rejilla->hasFixedHeaderRow() ? 1 : 0;
     const correccion::Plantilla plantilla = plantillaDe(*r);
 
     QString enunciados, soluciones;
@@ -600,7 +665,7 @@ bool imprimirHoja(QDialog* ventana, std::uint64_t primero, int cuantos, QPrinter
             continue;
         }
         const QStringList cabecera = cabeceraDe(rejilla, *s);
-        const int columnas = std::max<int>(static_cast<int>(cabecera.size()), rejilla->columnCount());
+        const int columnas = columnasDe(rejilla, cabecera, *s);
         // The values the computation draws itself (Lehman-Peralta's bases)
         // belong to the statement: the student works with them.
         if (!s->datos.isEmpty()) enunciados += QStringLiteral("<p>Datos: ") + html(s->datos.join(QStringLiteral(", "))) + QStringLiteral("</p>");

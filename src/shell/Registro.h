@@ -73,7 +73,8 @@ using Pasos = std::variant<std::monostate, PasosPorFilas, PasosPorMarcas>;
 // as a whole).
 using Calculos = std::function<std::vector<pasos::CalculoOfrecido>(const traza::Traza&, int fila)>;
 
-// Practice on the window's step table.
+// Practice on the window's step table, or on a table of the practice's own
+// (the solution's trace has one where the window has no step grid).
 struct Ejercitar {
     // How the practice table is laid out and marked.
     std::function<correccion::Plantilla()> plantilla;
@@ -89,6 +90,10 @@ struct Ejercitar {
     // The inputs of numbered exercise `numero`, as the student would type
     // them (empty: no numbered exercises).
     std::function<pasos::Campos(std::uint64_t numero)> ejercicio{};
+    // The hint on cell (fila, columna) of the solution's table, for a window
+    // whose steps are not the rows of its grid (empty: the hint is the
+    // stepping's sentence of the row, its values to find left out).
+    std::function<pasos::Pista(const traza::Traza&, int fila, int columna)> pista{};
 };
 
 struct Practica {
