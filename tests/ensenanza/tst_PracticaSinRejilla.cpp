@@ -9,7 +9,7 @@
 #include "MessageCatcher.h"
 #include "ayudas/Ayudas.h"
 #include "ensenanza/EstadoVentana.h"
-#include "ensenanza/VistaPractica.h"
+#include "ensenanza/HojaEjercicios.h"
 #include "shell/Registro.h"
 #include "widgets/TablaPractica.h"
 #include "widgets/Texto.h"
@@ -187,7 +187,7 @@ private slots:
         impresora.setOutputFormat(QPrinter::PdfFormat);
         const QString pdf = dir.filePath("hoja.pdf");
         impresora.setOutputFileName(pdf);
-        QVERIFY(vista_practica::imprimirHoja(w.get(), 30, 2, impresora));
+        QVERIFY(hoja_ejercicios::imprimir(w.get(), 30, 2, impresora));
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext is not available to this build: the sheet is not read back");
         QProcess p;
