@@ -42,6 +42,7 @@ namespace vista_practica {
 using solucion_practica::cabeceraDe;
 using solucion_practica::entradas;
 using solucion_practica::resolver;
+using solucion_practica::Solucion;
 
 namespace {
 
