@@ -72,7 +72,7 @@ const bool registrada = registro::registrar({
                                            [](const traza::Traza& t, int paso) { return Pasos10_Diffie::explicar(t, paso); }},
     .calculosTraza = [](const traza::Traza& t, int linea) { return Pasos10_Diffie::calculos(t, linea); },
     .practica = registro::Ejercitar{
-        .plantilla = Ejercicios10_Diffie::plantilla,
+        .plantilla = registro::siempre(Ejercicios10_Diffie::plantilla),
         .comprobar = Ejercicios10_Diffie::comprobar,
         .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return Ejercicios10_Diffie::resolver(campos); },
         .ejercicio = Ejercicios10_Diffie::ejercicio,

@@ -51,7 +51,7 @@ std::function<pasos::Campos(std::uint64_t)> numerados(const registro::Practica& 
     return p.practica ? p.practica->ejercicio : nullptr;
 }
 
-std::function<correccion::Plantilla()> plantilla(const registro::Practica& p) {
+std::function<correccion::Plantilla(const traza::Traza&)> plantilla(const registro::Practica& p) {
     return p.practica ? p.practica->plantilla : nullptr;
 }
 
@@ -157,13 +157,14 @@ QStringList faltas(const registro::Practica& p) {
         if (!rejilla) {
             // A table of the practice's own: the solution's trace for the
             // first example has one, with the template's columns.
-            std::shared_ptr<const traza::Tabla> tabla;
+            traza::Traza solucion;
             if (!ejemplos.empty() && p.practica->resolver) try {
                     if (p.practica->comprobar) p.practica->comprobar(ejemplos.front().campos);
-                    tabla = p.practica->resolver(ejemplos.front().campos, std::nullopt).tabla;
+                    solucion = p.practica->resolver(ejemplos.front().campos, std::nullopt);
                 } catch (const std::exception&) {
                 }
-            const auto enPlantilla = static_cast<int>(hacerPlantilla().columnas.size());
+            const std::shared_ptr<const traza::Tabla> tabla = solucion.tabla;
+            const auto enPlantilla = static_cast<int>(hacerPlantilla(solucion).columnas.size());
             if (!tabla)
                 falta(QStringLiteral("practice without a step grid or a table of its own for the first example (.plantilla, .rejilla, .resolver)"));
             else if (tabla->columnas() != enPlantilla)
@@ -175,7 +176,9 @@ QStringList faltas(const registro::Practica& p) {
             MessageCatcher mensajes;
             v->findChild<QPushButton*>(p.principal)->click();
             const int columnas = v->findChild<StringGrid*>(p.rejilla)->columnCount();
-            const auto enPlantilla = static_cast<int>(hacerPlantilla().columnas.size());
+            const auto* trazada = qobject_cast<VentanaPractica*>(v.get());
+            const auto enPlantilla = static_cast<int>(
+                hacerPlantilla(trazada && trazada->traza() ? *trazada->traza() : traza::Traza{}).columnas.size());
             if (enPlantilla != columnas)
                 falta(QStringLiteral("practice template has %1 columns for a step grid of %2 (.plantilla)").arg(enPlantilla).arg(columnas));
         }
@@ -220,8 +223,8 @@ struct Defecto {
 
 // The record's practice template without its last column.
 void sinUltimaColumna(registro::Practica& p) {
-    auto menos = [buena = plantilla(p)] {
-        correccion::Plantilla t = buena();
+    auto menos = [buena = plantilla(p)](const traza::Traza& solucion) {
+        correccion::Plantilla t = buena(solucion);
         t.columnas.pop_back();
         return t;
     };
