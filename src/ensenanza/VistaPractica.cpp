@@ -292,7 +292,7 @@ void Practica::practicar() {
 // A table of the practice's own, in the practice row: as large as its cells
 // (up to a screenful of rows, which scroll), shown until practice ends.
 void Practica::empezarSinRejilla(const QStringList& cabecera, const Solucion& s) {
-    tabla_->preparar(cabecera, s.celdas, plantillaDe(registro_), 0);
+    tabla_->preparar(cabecera, s.celdas, s.plantilla, 0);
     trazaSolucion_ = s.traza;
     constexpr int kFilasVistas = 16;
     const QHeaderView* arriba = tabla_->horizontalHeader();
