@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ensenanza/VistaPractica.h"
 
+#include "ensenanza/HojaEjercicios.h"
+#include "ensenanza/SolucionPractica.h"
+
 #include "platform/Sorteo.h"
 #include "shell/Colocacion.h"
 #include "ensenanza/EstadoVentana.h"
-#include "salida/Impresion.h"
 #include "ensenanza/PanelPasos.h"
 #include "shell/Registro.h"
 #include "shell/VentanaPractica.h"
@@ -20,15 +22,12 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <functional>
@@ -38,90 +37,16 @@
 
 namespace vista_practica {
 
+using solucion_practica::cabeceraDe;
+using solucion_practica::entradas;
+using solucion_practica::resolver;
+
 namespace {
-
-// A growing table is practised on its first rows only: enough for the
-// method, not a morning's work.
-constexpr int kMaxFilas = 64;
-
-// What the window's main action gives for some inputs.
-struct Solucion {
-    pasos::Celdas filas;    // the grid's rows under its header, as the window writes them
-    std::vector<std::vector<traza::Celda>> celdas;  // the same rows typed, from the trace
-    std::shared_ptr<const traza::Traza> traza;      // the trace they come from
-    pasos::Campos salidas;  // the outputs shown after the action
-    QStringList datos;      // the inputs the action rewrote or the values it drew, "P = 7"
-};
-
-bool esSalida(const registro::Practica& r, const QString& nombre) {
-    return std::any_of(r.resultados.begin(), r.resultados.end(), [&](const registro::Resultado& s) { return s.nombre == nombre; });
-}
-
-// The record's input fields (not its output fields).
-QStringList entradas(const registro::Practica& r) {
-    QStringList nombres;
-    for (const registro::Campo& c : r.campos)
-        if (!esSalida(r, c.nombre)) nombres << c.nombre;
-    return nombres;
-}
-
-QString etiquetaDe(const registro::Practica& r, const std::string& nombre) {
-    for (const registro::Campo& c : r.campos)
-        if (c.nombre.toStdString() == nombre) return c.etiqueta;
-    return QString::fromStdString(nombre);
-}
-
-// The solution from the record's own computation: its checks first (what()
-// of what they throw is the window's message, left in `mensaje`), then the
-// trace for these inputs, its first rows. Nothing when the checks refuse the
-// inputs or the table is empty.
-std::optional<Solucion> resolver(const registro::Practica& r, const pasos::Campos& campos, std::optional<std::uint64_t> numero,
-                                 QString* mensaje = nullptr) {
-    const registro::Ejercitar& e = *r.practica;
-    traza::Traza t;
-    try {
-        if (e.comprobar) e.comprobar(campos);
-        t = e.resolver(campos, numero);
-    } catch (const std::exception& error) {
-        if (mensaje) *mensaje = QString::fromUtf8(error.what());
-        return std::nullopt;
-    }
-    const int filas = std::min(vista_pasos::filasConTexto(t), kMaxFilas);
-    if (filas <= 0) return std::nullopt;
-    Solucion s;
-    for (std::size_t f = 0; f < static_cast<std::size_t>(filas); ++f) {
-        std::vector<traza::Celda> celdas;
-        std::vector<std::string> textos;
-        for (int c = 0; c < t.tabla->columnas(); ++c) {
-            celdas.push_back(t.tabla->celda(f, c));
-            textos.push_back(celdas.back().texto);
-        }
-        s.celdas.push_back(std::move(celdas));
-        s.filas.push_back(std::move(textos));
-    }
-    for (const traza::Valor& v : t.resultados) s.salidas.emplace_back(v.nombre, v.celda.texto);
-    for (const traza::Valor& v : t.sorteados) s.datos << etiquetaDe(r, v.nombre) + QStringLiteral(" = ") + texto::aQt(v.celda.texto);
-    s.traza = std::make_shared<const traza::Traza>(std::move(t));
-    return s;
-}
-
 
 correccion::Plantilla plantillaDe(const registro::Practica& r) { return r.practica->plantilla(); }
 
 // The numbered exercises the record gives (empty: none).
 const std::function<pasos::Campos(std::uint64_t)>& ejercicioDe(const registro::Practica& r) { return r.practica->ejercicio; }
-
-// The practice table's headers: the trace's, or the grid's own.
-QStringList cabeceraDe(const StringGrid* rejilla, const Solucion& s) {
-    QStringList cabecera;
-    if (s.traza && !s.traza->cabecera.empty() && rejilla->hasFixedHeaderRow()) {
-        for (const std::string& t : s.traza->cabecera) cabecera << texto::aQt(t);
-        return cabecera;
-    }
-    if (rejilla->hasFixedHeaderRow())
-        for (int c = 0; c < rejilla->columnCount(); ++c) cabecera << rejilla->cell(c, 0);
-    return cabecera;
-}
 
 QPushButton* nuevoBoton(QWidget* ventana, QWidget* fila, QBoxLayout* caja, const QString& texto, const QString& nombre,
                         const QString& ayuda) {
@@ -513,60 +438,7 @@ void Practica::senalarAnteriores() {
     notaAnterior_->show();
 }
 
-void Practica::imprimir() {
-    bool ok = false;
-    const int cuantos = QInputDialog::getInt(ventana_, QStringLiteral("Imprimir hoja de ejercicios"),
-                                             QStringLiteral("¿Cuántos ejercicios seguidos?"), 10, 1, 100, 1, &ok);
-    if (!ok) return;
-    bool leido = false;
-    std::uint64_t primero = numero_->text().trimmed().toULongLong(&leido);
-    if (!leido || primero < 1 || primero > sorteo::kMaxNumero) {
-        primero = QRandomGenerator::global()->bounded(1u, static_cast<quint32>(sorteo::kMaxNuevo) + 1u);
-        numero_->setText(QString::number(primero));
-    }
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setDocName(ventana_->windowTitle());
-    if (!impresion::elegirImpresora(impresora, ventana_)) return;
-    if (!imprimirHoja(ventana_, primero, cuantos, impresora))
-        mensajes::mostrar(mensajes::error(QStringLiteral("No se ha podido imprimir la hoja de ejercicios.")), ventana_);
-}
-
-// --- The sheet ---
-
-QString html(const QString& t) { return t.toHtmlEscaped(); }
-
-QString htmlDatos(const registro::Practica& r, const pasos::Campos& campos) {
-    QString h = QStringLiteral("<p>");
-    bool primero = true;
-    for (const auto& [nombre, valor] : campos) {
-        if (!primero) h += QStringLiteral("<br>");
-        primero = false;
-        h += html(etiquetaDe(r, nombre)) + QStringLiteral(": <b>") + html(texto::aQt(valor)) + QStringLiteral("</b>");
-    }
-    return h + QStringLiteral("</p>");
-}
-
-QString htmlTabla(const QStringList& cabecera, const pasos::Celdas& filas, const correccion::Plantilla* dadas, int primeraFila,
-                  int columnas) {
-    QString h = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
-    if (!cabecera.isEmpty()) {
-        h += QStringLiteral("<tr>");
-        for (const QString& c : cabecera) h += QStringLiteral("<th>") + html(c) + QStringLiteral("</th>");
-        h += QStringLiteral("</tr>");
-    }
-    for (std::size_t f = 0; f < filas.size(); ++f) {
-        h += QStringLiteral("<tr>");
-        for (int c = 0; c < columnas; ++c) {
-            const auto& fila = filas[f];
-            QString t = static_cast<std::size_t>(c) < fila.size() ? texto::aQt(fila[static_cast<std::size_t>(c)]) : QString();
-            if (dadas && !dadas->dada(c, static_cast<int>(f) + primeraFila)) t.clear();
-            h += QStringLiteral("<td>") + (t.isEmpty() ? QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;") : html(t)) +
-                 QStringLiteral("</td>");
-        }
-        h += QStringLiteral("</tr>");
-    }
-    return h + QStringLiteral("</table>");
-}
+void Practica::imprimir() { hoja_ejercicios::imprimirConDialogo(ventana_, numero_); }
 
 } // namespace
 
@@ -576,56 +448,6 @@ void instalar(QDialog* ventana, const registro::Practica& registro, const coloca
     auto* rejilla = ventana->findChild<StringGrid*>(r->rejilla);
     if (!rejilla) return;
     (new Practica(ventana, *r, rejilla, lugar))->montar();
-}
-
-bool imprimirHoja(QDialog* ventana, std::uint64_t primero, int cuantos, QPrinter& impresora) {
-    const registro::Practica* r = registro::porVentana(ventana->objectName());
-    if (!r || !r->practica || !ejercicioDe(*r) || cuantos < 1 || primero < 1 || primero > sorteo::kMaxNumero)
-        return false;
-    auto* rejilla = ventana->findChild<StringGrid*>(r->rejilla);
-    if (!rejilla) return false;
-    const std::uint64_t ultimo = std::min<std::uint64_t>(primero + static_cast<std::uint64_t>(cuantos) - 1, sorteo::kMaxNumero);
-    const int primeraFila = rejilla->hasFixedHeaderRow() ? 1 : 0;
-    const correccion::Plantilla plantilla = plantillaDe(*r);
-
-    QString enunciados, soluciones;
-    for (std::uint64_t n = primero; n <= ultimo; ++n) {
-        const pasos::Campos campos = ejercicioDe(*r)(n);
-        const auto s = resolver(*r, campos, n);
-        const QString titulo = QStringLiteral("<h3>Ejercicio nº %1</h3>").arg(n);
-        enunciados += titulo + htmlDatos(*r, campos);
-        soluciones += titulo + htmlDatos(*r, campos);
-        if (!s) {
-            soluciones += QStringLiteral("<p>Los datos no dan tabla.</p>");
-            continue;
-        }
-        const QStringList cabecera = cabeceraDe(rejilla, *s);
-        const int columnas = std::max<int>(static_cast<int>(cabecera.size()), rejilla->columnCount());
-        // The values the computation draws itself (Lehman-Peralta's bases)
-        // belong to the statement: the student works with them.
-        if (!s->datos.isEmpty()) enunciados += QStringLiteral("<p>Datos: ") + html(s->datos.join(QStringLiteral(", "))) + QStringLiteral("</p>");
-        enunciados += htmlTabla(cabecera, s->filas, &plantilla, primeraFila, columnas);
-        if (!s->datos.isEmpty()) soluciones += QStringLiteral("<p>Datos: ") + html(s->datos.join(QStringLiteral(", "))) + QStringLiteral("</p>");
-        soluciones += htmlTabla(cabecera, s->filas, nullptr, primeraFila, columnas);
-        QString resultados;
-        for (const auto& [nombre, valor] : s->salidas) {
-            QString prefijo;
-            for (const registro::Resultado& res : r->resultados)
-                if (res.nombre.toStdString() == nombre) prefijo = res.prefijo;
-            if (!valor.empty()) resultados += html(prefijo + texto::aQt(valor)).replace(QLatin1Char('\n'), QStringLiteral("<br>")) + QStringLiteral("<br>");
-        }
-        if (!resultados.isEmpty()) soluciones += QStringLiteral("<p>") + resultados + QStringLiteral("</p>");
-    }
-    const QString rango = primero == ultimo ? QStringLiteral("Ejercicio nº %1").arg(primero)
-                                            : QStringLiteral("Ejercicios nº %1 a %2").arg(primero).arg(ultimo);
-    const QString cabeza = QStringLiteral("<h2>") + html(ventana->windowTitle()) + QStringLiteral("</h2><p>") + rango + QStringLiteral("</p>");
-    const QString documento = QStringLiteral("<html><body>") + cabeza + enunciados +
-                              QStringLiteral("<h2 style=\"page-break-before: always\">Soluciones</h2><p>") + html(ventana->windowTitle()) +
-                              QStringLiteral(" · ") + rango + QStringLiteral("</p>") + soluciones + QStringLiteral("</body></html>");
-    QTextDocument doc;
-    doc.setHtml(documento);
-    doc.print(&impresora);
-    return true;
 }
 
 } // namespace vista_practica

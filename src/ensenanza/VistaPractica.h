@@ -14,8 +14,7 @@
 //
 // Where the record gives numbered exercises: "Nuevo ejercicio", the field
 // "Ejercicio nº" (Enter there loads the number typed) and "Imprimir hoja de
-// ejercicios…", which prints consecutive exercises with empty tables and,
-// from a new page on, their solutions.
+// ejercicios…" (HojaEjercicios).
 //
 // The controls come after the window's own in the tab order and are never
 // the default button.
@@ -24,7 +23,6 @@
 #include <cstdint>
 
 class QDialog;
-class QPrinter;
 
 namespace registro {
 struct Practica;
@@ -35,9 +33,5 @@ namespace vista_practica {
 // Puts the practice controls into the window when its record offers
 // practice (ayudas::abrir does, once), at the place `lugar` its form names.
 void instalar(QDialog* ventana, const registro::Practica& registro, const colocacion::Lugar& lugar);
-
-// Prints exercises primero, primero + 1, … (cuantos of them) of the window's
-// kind on `impresora`. Returns false when there is nothing to print.
-bool imprimirHoja(QDialog* ventana, std::uint64_t primero, int cuantos, QPrinter& impresora);
 
 } // namespace vista_practica

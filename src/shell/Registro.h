@@ -89,6 +89,10 @@ struct Ejercitar {
     // The inputs of numbered exercise `numero`, as the student would type
     // them (empty: no numbered exercises).
     std::function<pasos::Campos(std::uint64_t numero)> ejercicio{};
+    // What a sheet tells the student to do with a numbered exercise's inputs,
+    // one sentence in UTF-8 ("Calcula 69^10 (mod 33) por el método rápido,
+    // rellenando la tabla."); empty: the sheet's general one.
+    std::function<std::string(const pasos::Campos& campos)> enunciado{};
 };
 
 struct Practica {

@@ -11,6 +11,7 @@
 #include "ensenanza/PanelPasos.h"
 #include "shell/Registro.h"
 #include "ensenanza/VistaPasos.h"
+#include "ensenanza/HojaEjercicios.h"
 #include "ensenanza/VistaPractica.h"
 #include "widgets/StringGrid.h"
 #include "widgets/TablaPractica.h"
@@ -539,7 +540,7 @@ private slots:
         impresora.setOutputFormat(QPrinter::PdfFormat);
         const QString pdf = dir.filePath("hoja.pdf");
         impresora.setOutputFileName(pdf);
-        QVERIFY(vista_practica::imprimirHoja(w.get(), 100, 3, impresora));
+        QVERIFY(hoja_ejercicios::imprimir(w.get(), 100, 3, impresora));
         const QString texto = pdfATexto(pdf);
         QVERIFY2(!texto.isEmpty(), "pdftotext reads the sheet");
         const QStringList paginas = texto.split('\f');

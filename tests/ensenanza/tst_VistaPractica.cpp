@@ -7,6 +7,7 @@
 #include "MessageCatcher.h"
 #include "VentanaTrazada.h"
 #include "ayudas/Ayudas.h"
+#include "ensenanza/HojaEjercicios.h"
 #include "ensenanza/VistaPractica.h"
 #include "widgets/TablaPractica.h"
 
@@ -137,7 +138,7 @@ private slots:
         impresora.setOutputFormat(QPrinter::PdfFormat);
         impresora.setOutputFileName(dir.filePath("hoja.pdf"));
         const int creadas = prueba_trazada::ventanasCreadas;
-        QVERIFY(vista_practica::imprimirHoja(w.get(), 12, 2, impresora));
+        QVERIFY(hoja_ejercicios::imprimir(w.get(), 12, 2, impresora));
         QCOMPARE(prueba_trazada::ventanasCreadas.load(), creadas);
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {dir.filePath("hoja.pdf"), QStringLiteral("-")});
