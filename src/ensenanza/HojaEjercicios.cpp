@@ -4,6 +4,7 @@
 #include "ensenanza/SolucionPractica.h"
 #include "platform/Sorteo.h"
 #include "salida/Impresion.h"
+#include "salida/Pagina.h"
 #include "salida/TablaImpresion.h"
 #include "shell/Registro.h"
 #include "widgets/Mensajes.h"
@@ -73,7 +74,7 @@ Tabla tablaDe(const registro::Practica& r, const StringGrid* rejilla, const solu
     Tabla t;
     t.cabecera = solucion_practica::cabeceraDe(rejilla, s);
     if (t.cabecera.isEmpty()) t.cabecera = r.columnasArchivo;
-    const correccion::Plantilla plantilla = r.practica->plantilla();
+    const correccion::Plantilla& plantilla = s.plantilla;
     const int primeraFila = rejilla->hasFixedHeaderRow() ? 1 : 0;
     const int columnas = std::max<int>(static_cast<int>(t.cabecera.size()), rejilla->columnCount());
     if (!r.filasTraspuestas.isEmpty()) t.rotulos = r.filasTraspuestas.mid(0, static_cast<qsizetype>(s.filas.size()));
@@ -155,12 +156,9 @@ struct Geometria {
 class Maquetador {
 public:
     Maquetador(QPrinter& impresora, QPainter* pintor, int paginasTotales, std::vector<TablaColocada>* colocadas)
-        : impresora_(impresora), p_(pintor), total_(paginasTotales), colocadas_(colocadas) {
-        const QRectF area = impresora.pageLayout().paintRectPixels(impresora.resolution());
-        ancho_ = area.width();
-        const QFontMetricsF pie(fuente(8), &impresora_);
-        pie_ = 2 * pie.lineSpacing();
-        alto_ = area.height() - pie_;
+        : impresora_(impresora), hoja_(pagina::hoja(impresora)), p_(pintor), total_(paginasTotales), colocadas_(colocadas) {
+        ancho_ = hoja_.ancho;
+        alto_ = hoja_.cuerpo();
         separacion_ = impresora.resolution() / 8.0;
     }
 
@@ -217,12 +215,7 @@ private:
     bool cabe(double alto) const { return y_ + alto <= alto_ + 0.5; }
 
     void terminarPagina() {
-        if (!p_) return;
-        const QFont f = fuente(8);
-        p_->setFont(f);
-        p_->setPen(Qt::black);
-        p_->drawText(QRectF(0, alto_, ancho_, pie_), Qt::AlignHCenter | Qt::AlignBottom,
-                     QStringLiteral("Página %1 de %2").arg(pagina_ + 1).arg(total_));
+        if (p_) pagina::pintarPie(*p_, impresora_, hoja_, pagina_ + 1, total_);
     }
 
     void nuevaPagina() {
@@ -429,10 +422,11 @@ private:
     }
 
     QPrinter& impresora_;
+    const pagina::Hoja hoja_;  // the page every printout shares: margins, body, foot
     QPainter* p_;
     int total_;
     std::vector<TablaColocada>* colocadas_;
-    double ancho_ = 0, alto_ = 0, pie_ = 0, separacion_ = 0;
+    double ancho_ = 0, alto_ = 0, separacion_ = 0;
     double y_ = 0;
     int pagina_ = 0;
 };
@@ -484,7 +478,6 @@ std::optional<Seccion> seccion(QDialog* ventana, std::uint64_t primero, int cuan
 }
 
 bool imprimir(const Hoja& hoja, QPrinter& impresora, std::vector<TablaColocada>* colocadas) {
-    impresora.setPageMargins(QMarginsF(kMargenMm, kMargenMm, kMargenMm, kMargenMm), QPageLayout::Millimeter);
     // The pages are counted first, for "Página N de M".
     Maquetador cuenta(impresora, nullptr, 0, nullptr);
     cuenta.hoja(hoja);

@@ -11,8 +11,9 @@
 // the widest value of their solution and room to write it by hand. A table
 // is never split across pages unless it is taller than a whole page (then
 // its header row heads each piece), and a heading always has what it heads
-// after it on its page. Margins are 15 mm; characters that do not print are
-// written as their codes ("<13>").
+// after it on its page. The page (margins, foot) is every printout's
+// (salida/Pagina); characters that do not print are written as their codes
+// ("<13>").
 #include <QString>
 #include <QStringList>
 
@@ -25,9 +26,6 @@ class QLineEdit;
 class QPrinter;
 
 namespace hoja_ejercicios {
-
-// Printed margins, on every side.
-inline constexpr double kMargenMm = 15;
 
 // A practice table as the sheet prints it.
 struct Tabla {
@@ -74,8 +72,8 @@ struct TablaColocada {
     int primeraPagina = 0, ultimaPagina = 0;  // from 0
 };
 
-// Prints the sheet on `impresora` (already set up, its margins are set
-// here). Returns false when the printer could not be started. With
+// Prints the sheet on `impresora` (already set up; its margins are raised
+// to the printouts' own). Returns false when the printer could not be started. With
 // `colocadas`, says where each table went.
 bool imprimir(const Hoja& hoja, QPrinter& impresora, std::vector<TablaColocada>* colocadas = nullptr);
 

@@ -18,12 +18,14 @@
 #include "platform/Limites.h"
 #include "platform/Pasos.h"
 #include "platform/Traza.h"
+#include "widgets/Dibujo.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -75,8 +77,10 @@ using Calculos = std::function<std::vector<pasos::CalculoOfrecido>(const traza::
 
 // Practice on the window's step table.
 struct Ejercitar {
-    // How the practice table is laid out and marked.
-    std::function<correccion::Plantilla()> plantilla;
+    // How the practice table is laid out and marked, for the solution it
+    // practises (its trace): an exercise may give some rows whole, or the
+    // columns that restate what this computation read.
+    std::function<correccion::Plantilla(const traza::Traza& solucion)> plantilla;
     // The main action's checks, exactly as the window makes them: throws a
     // std::exception whose what() is the message the window shows (UTF-8)
     // when the window would refuse these inputs.
@@ -94,6 +98,10 @@ struct Ejercitar {
     // rellenando la tabla."); empty: the sheet's general one.
     std::function<std::string(const pasos::Campos& campos)> enunciado{};
 };
+
+// The pictures offered for the computation a trace holds ("Ver dibujo"),
+// which they may keep and read as the student steps; empty: none for it.
+using Dibujos = std::function<std::vector<dibujo::DibujoOfrecido>(std::shared_ptr<const traza::Traza>)>;
 
 struct Practica {
     QString entrada;  // objectName of the main-menu entry that opens the window
@@ -124,6 +132,7 @@ struct Practica {
     Pasos pasosTraza{};
     Calculos calculosTraza{};
     std::optional<Ejercitar> practica{};
+    Dibujos dibujos{};
 };
 
 // Adds a record. A second record for a menu entry or a window that already
@@ -134,6 +143,11 @@ bool registrar(Practica practica);
 
 // The refused records' "entry / window", in the order they came.
 QStringList rechazados();
+
+// A practice layout that is the same for every solution.
+inline std::function<correccion::Plantilla(const traza::Traza&)> siempre(correccion::Plantilla (*plantilla)()) {
+    return [plantilla](const traza::Traza&) { return plantilla(); };
+}
 
 template <class Ventana>
 Fabrica fabrica() {

@@ -5,6 +5,7 @@
 #include "MessageCatcher.h"
 #include "ayudas/Ayudas.h"
 #include "ensenanza/HojaEjercicios.h"
+#include "salida/Pagina.h"
 #include "shell/Registro.h"
 
 #include <QAbstractButton>
@@ -89,7 +90,7 @@ Leido imprimirYLeer(const hoja_ejercicios::Hoja& hoja, const QTemporaryDir& dir,
 
 QString sinBlancos(QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); }
 
-constexpr double kMargenPt = hoja_ejercicios::kMargenMm * 72 / 25.4;
+constexpr double kMargenPt = pagina::kMargenMm * 72 / 25.4;
 
 // Every word inside the 15 mm margins.
 void dentroDeLosMargenes(const Leido& l) {
