@@ -273,12 +273,14 @@ private slots:
         pulsar(w.get(), "Pista");
         QCOMPARE(t->respuesta(f, c), QString("9"));
         const QString regla = nota(w.get());
-        const QString donde = QStringLiteral("Fila %1: ").arg(f + 1);
-        QVERIFY2(regla.startsWith(donde) && regla.endsWith(QStringLiteral(".)")), qPrintable(regla));
-        QCOMPARE(regla.count(donde), 1);
+        // One numbering: the step's sentence names its step (Massey's "Paso
+        // 3", DES's "Ronda 2") and the note puts no row number before it.
+        QVERIFY2(!regla.startsWith(QStringLiteral("Fila ")) && regla.endsWith(QStringLiteral(".)")), qPrintable(regla));
+        if (ventana == QLatin1String("Form07_Massey")) QCOMPARE(regla.count(QStringLiteral("Paso ")), 1);
+        if (ventana == QLatin1String("Form09_DES")) QCOMPARE(regla.count(QStringLiteral("Ronda ")), 1);
         // The value is not in the rule as a number or word of its own.
         const QRegularExpression suelto("(^|[^\\w])" + QRegularExpression::escape(valor) + "($|[^\\w])");
-        QVERIFY2(!suelto.match(regla.mid(donde.size())).hasMatch(), qPrintable(regla));
+        QVERIFY2(!suelto.match(regla).hasMatch(), qPrintable(regla));
         pulsar(w.get(), "Pista");
         QCOMPARE(t->respuesta(f, c), valor);
         QVERIFY(!nota(w.get()).contains(QStringLiteral("Otra «Pista»")));
@@ -365,10 +367,10 @@ private slots:
         // left out; the second fills it in and explains its row whole.
         pulsar(w.get(), "Pista");
         QCOMPARE(t->respuesta(1, 1), QString("999999"));
-        QCOMPARE(nota(w.get()), QStringLiteral("Fila 2: Mtemp = 10 es par: se eleva Atemp al cuadrado, Atemp = Atemp·Atemp mod N = 2·2 mod 1000 = …, y Mtemp pasa a 10/2 = 5. (Otra «Pista» rellena «Atemp».)"));
+        QCOMPARE(nota(w.get()), QStringLiteral("Mtemp = 10 es par: se eleva Atemp al cuadrado, Atemp = Atemp·Atemp mod N = 2·2 mod 1000 = …, y Mtemp pasa a 10/2 = 5. (Otra «Pista» rellena «Atemp».)"));
         pulsar(w.get(), "Pista");
         QCOMPARE(t->respuesta(1, 1), g->cell(1, 2));
-        QCOMPARE(nota(w.get()), QStringLiteral("Fila 2: Mtemp = 10 es par: se eleva Atemp al cuadrado, Atemp = Atemp·Atemp mod N = 2·2 mod 1000 = 4, y Mtemp pasa a 10/2 = 5."));
+        QCOMPARE(nota(w.get()), QStringLiteral("Mtemp = 10 es par: se eleva Atemp al cuadrado, Atemp = Atemp·Atemp mod N = 2·2 mod 1000 = 4, y Mtemp pasa a 10/2 = 5."));
         pulsar(w.get(), "VerSolucion");
         pulsar(w.get(), "Corregir");
         QVERIFY(nota(w.get()).startsWith(QStringLiteral("¡Enhorabuena!")));
