@@ -46,6 +46,17 @@ QString dialogoGuardar(QWidget* padre, const QString& propuesto) {
 
 void setElegirArchivo(ElegirArchivo f) { elegirArchivo() = std::move(f); }
 
+QString elegirRuta(QWidget* padre, const QString& titulo, const QString& filtro, const QString& sufijo, const QString& propuesto) {
+    if (elegirArchivo()) return elegirArchivo()(padre);
+    bucles_anidados::Vigilado<QFileDialog> dialogo(padre, titulo);
+    dialogo->setAcceptMode(QFileDialog::AcceptSave);
+    dialogo->setNameFilters({filtro});
+    dialogo->setDefaultSuffix(sufijo);
+    dialogo->selectFile(propuesto + QLatin1Char('.') + sufijo);
+    return dialogo->exec() == QDialog::Accepted && !dialogo->selectedFiles().isEmpty() ? dialogo->selectedFiles().first()
+                                                                                      : QString();
+}
+
 void guardarTabla(StringGrid* rejilla, const registro::Practica* practica) {
     // The window may go while one of the job's dialogs is open; the job then
     // stops there.

@@ -18,12 +18,14 @@
 #include "platform/Limites.h"
 #include "platform/Pasos.h"
 #include "platform/Traza.h"
+#include "widgets/Dibujo.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -110,6 +112,10 @@ struct Ejercitar {
     QString preparar{};
 };
 
+// The pictures offered for the computation a trace holds ("Ver dibujo"),
+// which they may keep and read as the student steps; empty: none for it.
+using Dibujos = std::function<std::vector<dibujo::DibujoOfrecido>(std::shared_ptr<const traza::Traza>)>;
+
 struct Practica {
     QString entrada;  // objectName of the main-menu entry that opens the window
     QString ventana;  // objectName of the window
@@ -139,6 +145,7 @@ struct Practica {
     Pasos pasosTraza{};
     Calculos calculosTraza{};
     std::optional<Ejercitar> practica{};
+    Dibujos dibujos{};
 };
 
 // Adds a record. A second record for a menu entry or a window that already
