@@ -61,13 +61,6 @@ struct CalculoOfrecido {
     std::function<Calculo()> construir;
 };
 
-// A hint on one cell of a practice table: first the rule that finds its
-// value, the value itself left out; then the whole step, the value given.
-struct Pista {
-    std::string regla;
-    std::string paso;
-};
-
 // A worked example: the fields as the student would type them, in tab order;
 // check boxes are given as "1"/"0"; and the objectName of the button that
 // computes it, when it is not the window's main one ("Descifrar").

@@ -106,7 +106,7 @@ correccion::Plantilla plantilla() {
     return {{{Tipo::Frase, true}, {Tipo::Frase, true}, {Tipo::Entero}}, {}, {}};
 }
 
-pasos::Pista pista(const traza::Traza& traza, int fila, int) {
+correccion::Pista pista(const traza::Traza& traza, int fila, int, const std::string&) {
     const Datos d = leer(traza.entradas);
     const P10_Diffie::Intercambio r = P10_Diffie::intercambiar(d.A, d.P, d.Xi, d.Xj);
     const std::string mod = " mod " + n(d.P);

@@ -52,6 +52,6 @@ correccion::Plantilla plantilla();
 
 // The hint on a row's value: which power it is, its base, exponent and
 // modulus; then the power and its value.
-pasos::Pista pista(const traza::Traza& traza, int fila, int columna);
+correccion::Pista pista(const traza::Traza& traza, int fila, int columna, const std::string& respuesta);
 
 } // namespace Ejercicios10_Diffie

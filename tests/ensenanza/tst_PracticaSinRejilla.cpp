@@ -126,16 +126,16 @@ private slots:
         QVERIFY(t->item(f1, c1)->text().endsWith(QStringLiteral("✗")));
         QVERIFY(t->item(f2, c2)->text().endsWith(QStringLiteral("✓")));
 
-        const pasos::Pista pista = r.practica->pista(solucion, f1, c1);
-        const QString donde = QStringLiteral("Fila %1: ").arg(f1 + 1);
+        const correccion::Pista pista = r.practica->pista(solucion, f1, c1, texto::aAnsi(malo(esperado(f1, c1))));
+        QVERIFY(!pista.regla.empty() && !pista.explicacion.empty());
         pulsar(w.get(), "Pista");
         QCOMPARE(t->respuesta(f1, c1), malo(esperado(f1, c1)));
-        QCOMPARE(nota(w.get()), donde + texto::aQt(pista.regla) + QStringLiteral(" (Otra «Pista» rellena la casilla.)"));
+        QCOMPARE(nota(w.get()), texto::aQt(pista.regla) + QStringLiteral(" (Otra «Pista» rellena «%1».)").arg(t->horizontalHeaderItem(c1)->text()));
         if (const QString carpeta = qEnvironmentVariable("PRACTICAS_CAPTURAS"); !carpeta.isEmpty())
             w->grab().save(carpeta + "/" + ventana + "-practica.png");
         pulsar(w.get(), "Pista");
         QCOMPARE(t->respuesta(f1, c1), esperado(f1, c1));
-        QCOMPARE(nota(w.get()), donde + texto::aQt(pista.paso));
+        QCOMPARE(nota(w.get()), texto::aQt(pista.explicacion));
 
         t->item(f1, c1)->setText(malo(esperado(f1, c1)));
         pulsar(w.get(), "VerSolucion");

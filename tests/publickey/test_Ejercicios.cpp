@@ -189,9 +189,9 @@ TEST(EjerciciosClavePublica, DiffieHellmanTablaYPistas) {
         EXPECT_EQ(t.celda(f, 1).texto, filas[f].calculo);
         EXPECT_EQ(t.celda(f, 2).tipo, traza::Tipo::Entero);
         EXPECT_EQ(t.celda(f, 2).entero, filas[f].resultado);
-        const pasos::Pista p = Ejercicios10_Diffie::pista(t, static_cast<int>(f), 2);
+        const correccion::Pista p = Ejercicios10_Diffie::pista(t, static_cast<int>(f), 2, "");
         EXPECT_EQ(p.regla, filas[f].regla);
-        EXPECT_EQ(p.paso, filas[f].paso);
+        EXPECT_EQ(p.explicacion, filas[f].paso);
     }
     // The window's lines are the results, for the sheet's solutions.
     ASSERT_NE(t.resultado("AtoB"), nullptr);
