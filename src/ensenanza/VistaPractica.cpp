@@ -44,6 +44,7 @@ namespace vista_practica {
 using solucion_practica::cabeceraDe;
 using solucion_practica::entradas;
 using solucion_practica::resolver;
+using solucion_practica::Solucion;
 
 namespace {
 
