@@ -10,6 +10,7 @@
 #include "shell/NotaClave.h"
 #include "shell/Presentacion.h"
 #include "des/Ejercicios09_DES.h"
+#include "des/FormDibujo09_DES.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form09_DES.h"
@@ -216,5 +217,6 @@ const bool registrada = registro::registrar({
     .calculosTraza = [](const traza::Traza& t, int fila) { return Pasos09_DES::calculos(t, fila); },
     .practica = registro::Ejercitar{Ejercicios09_DES::plantilla, Ejercicios09_DES::comprobar, Ejercicios09_DES::resolver,
                                     Ejercicios09_DES::ejercicio},
+    .dibujoCalculo = FormDibujo09_DES::junto_al_calculo,
 });
 } // namespace
