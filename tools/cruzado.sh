@@ -5,6 +5,7 @@
 # target, and runs every program there through an emulator:
 #   tools/cruzado.sh aarch64    64-bit ARM Linux (Debian's cross compiler), under qemu-user-static
 #   tools/cruzado.sh windows    64-bit Windows (MinGW-w64), under wine64
+#   tools/cruzado.sh web        WebAssembly (Debian's emscripten), under node
 # Installs what it needs. test.sh runs the aarch64 one after the native
 # tests; for Windows it runs the whole suite, Qt's included
 # (tools/windows/programa.sh), so the Windows one here is only a quick check
@@ -18,7 +19,9 @@ case "$objetivo" in
            PRACTICAS_PAQUETES_EXTRA="g++-aarch64-linux-gnu qemu-user-static" ;;
   windows) cadena=x86_64-w64-mingw32
            PRACTICAS_PAQUETES_EXTRA="g++-mingw-w64-x86-64-posix wine64" ;;
-  *) echo "tools/cruzado.sh: unknown target '$objetivo' (aarch64 or windows)" >&2; exit 2 ;;
+  web) cadena=wasm32-emscripten
+       PRACTICAS_PAQUETES_EXTRA="nodejs" ;;
+  *) echo "tools/cruzado.sh: unknown target '$objetivo' (aarch64, windows or web)" >&2; exit 2 ;;
 esac
 source tools/dependencias.sh
 
@@ -32,6 +35,11 @@ if [ "$objetivo" = windows ]; then
     /usr/lib/wine/wine64 wineboot --init > /dev/null 2>&1 || true
     /usr/lib/wine/wineserver64 -w
   fi
+fi
+
+if [ "$objetivo" = web ]; then
+  source tools/web/carpetas.sh
+  source tools/web/emscripten.sh
 fi
 
 cmake -S . -B "$carpeta" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/cruzado/$cadena.cmake" \

@@ -215,7 +215,7 @@ const bool registrada = registro::registrar({
         return Pasos09_DES::explicar(t, static_cast<int>(fila));
     }},
     .calculosTraza = [](const traza::Traza& t, int fila) { return Pasos09_DES::calculos(t, fila); },
-    .practica = registro::Ejercitar{Ejercicios09_DES::plantilla, Ejercicios09_DES::comprobar, Ejercicios09_DES::resolver,
+    .practica = registro::Ejercitar{registro::siempre(Ejercicios09_DES::plantilla), Ejercicios09_DES::comprobar, Ejercicios09_DES::resolver,
                                     Ejercicios09_DES::ejercicio},
     .dibujoCalculo = FormDibujo09_DES::junto_al_calculo,
 });

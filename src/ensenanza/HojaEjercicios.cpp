@@ -71,7 +71,6 @@ bool imprimir(QDialog* ventana, std::uint64_t primero, int cuantos, QPrinter& im
     if (!rejilla) return false;
     const std::uint64_t ultimo = std::min<std::uint64_t>(primero + static_cast<std::uint64_t>(cuantos) - 1, sorteo::kMaxNumero);
     const int primeraFila = rejilla->hasFixedHeaderRow() ? 1 : 0;
-    const correccion::Plantilla plantilla = r->practica->plantilla();
 
     QString enunciados, soluciones;
     for (std::uint64_t n = primero; n <= ultimo; ++n) {
@@ -89,7 +88,7 @@ bool imprimir(QDialog* ventana, std::uint64_t primero, int cuantos, QPrinter& im
         // The values the computation draws itself (Lehman-Peralta's bases)
         // belong to the statement: the student works with them.
         if (!s->datos.isEmpty()) enunciados += QStringLiteral("<p>Datos: ") + html(s->datos.join(QStringLiteral(", "))) + QStringLiteral("</p>");
-        enunciados += htmlTabla(cabecera, s->filas, &plantilla, primeraFila, columnas);
+        enunciados += htmlTabla(cabecera, s->filas, &s->plantilla, primeraFila, columnas);
         if (!s->datos.isEmpty()) soluciones += QStringLiteral("<p>Datos: ") + html(s->datos.join(QStringLiteral(", "))) + QStringLiteral("</p>");
         soluciones += htmlTabla(cabecera, s->filas, nullptr, primeraFila, columnas);
         QString resultados;

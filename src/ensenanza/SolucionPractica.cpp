@@ -58,6 +58,7 @@ std::optional<Solucion> resolver(const registro::Practica& r, const pasos::Campo
     }
     for (const traza::Valor& v : t.resultados) s.salidas.emplace_back(v.nombre, v.celda.texto);
     for (const traza::Valor& v : t.sorteados) s.datos << etiquetaDe(r, v.nombre) + QStringLiteral(" = ") + texto::aQt(v.celda.texto);
+    s.plantilla = e.plantilla(t);
     s.traza = std::make_shared<const traza::Traza>(std::move(t));
     return s;
 }

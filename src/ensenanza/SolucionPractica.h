@@ -2,6 +2,7 @@
 #pragma once
 // What practice and the exercise sheets both take from a record: the
 // solution its computation gives for some inputs, and the names it prints.
+#include "platform/Correccion.h"
 #include "platform/Pasos.h"
 #include "platform/Traza.h"
 
@@ -33,6 +34,7 @@ struct Solucion {
     std::shared_ptr<const traza::Traza> traza;      // the trace they come from
     pasos::Campos salidas;  // the outputs shown after the action
     QStringList datos;      // the inputs the action rewrote or the values it drew, "P = 7"
+    correccion::Plantilla plantilla;  // what of these rows the student is given
 };
 
 // The record's input fields (not its output fields).

@@ -43,8 +43,6 @@ using solucion_practica::resolver;
 
 namespace {
 
-correccion::Plantilla plantillaDe(const registro::Practica& r) { return r.practica->plantilla(); }
-
 // The numbered exercises the record gives (empty: none).
 const std::function<pasos::Campos(std::uint64_t)>& ejercicioDe(const registro::Practica& r) { return r.practica->ejercicio; }
 
@@ -243,7 +241,7 @@ void Practica::practicar() {
     }
     const QStringList cabecera = cabeceraDe(rejilla_, *s);
     tabla_->setFont(rejilla_->font());
-    tabla_->preparar(cabecera, s->celdas, plantillaDe(registro_), primeraFila());
+    tabla_->preparar(cabecera, s->celdas, s->plantilla, primeraFila());
     trazaSolucion_ = s->traza;
     // The grid's font, rows as high as the grid's and columns at least as
     // wide, so the table reads like it and lines up with the captions beside

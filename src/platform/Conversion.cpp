@@ -2,9 +2,9 @@
 #include "platform/Conversion.h"
 
 #include "platform/CodePage1252.h"
+#include "platform/RealesC.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <system_error>
@@ -123,13 +123,13 @@ double texto_a_real(std::string_view texto) {
     }
     while (i < n && texto[i] == ' ') ++i;
     if (i != n) fallo(texto, "real");
-    // from_chars reads the C form whatever the process locale (strtod would
+    // The C form is read whatever the process locale (strtod alone would
     // follow LC_NUMERIC, which Qt sets from the environment: under a Spanish
     // locale "1.5" would stop at the point). It takes no "+" sign.
     const char* inicio = limpio.data();
     if (*inicio == '+') ++inicio;
     double valor = 0;
-    const auto [fin, error] = std::from_chars(inicio, limpio.data() + limpio.size(), valor);
+    const auto [fin, error] = reales_c::leer(inicio, limpio.data() + limpio.size(), valor);
     if (fin != limpio.data() + limpio.size()) fallo(texto, "real");
     if (error == std::errc::result_out_of_range) {
         // Too large is refused; too small to represent is zero, as strtod

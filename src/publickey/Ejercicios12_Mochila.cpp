@@ -29,11 +29,14 @@ pasos::Campos ejercicio(std::uint64_t numero) {
     return {{"Txt_cifr_descifr", texto}, {"Mochila", mochila}, {"N", std::to_string(N)}, {"W", std::to_string(W)}};
 }
 
-// The block numbers and the blocks restate the input; the bits, the sums and
-// the products are filled in.
-correccion::Plantilla plantilla() {
+// The block numbers and the blocks restate the input; the sums and the
+// products are filled in, and so are the bits when deciphering. Enciphering,
+// a block's bits are the block itself ("Secuencia binaria i" copies "Letra
+// i"): given. Only a deciphering shows w^(-1) (Label8).
+correccion::Plantilla plantilla(const traza::Traza& solucion) {
     using correccion::Tipo;
-    return {{{Tipo::Entero, true}, {Tipo::Frase, true}, {Tipo::Bits}, {Tipo::Frase}, {Tipo::Frase}}, {}, {}};
+    const bool cifrando = solucion.resultado("Label8") == nullptr;
+    return {{{Tipo::Entero, true}, {Tipo::Frase, true}, {Tipo::Bits, cifrando}, {Tipo::Frase}, {Tipo::Frase}}, {}, {}};
 }
 
 void comprobar(const pasos::Campos& campos) { resolver(campos, std::nullopt); }

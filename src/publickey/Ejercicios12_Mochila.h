@@ -18,8 +18,8 @@ inline constexpr const char* kVentana = "Form12_Mochila";
 // The inputs of exercise `numero`, as the student would type them.
 pasos::Campos ejercicio(std::uint64_t numero);
 
-// The practice table's columns.
-correccion::Plantilla plantilla();
+// The practice table's columns for the solution practised.
+correccion::Plantilla plantilla(const traza::Traza& solucion);
 
 // "&Cifrar" on the fields, as the window computes it (an exercise's number
 // changes nothing: its fields are the whole exercise); comprobar throws the

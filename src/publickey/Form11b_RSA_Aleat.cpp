@@ -41,6 +41,6 @@ const bool registrada = registro::registrar({
     .ejemplos = Pasos11b_RSA_Aleat::ejemplos,
     .pasosTraza = registro::PasosPorFilas{[](const traza::Traza& t, std::size_t fila) { return Pasos11b_RSA_Aleat::explicar(t, fila); }},
     .calculosTraza = [](const traza::Traza& t, int fila) { return Pasos11b_RSA_Aleat::calculos(t, fila); },
-    .practica = registro::Ejercitar{Ejercicios11_RSA::plantilla, Ejercicios11b_RSA_Aleat::comprobar, Ejercicios11b_RSA_Aleat::resolver},
+    .practica = registro::Ejercitar{registro::siempre(Ejercicios11_RSA::plantilla), Ejercicios11b_RSA_Aleat::comprobar, Ejercicios11b_RSA_Aleat::resolver},
 });
 } // namespace

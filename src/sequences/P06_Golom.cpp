@@ -5,13 +5,14 @@
 #include "platform/CodePage1252.h"
 #include "platform/Errores.h"
 #include "platform/Limites.h"
+#include "platform/RealesC.h"
 #include "sequences/Autocorrelador.h"
 #include "sequences/BitsEmpaquetados.h"
 #include "sequences/TransformadaNumerica.h"
 
 #include <algorithm>
 #include <cmath>
-#include <charconv>
+#include <cstdint>
 #include <stdexcept>
 
 namespace P06_Golom {
@@ -180,7 +181,7 @@ ResultadoG3 postulado_g3(std::string_view s, const std::function<void(std::size_
     // sequences, about 2^32 bits of work in all). If they agree, the sequence
     // may well hold G3, and all the shifts left are found together by the
     // transform.
-    const std::size_t directos = std::clamp<std::size_t>((std::size_t{1} << 32) / n, 8, 256);
+    const auto directos = static_cast<std::size_t>(std::clamp<std::uint64_t>((std::uint64_t{1} << 32) / n, 8, 256));
     std::int64_t anterior = directo.acuerdos(1);
     if (paso) paso(1, anterior);
     std::size_t k = 2;
@@ -204,7 +205,8 @@ ResultadoG3 postulado_g3(std::string_view s, const std::function<void(std::size_
     }
     // Too long for the transform: more shifts one by one, up to about 2^35
     // bits of work (some 2,000 shifts at 2^24 bits), then left unjudged.
-    const std::size_t tope = std::min(n - 1, std::max(directos, (std::size_t{1} << 35) / n));
+    const std::size_t tope =
+        std::min(n - 1, std::max(directos, static_cast<std::size_t>(std::min<std::uint64_t>((std::uint64_t{1} << 35) / n, SIZE_MAX))));
     for (; k <= tope; ++k) {
         const std::int64_t actual = directo.acuerdos(k);
         if (paso) paso(k, actual);
@@ -222,13 +224,12 @@ std::string formato_real(double x) {
     const double a = std::fabs(x);
     const double entera = std::floor(a);
     const int milesimas = std::isfinite(a) ? std::min(999, static_cast<int>(std::floor((a - entera) * 1000.0))) : 0;
-    // to_chars writes the C form whatever the process locale; the point is
+    // The whole part is written whatever the process locale; the point is
     // written here, so the text never depends on LC_NUMERIC.
-    char entera_texto[400];
-    const auto fin = std::to_chars(entera_texto, entera_texto + sizeof entera_texto, entera, std::chars_format::fixed, 0).ptr;
+    const std::string entera_texto = reales_c::entero(entera);
     const char fraccion[] = {'.', static_cast<char>('0' + milesimas / 100), static_cast<char>('0' + milesimas / 10 % 10),
                              static_cast<char>('0' + milesimas % 10)};
-    return (x < 0 ? "-" : "") + std::string(entera_texto, fin) + std::string(fraccion, sizeof fraccion);
+    return (x < 0 ? "-" : "") + entera_texto + std::string(fraccion, sizeof fraccion);
 }
 
 std::string texto_g1(const Bits& bits) {

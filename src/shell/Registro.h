@@ -77,8 +77,10 @@ using Calculos = std::function<std::vector<pasos::CalculoOfrecido>(const traza::
 
 // Practice on the window's step table.
 struct Ejercitar {
-    // How the practice table is laid out and marked.
-    std::function<correccion::Plantilla()> plantilla;
+    // How the practice table is laid out and marked, for the solution it
+    // practises (its trace): an exercise may give some rows whole, or the
+    // columns that restate what this computation read.
+    std::function<correccion::Plantilla(const traza::Traza& solucion)> plantilla;
     // The main action's checks, exactly as the window makes them: throws a
     // std::exception whose what() is the message the window shows (UTF-8)
     // when the window would refuse these inputs.
@@ -149,6 +151,11 @@ bool registrar(Practica practica);
 
 // The refused records' "entry / window", in the order they came.
 QStringList rechazados();
+
+// A practice layout that is the same for every solution.
+inline std::function<correccion::Plantilla(const traza::Traza&)> siempre(correccion::Plantilla (*plantilla)()) {
+    return [plantilla](const traza::Traza&) { return plantilla(); };
+}
 
 template <class Ventana>
 Fabrica fabrica() {

@@ -159,7 +159,7 @@ inline const bool registrada = registro::registrar({
     .calculosTraza = calculos,
     .practica =
         registro::Ejercitar{
-            .plantilla = [] {
+            .plantilla = [](const traza::Traza&) {
                 return correccion::Plantilla{{{correccion::Tipo::Entero, true}, {correccion::Tipo::Entero}, {correccion::Tipo::Frase}}, {}, {}};
             },
             .comprobar = comprobar,

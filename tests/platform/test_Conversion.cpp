@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -94,6 +95,14 @@ TEST(TextoAReal, NoDependeDelLocale) {
     ASSERT_TRUE(espanol) << "the es_ES.UTF-8 locale is not installed";
 #else
     if (!espanol) GTEST_SKIP() << "this C library has no Spanish locale under any of its names";
+#endif
+#if defined(__EMSCRIPTEN__)
+    // The WebAssembly build's C library (musl) keeps "." under every locale:
+    // there is no comma to be misled by.
+    if (std::string_view(std::localeconv()->decimal_point) != ",") {
+        std::setlocale(LC_ALL, guardado.c_str());
+        GTEST_SKIP() << "this C library (musl) keeps the decimal point under the Spanish locale";
+    }
 #endif
     ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "the Spanish locale set does not use a decimal comma";
     const struct {

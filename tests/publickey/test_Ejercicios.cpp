@@ -3,6 +3,7 @@
 #include "numtheory/Unit_FuncionesComunes.h"
 #include "publickey/Ejercicios11_RSA.h"
 #include "publickey/Ejercicios12_Mochila.h"
+#include "publickey/P12_Mochila.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,26 @@ TEST(EjerciciosClavePublica, ClavesValidasYPequenas) {
         EXPECT_LE(cuantos, 8);
         EXPECT_GT(entero(m, "N"), suma);
         EXPECT_EQ(Unit_FuncionesComunes::mcd(entero(m, "W"), entero(m, "N")), 1);
+    }
+}
+
+// Enciphering, "Secuencia binaria i" is the block "Letra i" already shows:
+// given, never scored; deciphering, the bits are what the student finds.
+TEST(EjerciciosClavePublica, MochilaBitsDadosSoloAlCifrar) {
+    const auto campos = Ejercicios12_Mochila::ejercicio(4711);
+    const traza::Traza cifrado = Ejercicios12_Mochila::resolver(campos, 4711);
+    ASSERT_GT(cifrado.filas(), 0u);
+    EXPECT_EQ(cifrado.celda(0, 2).texto, cifrado.celda(0, 1).texto);
+    traza::Traza descifrado;
+    P12_Mochila::trazar(cifrado.resultado("SalidaDecimal")->texto, pasos::campo(campos, "Mochila"), pasos::campo(campos, "N"),
+                        pasos::campo(campos, "W"), false, descifrado);
+    ASSERT_GT(descifrado.filas(), 0u);
+    EXPECT_NE(descifrado.celda(0, 2).texto, descifrado.celda(0, 1).texto);
+    for (const traza::Traza* t : {&cifrado, static_cast<const traza::Traza*>(&descifrado)}) {
+        const correccion::Plantilla p = Ejercicios12_Mochila::plantilla(*t);
+        EXPECT_TRUE(p.columnas[1].dada);
+        EXPECT_EQ(p.columnas[2].dada, t == &cifrado);
+        EXPECT_FALSE(p.columnas[3].dada || p.columnas[4].dada);
     }
 }
 

@@ -51,7 +51,7 @@ std::function<pasos::Campos(std::uint64_t)> numerados(const registro::Practica& 
     return p.practica ? p.practica->ejercicio : nullptr;
 }
 
-std::function<correccion::Plantilla()> plantilla(const registro::Practica& p) {
+std::function<correccion::Plantilla(const traza::Traza&)> plantilla(const registro::Practica& p) {
     return p.practica ? p.practica->plantilla : nullptr;
 }
 
@@ -163,7 +163,9 @@ QStringList faltas(const registro::Practica& p) {
             MessageCatcher mensajes;
             v->findChild<QPushButton*>(p.principal)->click();
             const int columnas = v->findChild<StringGrid*>(p.rejilla)->columnCount();
-            const auto enPlantilla = static_cast<int>(hacerPlantilla().columnas.size());
+            const auto* trazada = qobject_cast<VentanaPractica*>(v.get());
+            const auto enPlantilla = static_cast<int>(
+                hacerPlantilla(trazada && trazada->traza() ? *trazada->traza() : traza::Traza{}).columnas.size());
             if (enPlantilla != columnas)
                 falta(QStringLiteral("practice template has %1 columns for a step grid of %2 (.plantilla)").arg(enPlantilla).arg(columnas));
         }
@@ -225,8 +227,8 @@ const Defecto kDefectos[] = {
      "numbered exercise 1 names fields the window lacks: Inexistente"},
     {"a practice template with a column fewer than the grid", "Form02_MCD",
      [](registro::Practica& p) {
-         auto menos = [buena = plantilla(p)] {
-             correccion::Plantilla t = buena();
+         auto menos = [buena = plantilla(p)](const traza::Traza& solucion) {
+             correccion::Plantilla t = buena(solucion);
              t.columnas.pop_back();
              return t;
          };

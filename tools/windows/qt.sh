@@ -28,10 +28,7 @@ TRABAJOS=${PRACTICAS_QT_JOBS:-$(nproc)}
 HOST_QT_CMAKE=/usr/lib/x86_64-linux-gnu/cmake
 
 source "$AQUI/../paquetes.sh"
-
-marca() { [ -f "$OBRA/$1.hecho" ]; }
-hecho() { date -u +%FT%TZ > "$OBRA/$1.hecho"; }
-etapa() { echo "== $(date -u +%T) $*"; }
+source "$AQUI/../obra_qt.sh"
 
 mkdir -p "$OBRA"
 mkdir -p "$PREFIJO" 2> /dev/null || "${sudo_cmd[@]}" mkdir -p "$PREFIJO"
@@ -87,12 +84,7 @@ OPCIONES=(
   -DFEATURE_testlib=ON -DFEATURE_printsupport=ON -DFEATURE_widgets=ON
   -DFEATURE_style_windows=ON -DFEATURE_style_windowsvista=ON
   -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
-  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
-  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_wizard=OFF
-  -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_undocommand=OFF -DFEATURE_undogroup=OFF
-  -DFEATURE_undostack=OFF -DFEATURE_undoview=OFF -DFEATURE_textodfwriter=OFF
-  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_systemtrayicon=OFF
-  -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_movie=OFF
+  "${QT_SIN_USO[@]}"
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
   -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_md4c=OFF
@@ -116,26 +108,11 @@ if [ "$(cat "$OBRA/version" 2>/dev/null || echo "$VERSION")" != "$VERSION" ] ||
 fi
 echo "$VERSION" > "$OBRA/version"
 
-# 2. The source, through a source list of our own made from the archives the
-#    machine's apt configuration already uses (fuentes_apt.sh: the host's
-#    Debian suites only), which stays as it is.
+# 2. The source (tools/obra_qt.sh); the .dsc file stays beside it, as the
+#    licence notes of the deployment folder quote it.
 if ! marca fuente; then
   etapa "fuente qt6-base $VERSION"
-  apt_dir="$OBRA/apt"
-  mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts" "$apt_dir/cache"
-  : > "$apt_dir/sources.list"
-  "$AQUI/fuentes_apt.sh" > "$apt_dir/parts/debian-fuentes.sources.nuevo"
-  mv "$apt_dir/parts/debian-fuentes.sources.nuevo" "$apt_dir/parts/debian-fuentes.sources"
-  opciones=(-o "Dir::Etc::SourceList=$apt_dir/sources.list"
-            -o "Dir::Etc::SourceParts=$apt_dir/parts"
-            -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
-  apt-get "${opciones[@]}" update -q
-  rm -rf "$OBRA/descarga" && mkdir -p "$OBRA/descarga"
-  (cd "$OBRA/descarga" && apt-get "${opciones[@]}" source -q "qt6-base=$VERSION")
-  rm -rf "$FUENTE"
-  mv "$OBRA/descarga/qt6-base-$VERSION_QT"* "$FUENTE"
-  # The files the licence notes of the deployment folder quote.
-  cp "$OBRA/descarga/"*.dsc "$OBRA/"
+  fuente_qt "$OBRA" "$VERSION"
   hecho fuente
 fi
 
