@@ -98,11 +98,18 @@ void VentanaCalculo::ponerDibujo(std::unique_ptr<dibujo::Dibujo> dibujo) {
     connect(dibujo_, &PanelDibujo::imprimirPedido, this, [this, nombre] {
         if (const dibujo::Dibujo* d = dibujo_->dibujo()) imagen::imprimir(*d, this, nombre(), dibujo_->font());
     });
-    // Room for the picture at its natural width beside the grid, within the screen.
+    // Room for the picture at its natural width beside the grid, within the
+    // screen; what the screen lacks, the grid gives up first.
+    const int anchoDibujo = natural.width() + 2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     QSize tamano = size();
-    tamano.rwidth() += natural.width() + 2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    tamano.rheight() = std::max(tamano.height(), natural.height());
+    const int anchoRejilla = tamano.width();
+    tamano.rwidth() += anchoDibujo;
+    // Its height, and the rows under it: the step panel, the pane's buttons, "Cerrar".
+    const int otras = layout()->sizeHint().height() - lado->sizeHint().height() + dibujo_->botonGuardar()->sizeHint().height() +
+                      2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    tamano.rheight() = std::max(tamano.height(), natural.height() + otras);
     if (const QScreen* pantalla = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
         tamano = tamano.boundedTo(pantalla->availableGeometry().size() * 9 / 10);
     resize(tamano);
+    lado->setSizes({std::max(tamano.width() - anchoDibujo, std::min(anchoRejilla, tamano.width() / 3)), anchoDibujo});
 }
