@@ -21,6 +21,10 @@ void entregar(const QString& ruta) {
     QFileDialog::saveFileContent(contenido, QFileInfo(ruta).fileName());
 }
 
+void entregarLuego(const QString& ruta) {
+    QTimer::singleShot(0, [ruta] { entregar(ruta); });
+}
+
 void imprimirADescarga(QPrinter& impresora, QObject* dueno) {
     static int numero = 0;
     // A folder per printout, so that two printouts of one name do not meet.

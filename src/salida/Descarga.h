@@ -17,6 +17,10 @@ namespace descarga {
 // Hands the file at `ruta` to the browser and removes it.
 void entregar(const QString& ruta);
 
+// Hands the file at `ruta` to the browser once the handler that chose it
+// has written it (from the event loop); nothing when it was not written.
+void entregarLuego(const QString& ruta);
+
 // Points the printer at a PDF file in memory named after its document and
 // hands the file to the browser once the printout is complete (Qt writes
 // the PDF trailer as the painter ends). Nothing arrives when nothing is

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "salida/TablaImpresion.h"
 
+#include "salida/Pagina.h"
 #include "widgets/StringGrid.h"
 
 #include <QFontDatabase>
@@ -74,7 +75,8 @@ public:
     double letra() const { return letra_; }
     double linea() const { return linea_; }
     double margen() const { return margen_; }
-    double pie() const { return 1.6 * linea_; }
+    double pie() const { return hoja_.pie; }
+    const pagina::Hoja& hoja() const { return hoja_; }
 
     // Lines a row takes (its tallest cell).
     int lineasDeFila(int fila) const {
@@ -112,8 +114,8 @@ private:
         // Portrait at the normal size if the columns' words fit, else
         // landscape, else the smallest size they fit at (at least 6 points).
         const auto anchoPagina = [this] {
-            QRectF r = impresora_.pageLayout().paintRectPixels(impresora_.resolution());
-            return std::pair{r.width(), r.height()};
+            hoja_ = pagina::hoja(impresora_);
+            return std::pair{hoja_.ancho, hoja_.alto};
         };
         const auto necesario = [&](double puntos) {
             medir(puntos);
@@ -160,6 +162,7 @@ private:
     double puntos_ = kPuntos;
     std::vector<int> caracteres_;
     double ancho_ = 0, alto_ = 0, letra_ = 1, linea_ = 1, margen_ = 1;
+    pagina::Hoja hoja_;
     int rotulo_ = 0;
 };
 
@@ -316,13 +319,7 @@ private:
         return alto;
     }
 
-    void pie(QPainter& p, int n, int total) {
-        QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        f.setPointSizeF(8);
-        p.setFont(f);
-        p.drawText(QRectF(0, m_.alto() - m_.pie(), m_.ancho(), m_.pie()), Qt::AlignRight | Qt::AlignBottom,
-                   QStringLiteral("Página %1 de %2").arg(n).arg(total));
-    }
+    void pie(QPainter& p, int n, int total) { pagina::pintarPie(p, impresora_, m_.hoja(), n, total); }
 
     const StringGrid& g_;
     const Encabezado& enc_;
