@@ -3,7 +3,7 @@
 // A sub-computation in a window of its own, beside the exercise: its step
 // table, stepped through and explained row by row like the exercise's own.
 // It is not modal, belongs to the exercise window (and closes with it) and
-// deletes itself when closed.
+// deletes itself when closed. It opens at its first step, explained.
 #include "platform/Pasos.h"
 
 #include <QDialog>
@@ -16,10 +16,16 @@ class VentanaCalculo : public QDialog {
 public:
     VentanaCalculo(const pasos::Calculo& calculo, QWidget* ejercicio);
 
+    // Places it beside the exercise window, never over `explicacion` (the
+    // exercise's explanation line; may be null), wide enough for its whole
+    // title, on the exercise's screen.
+    void colocarJunto(const QWidget* explicacion);
+
     StringGrid* rejilla() const { return rejilla_; }
     PanelPasos* pasos() const { return pasos_; }
 
 private:
+    int anchoDelTitulo() const;
     StringGrid* rejilla_;
     PanelPasos* pasos_;
 };
