@@ -94,7 +94,7 @@ void equipar(QDialog* ventana, const registro::Practica& f) {
     // window's panel.
     auto* ventanaPractica = qobject_cast<VentanaPractica*>(ventana);
     const colocacion::Lugar lugar = ventanaPractica ? ventanaPractica->lugar() : colocacion::Lugar{};
-    PanelPasos* panel = vista_pasos::instalar(ventana, {rejilla, f.ejemplos, f.pasosTraza, f.calculosTraza, lugar, f.principal});
+    PanelPasos* panel = vista_pasos::instalar(ventana, {rejilla, f.ejemplos, f.pasosTraza, f.calculosTraza, lugar, f.principal, f.dibujoCalculo});
     // The help opens leaving the explanation line in view.
     auto* f1 = new QShortcut(QKeySequence::HelpContents, ventana);
     QObject::connect(f1, &QShortcut::activated, ventana, [ventana, &f, linea = QPointer<QWidget>(panel ? panel->explicacion() : nullptr)] {

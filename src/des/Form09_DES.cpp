@@ -10,6 +10,7 @@
 #include "shell/NotaClave.h"
 #include "shell/Presentacion.h"
 #include "des/Ejercicios09_DES.h"
+#include "des/FormDibujo09_DES.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form09_DES.h"
@@ -214,7 +215,11 @@ const bool registrada = registro::registrar({
         return Pasos09_DES::explicar(t, static_cast<int>(fila));
     }},
     .calculosTraza = [](const traza::Traza& t, int fila) { return Pasos09_DES::calculos(t, fila); },
-    .practica = registro::Ejercitar{registro::siempre(Ejercicios09_DES::plantilla), Ejercicios09_DES::comprobar, Ejercicios09_DES::resolver,
-                                    Ejercicios09_DES::ejercicio},
+    .practica = registro::Ejercitar{.plantilla = Ejercicios09_DES::plantilla,
+                                    .comprobar = Ejercicios09_DES::comprobar,
+                                    .resolver = Ejercicios09_DES::resolver,
+                                    .ejercicio = Ejercicios09_DES::ejercicio,
+                                    .pista = Ejercicios09_DES::pista},
+    .dibujoCalculo = FormDibujo09_DES::junto_al_calculo,
 });
 } // namespace

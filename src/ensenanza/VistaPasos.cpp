@@ -29,26 +29,6 @@ namespace vista_pasos {
 
 namespace {
 
-// A sub-computation's window, beside the exercise's explanation line.
-void abrir(QDialog* ventana, const QWidget* explicacion, const pasos::CalculoOfrecido& ofrecido) {
-    auto* calculo = new VentanaCalculo(ofrecido.construir(), ventana);
-    calculo->colocarJunto(explicacion);
-    calculo->show();
-    calculo->raise();
-}
-
-// One entry per sub-computation; a menu without any says so.
-void llenarMenu(QMenu* menu, QDialog* ventana, const QWidget* explicacion, const std::vector<pasos::CalculoOfrecido>& lista) {
-    if (lista.empty()) {
-        menu->addAction(QStringLiteral("No hay cálculos que ver en este paso"))->setEnabled(false);
-        return;
-    }
-    for (const pasos::CalculoOfrecido& c : lista) {
-        QAction* a = menu->addAction(texto::aQt(c.nombre));
-        QObject::connect(a, &QAction::triggered, ventana, [ventana, explicacion, c] { abrir(ventana, explicacion, c); });
-    }
-}
-
 // The caption of the window's button `nombre`, without its accelerator mark.
 QString rotuloDe(const QWidget* ventana, const QString& nombre) {
     const auto* boton = nombre.isEmpty() ? nullptr : ventana->findChild<const QAbstractButton*>(nombre);
@@ -78,6 +58,34 @@ int primeraDe(const StringGrid* rejilla) { return rejilla && rejilla->hasFixedHe
 // The rows to step through: those of the trace (-1 without one: the grid's
 // own rows then).
 int filasDe(const traza::Traza* t) { return t ? filasConTexto(*t) : -1; }
+
+// The table row (by rows) or the step (by marks) of grid row or step `fila`.
+int pasoDe(const Contenido& c, int fila) { return c.rejilla && !porMarcas(c) ? fila - primeraDe(c.rejilla) : fila; }
+
+// The sub-computation's window, with the picture the record gives it beside
+// its steps, if any, beside the exercise's explanation line.
+void abrir(QDialog* ventana, const QWidget* explicacion, const Contenido& c, int fila, const pasos::CalculoOfrecido& ofrecido) {
+    std::unique_ptr<dibujo::Dibujo> dibujo;
+    if (c.dibujoCalculo)
+        if (const auto t = trazaDe(ventana)) dibujo = c.dibujoCalculo(*t, fila >= 0 ? pasoDe(c, fila) : -1, ofrecido);
+    auto* calculo = new VentanaCalculo(ofrecido.construir(), ventana, std::move(dibujo));
+    calculo->colocarJunto(explicacion);
+    calculo->show();
+    calculo->raise();
+}
+
+// One entry per sub-computation; a menu without any says so.
+void llenarMenu(QMenu* menu, QDialog* ventana, const QWidget* explicacion, const std::shared_ptr<const Contenido>& c, int fila,
+                const std::vector<pasos::CalculoOfrecido>& lista) {
+    if (lista.empty()) {
+        menu->addAction(QStringLiteral("No hay cálculos que ver en este paso"))->setEnabled(false);
+        return;
+    }
+    for (const pasos::CalculoOfrecido& o : lista) {
+        QAction* a = menu->addAction(texto::aQt(o.nombre));
+        QObject::connect(a, &QAction::triggered, ventana, [ventana, explicacion, c, fila, o] { abrir(ventana, explicacion, *c, fila, o); });
+    }
+}
 
 } // namespace
 
@@ -112,7 +120,7 @@ std::vector<pasos::CalculoOfrecido> calculosEn(const QWidget* ventana, const Con
     const auto t = contenido.calculosTraza ? trazaDe(ventana) : nullptr;
     if (!t) return lista;
     // By rows the sub-computations take the table row; by marks the step.
-    const int paso = contenido.rejilla && !porMarcas(contenido) ? fila - primeraDe(contenido.rejilla) : fila;
+    const int paso = pasoDe(contenido, fila);
     if (fila >= 0 && paso >= 0) lista = contenido.calculosTraza(*t, paso);
     for (auto& c : contenido.calculosTraza(*t, -1)) lista.push_back(std::move(c));
     // A computation the row and the window both offer is listed once.
@@ -212,13 +220,14 @@ PanelPasos* instalar(QDialog* ventana, Contenido contenido) {
         QPushButton* ver = panel->nuevoBoton(QStringLiteral("Ver cálculo"), QStringLiteral("VerCalculo"));
         ver->setToolTip(QStringLiteral("Abre en una ventana aparte, paso a paso, el cálculo del que sale un valor de este paso."));
         QObject::connect(ver, &QPushButton::clicked, ventana, [ventana, c, panel, rejilla, porFilas, ver, explicacion] {
-            const auto lista = calculosEn(ventana, *c, filaElegida(panel, rejilla, porFilas));
+            const int fila = filaElegida(panel, rejilla, porFilas);
+            const auto lista = calculosEn(ventana, *c, fila);
             if (lista.size() == 1) {
-                abrir(ventana, explicacion, lista.front());
+                abrir(ventana, explicacion, *c, fila, lista.front());
                 return;
             }
             bucles_anidados::Vigilado<QMenu> menu(ver);
-            llenarMenu(menu.get(), ventana, explicacion, lista);
+            llenarMenu(menu.get(), ventana, explicacion, c, fila, lista);
             menu->exec(ver->mapToGlobal(QPoint(0, ver->height())));
         });
         // Enabled where the step (or the row chosen) offers something.
@@ -236,9 +245,10 @@ PanelPasos* instalar(QDialog* ventana, Contenido contenido) {
                 menu->addSeparator();
                 QMenu* sub = menu->addMenu(QStringLiteral("Ver cálculo"));
                 sub->setObjectName(QStringLiteral("MenuVerCalculo"));
-                const int fila = rejilla->contextMenuRow();
-                const auto lista = calculosEn(ventana, *c, fila < 0 ? -1 : fila + primeraDe(rejilla));
-                llenarMenu(sub, ventana, explicacion, lista);
+                const int enMenu = rejilla->contextMenuRow();
+                const int fila = enMenu < 0 ? -1 : enMenu + primeraDe(rejilla);
+                const auto lista = calculosEn(ventana, *c, fila);
+                llenarMenu(sub, ventana, explicacion, c, fila, lista);
                 sub->setEnabled(!lista.empty());
             });
         }

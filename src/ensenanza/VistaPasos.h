@@ -34,6 +34,7 @@ struct Contenido {
     registro::Calculos calculosTraza;
     colocacion::Lugar lugar;  // where the form takes the step panel
     QString principal{};      // objectName of the main action's button, named when stepping cannot start
+    registro::DibujoCalculo dibujoCalculo{};  // the picture beside a sub-computation
 };
 
 // Puts the views into the window; returns the step panel.

@@ -8,6 +8,7 @@
 #include "shell/Colocacion.h"
 #include "ensenanza/EstadoVentana.h"
 #include "ensenanza/PanelPasos.h"
+#include "ensenanza/VentanaCalculo.h"
 #include "shell/Registro.h"
 #include "shell/VentanaPractica.h"
 #include "ensenanza/VistaPasos.h"
@@ -22,12 +23,15 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <functional>
@@ -40,6 +44,7 @@ namespace vista_practica {
 using solucion_practica::cabeceraDe;
 using solucion_practica::entradas;
 using solucion_practica::resolver;
+using solucion_practica::Solucion;
 
 namespace {
 
@@ -57,6 +62,7 @@ QPushButton* nuevoBoton(QWidget* ventana, QWidget* fila, QBoxLayout* caja, const
 // Puts the practice table where the grid is, in the layout the form names as
 // the grid's, so that it takes the grid's room while the grid is hidden.
 void colocarJunto(QLayout* l, StringGrid* rejilla, TablaPractica* tabla) {
+    if (!rejilla) return;  // a table of the practice's own goes in the practice row
     const int i = l ? l->indexOf(rejilla) : -1;
     if (auto* caja = qobject_cast<QBoxLayout*>(l); caja && i >= 0) {
         caja->insertWidget(i + 1, tabla, caja->stretch(i));
@@ -92,23 +98,27 @@ protected:
 
 private:
     void practicar();
+    void empezarSinRejilla(const QStringList& cabecera, const Solucion& s);
+    void empezado(const Solucion& s);
     void terminar();
     void corregir();
     void pista();
     void verSolucion();
     void misRespuestas();
     std::string explicacionDe(int fila) const;
+    correccion::Pista pistaDe(int fila, int columna) const;
+    void abrirCalculo(const pasos::Calculo& calculo);
     void nuevoEjercicio();
     void cargarTecleado();
     void cargar(std::uint64_t numero);
     void imprimir();
     void actualizarBotones();
     void senalarAnteriores();
-    int primeraFila() const { return rejilla_->hasFixedHeaderRow() ? 1 : 0; }
+    int primeraFila() const { return rejilla_ && rejilla_->hasFixedHeaderRow() ? 1 : 0; }
 
     QDialog* ventana_;
     const registro::Practica& registro_;
-    StringGrid* rejilla_;
+    StringGrid* rejilla_;  // null: the window has no step grid, the practice a table of its own
     colocacion::Lugar lugar_;
     TablaPractica* tabla_ = nullptr;
     QLabel* nota_ = nullptr;
@@ -120,6 +130,7 @@ private:
     QPushButton* solucion_ = nullptr;
     QPushButton* respuestas_ = nullptr;
     std::optional<std::pair<int, int>> pistaDada_;  // the cell whose rule the last hint gave
+    QPointer<VentanaCalculo> calculo_;              // the sub-computation the last hint opened
     QLineEdit* numero_ = nullptr;
     bool practicando_ = false;
     bool rejillaVisible_ = true;  // the grid was shown when practice started (some windows show it with the first result)
@@ -140,6 +151,8 @@ void Practica::montar() {
     auto* columna = new QVBoxLayout(fila);
     columna->setContentsMargins(0, 0, 0, 0);
     columnaPractica_ = columna;
+    // A window without a step grid has the table above the practice buttons.
+    if (!rejilla_) columna->addWidget(tabla_);
     auto* botones = new QHBoxLayout;
     columna->addLayout(botones);
     QPushButton* empezar = nuevoBoton(ventana_, fila, botones, QStringLiteral("Practicar"), QStringLiteral("Practicar"),
@@ -198,19 +211,23 @@ void Practica::montar() {
     if (anterior) QWidget::setTabOrder(anterior, tabla_);
     anterior = tabla_;
     for (QWidget* w : fila->findChildren<QWidget*>()) {
-        if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (!(w->focusPolicy() & Qt::TabFocus) || w == tabla_ || tabla_->isAncestorOf(w)) continue;
         if (anterior) QWidget::setTabOrder(anterior, w);
         anterior = w;
     }
 
     // Whatever rewrites the grid (a new computation, a reset) ends practice,
-    // and so does editing an input.
-    QAbstractItemModel* modelo = rejilla_->model();
+    // and so does editing an input; without a grid, a new computation does.
     auto cambio = [this] { terminar(); };
-    connect(modelo, &QAbstractItemModel::dataChanged, this, cambio);
-    connect(modelo, &QAbstractItemModel::modelReset, this, cambio);
-    connect(modelo, &QAbstractItemModel::rowsInserted, this, cambio);
-    connect(modelo, &QAbstractItemModel::rowsRemoved, this, cambio);
+    QAbstractItemModel* modelo = rejilla_ ? rejilla_->model() : nullptr;
+    if (modelo) {
+        connect(modelo, &QAbstractItemModel::dataChanged, this, cambio);
+        connect(modelo, &QAbstractItemModel::modelReset, this, cambio);
+        connect(modelo, &QAbstractItemModel::rowsInserted, this, cambio);
+        connect(modelo, &QAbstractItemModel::rowsRemoved, this, cambio);
+    } else if (auto* v = qobject_cast<VentanaPractica*>(ventana_)) {
+        connect(v, &VentanaPractica::trazaCambiada, this, cambio);
+    }
     alEditarEntradas(ventana_, fila, this, cambio);
     // The next computation renews the results: the note on earlier ones goes.
     auto renovado = [this] {
@@ -222,8 +239,10 @@ void Practica::montar() {
             ultimaTraza_ = v->traza();
             renovado();
         });
-    connect(modelo, &QAbstractItemModel::dataChanged, this, renovado);
-    connect(modelo, &QAbstractItemModel::modelReset, this, renovado);
+    if (modelo) {
+        connect(modelo, &QAbstractItemModel::dataChanged, this, renovado);
+        connect(modelo, &QAbstractItemModel::modelReset, this, renovado);
+    }
     actualizarBotones();
 }
 
@@ -244,28 +263,43 @@ void Practica::practicar() {
         if (!mensaje.isEmpty()) mensajes::mostrar(mensaje, ventana_);
         return;
     }
+    const registro::Ejercitar& e = *registro_.practica;
+    // The window's own button brings the grid beside the table up to these
+    // inputs, as the student would press it; what it rewrites ends nothing.
+    if (auto* boton = e.preparar.isEmpty() || !rejilla_ ? nullptr : ventana_->findChild<QPushButton*>(e.preparar)) {
+        boton->click();
+        QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(rejilla_->model(), QEvent::MetaCall);
+    }
     const QStringList cabecera = cabeceraDe(rejilla_, *s);
+    if (!rejilla_) {
+        empezarSinRejilla(cabecera, *s);
+        return;
+    }
     tabla_->setFont(rejilla_->font());
     tabla_->preparar(cabecera, s->celdas, s->plantilla, primeraFila());
     trazaSolucion_ = s->traza;
-    // The grid's font, rows as high as the grid's and columns at least as
-    // wide, so the table reads like it and lines up with the captions beside
-    // it.
-    for (int f = 0; f < tabla_->rowCount() && f + primeraFila() < rejilla_->rowCount(); ++f)
-        tabla_->setRowHeight(f, rejilla_->rowHeight(f + primeraFila()));
-    for (int c = 0; c < tabla_->columnCount() && c < rejilla_->columnCount(); ++c)
-        tabla_->setColumnWidth(c, std::max(tabla_->columnWidth(c), rejilla_->columnWidth(c)));
-    tabla_->setVerticalScrollBarPolicy(rejilla_->verticalScrollBarPolicy());
-    tabla_->setHorizontalScrollBarPolicy(rejilla_->horizontalScrollBarPolicy());
-    tabla_->setFrameShape(rejilla_->frameShape());
-    tabla_->setSizePolicy(rejilla_->sizePolicy());
+    if (!e.junto) {
+        // The grid's font, rows as high as the grid's and columns at least
+        // as wide, so the table reads like it and lines up with the captions
+        // beside it.
+        for (int f = 0; f < tabla_->rowCount() && f + primeraFila() < rejilla_->rowCount(); ++f)
+            tabla_->setRowHeight(f, rejilla_->rowHeight(f + primeraFila()));
+        for (int c = 0; c < tabla_->columnCount() && c < rejilla_->columnCount(); ++c)
+            tabla_->setColumnWidth(c, std::max(tabla_->columnWidth(c), rejilla_->columnWidth(c)));
+        tabla_->setVerticalScrollBarPolicy(rejilla_->verticalScrollBarPolicy());
+        tabla_->setHorizontalScrollBarPolicy(rejilla_->horizontalScrollBarPolicy());
+        tabla_->setFrameShape(rejilla_->frameShape());
+        tabla_->setSizePolicy(rejilla_->sizePolicy());
+    }
     // Practice started again over a running one keeps what the window showed
     // before the first: the grid is hidden by practice itself now.
     if (!practicando_) {
-        tabla_->setTamanoSugerido(rejilla_->isVisible() ? rejilla_->size() : rejilla_->sizeHint());
+        if (!e.junto) tabla_->setTamanoSugerido(rejilla_->isVisible() ? rejilla_->size() : rejilla_->sizeHint());
         rejillaVisible_ = rejilla_->isVisibleTo(ventana_);
     }
-    rejilla_->hide();
+    // A table of its own stands beside the grid, which stays.
+    if (!e.junto) rejilla_->hide();
     tabla_->show();
     // The focus leaves the field it was in before practice starts: the
     // field's leave handler may rewrite the grid, which must not end it.
@@ -273,9 +307,33 @@ void Practica::practicar() {
     // The grid tells its views of a change from the event loop: what it was
     // told before practice started is told now, and ends nothing.
     QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
+    empezado(*s);
+}
+
+// A table of the practice's own, in the practice row: as large as its cells
+// (up to a screenful of rows, which scroll), shown until practice ends.
+void Practica::empezarSinRejilla(const QStringList& cabecera, const Solucion& s) {
+    tabla_->preparar(cabecera, s.celdas, s.plantilla, 0);
+    trazaSolucion_ = s.traza;
+    constexpr int kFilasVistas = 16;
+    const QHeaderView* arriba = tabla_->horizontalHeader();
+    const QHeaderView* lado = tabla_->verticalHeader();
+    int alto = 2 * tabla_->frameWidth() + (arriba->isHidden() ? 0 : arriba->sizeHint().height());
+    for (int f = 0; f < std::min(tabla_->rowCount(), kFilasVistas); ++f) alto += tabla_->rowHeight(f);
+    int ancho = 2 * tabla_->frameWidth() + (lado->isHidden() ? 0 : lado->sizeHint().width()) + arriba->length();
+    if (tabla_->rowCount() > kFilasVistas) ancho += tabla_->verticalScrollBar()->sizeHint().width();
+    tabla_->setTamanoSugerido(QSize(ancho, alto));
+    tabla_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    tabla_->setMinimumSize(QSize(ancho, alto));
+    tabla_->show();
+    tabla_->setFocus(Qt::OtherFocusReason);
+    empezado(s);
+}
+
+void Practica::empezado(const Solucion& s) {
     practicando_ = true;
     pistaDada_.reset();
-    nota_->setText(s->datos.isEmpty() ? QString() : QStringLiteral("Datos: ") + s->datos.join(QStringLiteral(", ")));
+    nota_->setText(s.datos.isEmpty() ? QString() : QStringLiteral("Datos: ") + s.datos.join(QStringLiteral(", ")));
     actualizarBotones();
 }
 
@@ -285,8 +343,9 @@ void Practica::terminar() {
     const bool foco = tabla_->hasFocus();
     tabla_->hide();
     // A computation that showed its grid meanwhile keeps it shown.
-    if (rejillaVisible_) rejilla_->show();
-    if (foco) rejilla_->setFocus(Qt::OtherFocusReason);
+    if (rejilla_ && rejillaVisible_) rejilla_->show();
+    if (foco && rejilla_) rejilla_->setFocus(Qt::OtherFocusReason);
+    if (calculo_) calculo_->close();
     nota_->clear();
     actualizarBotones();
 }
@@ -319,8 +378,7 @@ void Practica::pista() {
         return;
     }
     const auto [fila, columna] = *casilla;
-    const std::string explicacion = explicacionDe(fila);
-    const QString donde = QStringLiteral("Fila %1: ").arg(fila + 1);
+    const correccion::Pista p = pistaDe(fila, columna);
     if (pistaDada_ != casilla) {
         pistaDada_ = casilla;
         tabla_->setCurrentCell(fila, columna);
@@ -330,15 +388,35 @@ void Practica::pista() {
         QString nombre = cabecera ? cabecera->text() : QString();
         if (nombre.isEmpty() && fila < registro_.filasTraspuestas.size()) nombre = registro_.filasTraspuestas[fila];
         const QString que = nombre.isEmpty() ? QStringLiteral("esta casilla") : QStringLiteral("«%1»").arg(nombre);
-        const QString regla = explicacion.empty() ? QStringLiteral("falta %1.").arg(que)
-                                                  : texto::aQt(correccion::sin_valores(explicacion, tabla_->pendientes(fila)));
-        nota_->setText(donde + regla + QStringLiteral(" (Otra «Pista» rellena %1.)").arg(que));
+        nota_->setText((p.regla.empty() ? QStringLiteral("Fila %1: falta %2.").arg(fila + 1).arg(que) : texto::aQt(p.regla)) +
+                       QStringLiteral(" (Otra «Pista» rellena %1.)").arg(que));
+        if (p.calculo) abrirCalculo(*p.calculo);
     } else {
         pistaDada_.reset();
         tabla_->rellenar(fila, columna);
-        nota_->setText(donde + (explicacion.empty() ? QStringLiteral("casilla rellenada.") : texto::aQt(explicacion)));
+        nota_->setText(p.explicacion.empty() ? QStringLiteral("Fila %1: casilla rellenada.").arg(fila + 1) : texto::aQt(p.explicacion));
     }
     actualizarBotones();
+}
+
+// The hint the record gives for the cell, or the stepping's sentence for its
+// row. A sentence names its own step ("Paso 3", "Ronda 2", "Bloque 1"), or
+// the cell selected shows which it is: the note adds no row number of its
+// own beside it.
+correccion::Pista Practica::pistaDe(int fila, int columna) const {
+    const registro::Ejercitar& e = *registro_.practica;
+    if (e.pista && trazaSolucion_) return e.pista(*trazaSolucion_, fila, columna, texto::aAnsi(tabla_->respuesta(fila, columna)));
+    const std::string explicacion = explicacionDe(fila);
+    if (explicacion.empty()) return {};
+    return {correccion::sin_valores(explicacion, tabla_->pendientes(fila)), explicacion};
+}
+
+// One sub-computation beside the table at a time: the last hint's.
+void Practica::abrirCalculo(const pasos::Calculo& calculo) {
+    if (calculo_) calculo_->close();
+    calculo_ = new VentanaCalculo(calculo, ventana_);
+    calculo_->show();
+    calculo_->raise();
 }
 
 // The solution beside the attempt: the table shows the algorithm's values,
@@ -395,8 +473,10 @@ void Practica::cargar(std::uint64_t numero) {
     estado_ventana::cargarEjemplo(ventana_, pasos::Ejemplo{{}, campos});
     // The grid's news of what the loading changed arrive now, before the
     // results still shown are looked at.
-    QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
-    QCoreApplication::sendPostedEvents(rejilla_->model(), QEvent::MetaCall);
+    if (rejilla_) {
+        QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(rejilla_->model(), QEvent::MetaCall);
+    }
     if (auto* panel = ventana_->findChild<PanelPasos*>()) panel->explicacion()->clear();
     cargado_ = numero;
     nota_->setText(QStringLiteral("Ejercicio nº %1").arg(numero));
@@ -444,9 +524,10 @@ void Practica::imprimir() { hoja_ejercicios::imprimirConDialogo(ventana_, numero
 
 void instalar(QDialog* ventana, const registro::Practica& registro, const colocacion::Lugar& lugar) {
     const registro::Practica* r = &registro;
-    if (!r->practica || r->rejilla.isEmpty()) return;
-    auto* rejilla = ventana->findChild<StringGrid*>(r->rejilla);
-    if (!rejilla) return;
+    if (!r->practica) return;
+    // Without a step grid the practice has a table of its own.
+    auto* rejilla = r->rejilla.isEmpty() ? nullptr : ventana->findChild<StringGrid*>(r->rejilla);
+    if (!r->rejilla.isEmpty() && !rejilla) return;
     (new Practica(ventana, *r, rejilla, lugar))->montar();
 }
 

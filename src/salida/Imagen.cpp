@@ -57,7 +57,7 @@ void imprimir(const dibujo::Dibujo& dibujo, QWidget* ventana, const QString& doc
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setDocName(documento);
     impresora.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    if (!impresion::elegirImpresora(impresora, ventana) || !vigilada) return;
+    if (!impresion::elegirImpresora(impresora, ventana, QStringLiteral("Imprimir imagen")) || !vigilada) return;
     // The dialog may have changed the page; the margins stay 15 mm.
     impresora.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 
