@@ -337,9 +337,20 @@ private slots:
         const QImage imagen = t->viewport()->grab().toImage();
         const QColor marco = imagen.pixelColor(t->visualItemRect(t->item(1, 0)).topLeft() + QPoint(2, 2));
         QVERIFY2(marco.red() > 150 && marco.green() < 100, qPrintable(marco.name()));
-        // A hint names the row by its caption.
+        // A hint names the row by its caption and teaches its first wrong
+        // letter: how the key repeats, then the letter; on the output row,
+        // the two letters' numbers and their sum, then the letter.
         pulsar(w.get(), "Pista");
-        QCOMPARE(nota(w.get()), QStringLiteral("Fila 2: falta «Clave». (Otra «Pista» rellena «Clave».)"));
+        QCOMPARE(nota(w.get()), QStringLiteral("Columna 3: la clave ZZR (3 letras) se repite bajo las letras del texto sin contar los "
+                                               "espacios; Q, la letra 3 del texto, lleva la letra 3 de la clave. (Otra «Pista» rellena «Clave».)"));
+        QCOMPARE(t->respuesta(1, 0), QStringLiteral("ZZZ"));
+        pulsar(w.get(), "Pista");
+        QVERIFY2(nota(w.get()).endsWith(QStringLiteral("lleva la letra 3 de la clave, R.")), qPrintable(nota(w.get())));
+        QVERIFY(t->respuesta(1, 0).startsWith(QStringLiteral("ZZR")));
+        pulsar(w.get(), "Pista");
+        QVERIFY2(nota(w.get()).startsWith(QStringLiteral("Columna 1: ")) && nota(w.get()).contains(QStringLiteral(": se suman, ")) &&
+                     nota(w.get()).endsWith(QStringLiteral("(Otra «Pista» rellena «Resultado».)")),
+                 qPrintable(nota(w.get())));
         QVERIFY(mensajes.texts.isEmpty());
     }
 
