@@ -76,7 +76,7 @@ Tabla tablaDe(const registro::Practica& r, const StringGrid* rejilla, const solu
     if (t.cabecera.isEmpty()) t.cabecera = r.columnasArchivo;
     const correccion::Plantilla& plantilla = s.plantilla;
     const int primeraFila = rejilla->hasFixedHeaderRow() ? 1 : 0;
-    const int columnas = std::max<int>(static_cast<int>(t.cabecera.size()), rejilla->columnCount());
+    const int columnas = s.propia ? static_cast<int>(t.cabecera.size()) : std::max<int>(static_cast<int>(t.cabecera.size()), rejilla->columnCount());
     if (!r.filasTraspuestas.isEmpty()) t.rotulos = r.filasTraspuestas.mid(0, static_cast<qsizetype>(s.filas.size()));
     for (std::size_t f = 0; f < s.filas.size(); ++f) {
         QStringList dadas, todas;

@@ -253,7 +253,8 @@ void Practica::practicar() {
         QCoreApplication::sendPostedEvents(rejilla_->model(), QEvent::MetaCall);
     }
     const QStringList cabecera = cabeceraDe(rejilla_, *s);
-    tabla_->setFont(rejilla_->font());
+    // A table of its own keeps the window's font beside a grid of another kind.
+    tabla_->setFont(e.junto ? ventana_->font() : rejilla_->font());
     tabla_->preparar(cabecera, s->celdas, s->plantilla, primeraFila());
     trazaSolucion_ = s->traza;
     if (!e.junto) {
