@@ -4,6 +4,7 @@
 #include "classical/FormTraza.h"
 #include "classical/Pasos05_Vigenere.h"
 #include "classical/Ejercicios05_Vigenere.h"
+#include "classical/FormDibujo05_Vigenere.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form05_Vigenere.h"
@@ -99,5 +100,6 @@ const bool registrada = registro::registrar({
                                     .resolver = Ejercicios05_Vigenere::resolver,
                                     .ejercicio = Ejercicios05_Vigenere::ejercicio,
                                     .pista = Ejercicios05_Vigenere::pista},
+    .dibujos = FormDibujo05_Vigenere::ofrecidos,
 });
 } // namespace
