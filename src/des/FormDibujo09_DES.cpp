@@ -62,7 +62,10 @@ QString encabezado(const Dibujo09_DES::Ronda& r) {
     const QString p = texto::aQt(r.anterior), k = QString::number(r.subclave);
     QString s = QStringLiteral("Ronda %1").arg(r.fila);
     if (r.descifrado) s += QStringLiteral(" del descifrado, con la subclave K") + k;
-    return s + QStringLiteral(": L%1 = R%2, R%1 = L%2 \u2295 f(R%2, K%1)").arg(k, p);
+    s += QStringLiteral(": L%1 = R%2, R%1 = L%2 \u2295 f(R%2, K%1)").arg(k, p);
+    // After the last round the halves are exchanged once more.
+    if (r.fila == 16) s += QStringLiteral("; la salida es IP^(-1) de R%1 L%1").arg(k);
+    return s;
 }
 
 // The layout in `propia` (the window's font) on `dispositivo` (null: the
