@@ -25,7 +25,7 @@ QString n(int v) { return QString::number(v); }
 QFont fija(const QFont& fuente) {
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     if (fuente.pointSizeF() > 0) f.setPointSizeF(fuente.pointSizeF());
-    else f.setPixelSize(fuente.pixelSize());
+    else if (fuente.pixelSize() > 0) f.setPixelSize(fuente.pixelSize());
     return f;
 }
 
@@ -40,7 +40,6 @@ struct Disposicion {
     qreal col = 0, hueco = 0;  // an S-box column and the gap between two
     qreal ancho = 0, x0 = 0;   // the rows' width and left edge
     qreal mitad = 0;           // a half's box
-    qreal alto = 0;            // the whole height
     qreal titulo = 0;          // height of the title line
 
     // A row's left edge for column j of 8, and for the left or right half.
