@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classical/Ejercicios05_Vigenere.h"
 
+#include "platform/CodePage1252.h"
 #include "classical/P05_Vigenere.h"
 #include "platform/Errores.h"
 #include "platform/Mayusculas.h"
@@ -40,6 +41,12 @@ void comprobar(const pasos::Campos& campos) {
 traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t>) {
     return P05_Vigenere::trazar(mayusculas::ascii(pasos::campo(campos, P05_Vigenere::kClave)),
                                 mayusculas::ascii(pasos::campo(campos, P05_Vigenere::kTextoInicial)), false);
+}
+
+std::string enunciado(const pasos::Campos& campos) {
+    const auto u = [](std::string_view utf8) { return cp1252::desde_utf8(utf8); };
+    const auto c = [&campos](const char* nombre) { return pasos::campo(campos, nombre); };
+    return u("Cifra «") + c("text_ini") + u("» por Vigenère con la clave «") + c("clave") + u("», rellenando las filas de la clave y del resultado.");
 }
 
 } // namespace Ejercicios05_Vigenere

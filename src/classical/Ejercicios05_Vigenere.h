@@ -7,6 +7,7 @@
 #include "platform/Traza.h"
 
 #include <cstdint>
+#include <string>
 #include <optional>
 
 namespace Ejercicios05_Vigenere {
@@ -28,5 +29,9 @@ void comprobar(const pasos::Campos& campos);
 // The trace "Cifrar" gives for these inputs (upper-cased, as the window does
 // before enciphering). Nothing is drawn: `numero` is not used.
 traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> numero);
+
+// What a sheet tells the student to do with these inputs, in the program's
+// code page (as the step explanations).
+std::string enunciado(const pasos::Campos& campos);
 
 } // namespace Ejercicios05_Vigenere

@@ -96,7 +96,7 @@ const bool registrada = registro::registrar({
         [](const traza::Traza& t, int paso) { return Pasos05_Vigenere::explicar(t, paso); }},
     .calculosTraza = [](const traza::Traza& t, int paso) { return Pasos05_Vigenere::calculos(t, paso); },
     .practica = registro::Ejercitar{registro::siempre(Ejercicios05_Vigenere::plantilla), Ejercicios05_Vigenere::comprobar,
-                                    Ejercicios05_Vigenere::resolver, Ejercicios05_Vigenere::ejercicio},
+                                    Ejercicios05_Vigenere::resolver, Ejercicios05_Vigenere::ejercicio, Ejercicios05_Vigenere::enunciado},
     .dibujos = FormDibujo05_Vigenere::ofrecidos,
 });
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "des/Ejercicios09_DES.h"
 
+#include "platform/CodePage1252.h"
 #include "des/P09_DES.h"
 #include "des/Pasos09_DES.h"
 #include "platform/CodePage1252.h"
@@ -105,6 +106,13 @@ correccion::Pista pista(const traza::Traza& solucion, int fila, int columna, con
         break;
     }
     return h;
+}
+
+std::string enunciado(const pasos::Campos& campos) {
+    const auto u = [](std::string_view utf8) { return cp1252::desde_utf8(utf8); };
+    const auto c = [&campos](const char* nombre) { return pasos::campo(campos, nombre); };
+    return u("Cifra por DES el bloque «") + c("Txt_cifr_descifr") + u("» con la clave «") + c("Clave") + u("»") +
+           u(c("EntradaHexadecimal") == "1" ? " (en hexadecimal)" : "") + u(", rellenando la tabla.");
 }
 
 } // namespace Ejercicios09_DES

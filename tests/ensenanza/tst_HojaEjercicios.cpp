@@ -43,10 +43,16 @@ struct Leido {
 // build for another system (Windows, under Wine) cannot start it.
 bool hayPdftotext() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
 
+// "fi", "ffi", … as their letters.
+QString sinLigaduras(QString t) {
+    for (char16_t c = 0xFB00; c <= 0xFB06; ++c) t.replace(QChar(c), QString(QChar(c)).normalized(QString::NormalizationForm_KC));
+    return t;
+}
+
 Leido leer(const QString& pdf) {
     QProcess p;
-    // The words' boxes, then the pages' texts (a printed "fi" is read as its
-    // ligature).
+    // The words' boxes, then the pages' texts (where a printed "fi" is read
+    // as its ligature).
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     Leido l;
     if (!p.waitForFinished(60000)) return l;
@@ -72,7 +78,7 @@ Leido leer(const QString& pdf) {
     QProcess texto;
     texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (texto.waitForFinished(60000))
-        l.textos = QString::fromUtf8(texto.readAllStandardOutput()).replace(QChar(0xFB01), QStringLiteral("fi")).split(QLatin1Char('\f'));
+        l.textos = sinLigaduras(QString::fromUtf8(texto.readAllStandardOutput())).split(QLatin1Char('\f'));
     return l;
 }
 
@@ -133,10 +139,15 @@ private slots:
             // Enough exercises for page breaks between them.
             auto s = hoja_ejercicios::seccion(w.get(), 12, 6);
             QVERIFY2(s, qPrintable(r->ventana));
+            QVERIFY2(r->practica->enunciado, qPrintable(r->ventana));
             for (const hoja_ejercicios::Ejercicio& e : s->ejercicios) {
                 QVERIFY2(!e.enunciado.isEmpty() && e.tabla, qPrintable(r->ventana));
                 for (const QString& d : e.datos) {
                     const QString nombre = d.section(QStringLiteral(": "), 0, 0);
+                    // The sentence names every value it is about.
+                    const QString valor = d.section(QStringLiteral(": "), 1);
+                    if (nombre != QStringLiteral("Datos") && valor != QStringLiteral("sí") && valor != QStringLiteral("no"))
+                        QVERIFY2(e.enunciado.contains(valor), qPrintable(e.enunciado + " / " + d));
                     for (const registro::Campo& c : r->campos)
                         if (c.etiqueta == nombre)
                             if (const auto* b = w->findChild<QAbstractButton*>(c.nombre); b && b->isCheckable())
