@@ -56,9 +56,10 @@ Fila disponer(const Registro& r, qreal ancho, const QFontMetricsF& fm) {
         for (qreal a : f.anchos) f.total += a;
         return f;
     };
-    std::int32_t celdas = std::max<std::int32_t>(3, static_cast<std::int32_t>(ancho / m.celda));
+    const std::int32_t menos = 2 + DibujoRegistros::kLugaresOmitido;
+    std::int32_t celdas = std::max<std::int32_t>(menos, static_cast<std::int32_t>(ancho / m.celda));
     Fila f = medir(celdas);
-    while (f.total > ancho && celdas > 3) f = medir(--celdas);
+    while (f.total > ancho && celdas > menos) f = medir(--celdas);
     return f;
 }
 
@@ -270,7 +271,8 @@ void DibujoMassey::pintar(dibujo::Lienzo& l, const QSize& sitio) const {
         linea(l, kMargen, y, ancho, QStringLiteral("Paso n = %1: el registro de C(D) = %2, L = %3").arg(num(m.n), C, num(m.registro.L)));
         linea(l, kMargen, y, ancho,
               m.registro.L == 0 ? QStringLiteral("Estado: vacío (L = 0); predice 0.")
-                                : QStringLiteral("Estado: s%1 … s%2; %3").arg(num(m.n - m.registro.L), num(m.n - 1), tomas(m.registro)));
+                : m.registro.L == 1 ? QStringLiteral("Estado: s%1; %2").arg(num(m.n - 1), tomas(m.registro))
+                                    : QStringLiteral("Estado: s%1 … s%2; %3").arg(num(m.n - m.registro.L), num(m.n - 1), tomas(m.registro)));
     }
     y += pintarRegistro(l, QPointF(kMargen, y), ancho, m.registro, QString(), salidos, false);
     const dibujo::Colores& c = l.colores();
