@@ -2,7 +2,6 @@
 #include "publickey/Ejercicios10_Diffie.h"
 
 #include "platform/CodePage1252.h"
-#include "platform/CodePage1252.h"
 #include "platform/Conversion.h"
 #include "publickey/NotasClave.h"
 #include "publickey/P10_Diffie.h"
@@ -145,13 +144,6 @@ correccion::Pista pista(const traza::Traza& traza, int fila, int, const std::str
     default:
         return {};
     }
-}
-
-std::string enunciado(const pasos::Campos& campos) {
-    const auto u = [](std::string_view utf8) { return cp1252::desde_utf8(utf8); };
-    const auto c = [&campos](const char* nombre) { return pasos::campo(campos, nombre); };
-    return u("Calcula el intercambio de Diffie-Hellman con A = ") + c("A") + ", P = " + c("P") + ", Xi = " + c("Xi") + " y Xj = " + c("Xj") +
-           u(": cada potencia y la clave común, rellenando la tabla.");
 }
 
 } // namespace Ejercicios10_Diffie

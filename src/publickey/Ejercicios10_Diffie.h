@@ -11,7 +11,6 @@
 #include "platform/Traza.h"
 
 #include <cstdint>
-#include <string>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,9 +72,5 @@ void poner_tabla(traza::Traza& traza, const std::vector<Fila>& filas);
 // The hint on a row's value: which power it is, its base, exponent and
 // modulus; then the power and its value.
 correccion::Pista pista(const traza::Traza& traza, int fila, int columna, const std::string& respuesta);
-
-// What a sheet tells the student to do with these inputs, in the program's
-// code page (as the step explanations).
-std::string enunciado(const pasos::Campos& campos);
 
 } // namespace Ejercicios10_Diffie

@@ -2,7 +2,6 @@
 #include "publickey/Ejercicios10b_Elgamal.h"
 
 #include "platform/CodePage1252.h"
-#include "platform/CodePage1252.h"
 #include "platform/Conversion.h"
 #include "platform/Sorteo.h"
 #include "publickey/Ejercicios10_Diffie.h"
@@ -140,13 +139,6 @@ correccion::Pista pista(const traza::Traza& traza, int fila, int, const std::str
     default:
         return {};
     }
-}
-
-std::string enunciado(const pasos::Campos& campos) {
-    const auto u = [](std::string_view utf8) { return cp1252::desde_utf8(utf8); };
-    const auto c = [&campos](const char* nombre) { return pasos::campo(campos, nombre); };
-    return u("Cifra por ElGamal el mensaje M = ") + c("M_o_C") + " con A = " + c("A") + ", P = " + c("P") + ", ka = " + c("ka") + " y kb = " +
-           c("kb") + u(": cada potencia y el criptograma, rellenando la tabla.");
 }
 
 } // namespace Ejercicios10b_Elgamal

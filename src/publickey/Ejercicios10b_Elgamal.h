@@ -46,8 +46,4 @@ traza::Traza resolver(const pasos::Campos& campos);
 // then the computation and its value.
 correccion::Pista pista(const traza::Traza& traza, int fila, int columna, const std::string& respuesta);
 
-// What a sheet tells the student to do with these inputs, in the program's
-// code page (as the step explanations).
-std::string enunciado(const pasos::Campos& campos);
-
 } // namespace Ejercicios10b_Elgamal

@@ -2,7 +2,6 @@
 #include "sequences/Ejercicios08_Geffe.h"
 
 #include "platform/CodePage1252.h"
-#include "platform/CodePage1252.h"
 #include "platform/Conversion.h"
 #include "platform/Mayusculas.h"
 #include "platform/Sorteo.h"
@@ -183,16 +182,6 @@ correccion::Pista pista(const traza::Traza& traza, int fila, int columna, const 
               ", s(j) = " + recurrencia + " (módulo 2), sobre los bits " + x + " de los pasos anteriores: " + x + " = s(" + paso +
               ") = " + terminos + " = " + valores + " (módulo 2)."),
             t(x + " del paso " + paso + " = s(" + paso + ") = " + terminos + " = " + valores + " = " + bit + " (módulo 2).")};
-}
-
-std::string enunciado(const pasos::Campos& campos) {
-    const auto u = [](std::string_view utf8) { return cp1252::desde_utf8(utf8); };
-    const auto c = [&campos](const char* nombre) { return pasos::campo(campos, nombre); };
-    std::string registros;
-    for (const char* i : {"1", "2", "3"})
-        registros += std::string(*i == '1' ? "" : *i == '2' ? ", " : " y ") + u("el de conexión ") + c(("Pol" + std::string(i)).c_str()) +
-                     u(" y semilla ") + c(("semilla" + std::string(i)).c_str());
-    return u("Genera ") + c("NumBits") + u(" bits con el generador de Geffe de registros ") + registros + u(", rellenando la tabla.");
 }
 
 } // namespace Ejercicios08_Geffe

@@ -55,8 +55,4 @@ correccion::Plantilla plantilla();
 // the combining rule with the step's x1, x2 and x3. Then the value.
 correccion::Pista pista(const traza::Traza& traza, int fila, int columna, const std::string& respuesta);
 
-// What a sheet tells the student to do with these inputs, in the program's
-// code page (as the step explanations).
-std::string enunciado(const pasos::Campos& campos);
-
 } // namespace Ejercicios08_Geffe
