@@ -30,8 +30,7 @@ void comprobar(const pasos::Campos& campos);
 // before enciphering). Nothing is drawn: `numero` is not used.
 traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> numero);
 
-// What a sheet tells the student to do with these inputs, in the program's
-// code page (as the step explanations).
+// What a sheet tells the student to do with these inputs, in UTF-8.
 std::string enunciado(const pasos::Campos& campos);
 
 // The hint on trace row `fila` (1 the key letters, 2 the output) for the

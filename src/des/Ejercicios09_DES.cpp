@@ -109,8 +109,8 @@ correccion::Pista pista(const traza::Traza& solucion, int fila, int columna, con
 }
 
 std::string enunciado(const pasos::Campos& campos) {
-    const auto u = [](std::string_view utf8) { return cp1252::desde_utf8(utf8); };
-    const auto c = [&campos](const char* nombre) { return pasos::campo(campos, nombre); };
+    const auto u = [](std::string_view utf8) { return std::string(utf8); };
+    const auto c = [&campos](const char* nombre) { return cp1252::a_utf8(pasos::campo(campos, nombre)); };
     return u("Cifra por DES el bloque «") + c("Txt_cifr_descifr") + u("» con la clave «") + c("Clave") + u("»") +
            u(c("EntradaHexadecimal") == "1" ? " (en hexadecimal)" : "") + u(", rellenando la tabla.");
 }

@@ -24,8 +24,7 @@ bool trivial(std::int32_t A, std::int32_t M, std::int32_t N);
 // is given.
 correccion::Plantilla plantilla();
 
-// What a sheet tells the student to do with these inputs, in the program's
-// code page (as the step explanations).
+// What a sheet tells the student to do with these inputs, in UTF-8.
 std::string enunciado(const pasos::Campos& campos);
 
 } // namespace Ejercicios01_Exp

@@ -27,8 +27,8 @@ correccion::Plantilla plantilla() {
 }
 
 std::string enunciado(const pasos::Campos& campos) {
-    const auto u = [](std::string_view utf8) { return cp1252::desde_utf8(utf8); };
-    const auto c = [&campos](const char* nombre) { return pasos::campo(campos, nombre); };
+    const auto u = [](std::string_view utf8) { return std::string(utf8); };
+    const auto c = [&campos](const char* nombre) { return cp1252::a_utf8(pasos::campo(campos, nombre)); };
     return u("Calcula mcd(") + c("a") + ", " + c("b") + u(") por el algoritmo de Euclides, rellenando la tabla.");
 }
 

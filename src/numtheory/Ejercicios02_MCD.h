@@ -19,8 +19,7 @@ pasos::Campos ejercicio(std::uint64_t numero);
 // The practice table's columns.
 correccion::Plantilla plantilla();
 
-// What a sheet tells the student to do with these inputs, in the program's
-// code page (as the step explanations).
+// What a sheet tells the student to do with these inputs, in UTF-8.
 std::string enunciado(const pasos::Campos& campos);
 
 } // namespace Ejercicios02_MCD

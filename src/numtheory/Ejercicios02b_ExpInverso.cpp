@@ -31,8 +31,8 @@ correccion::Plantilla plantilla() {
 }
 
 std::string enunciado(const pasos::Campos& campos) {
-    const auto u = [](std::string_view utf8) { return cp1252::desde_utf8(utf8); };
-    const auto c = [&campos](const char* nombre) { return pasos::campo(campos, nombre); };
+    const auto u = [](std::string_view utf8) { return std::string(utf8); };
+    const auto c = [&campos](const char* nombre) { return cp1252::a_utf8(pasos::campo(campos, nombre)); };
     return u("Calcula el inverso de ") + c("b") + u(" módulo ") + c("a") + u(" por el algoritmo de Euclides extendido, rellenando la tabla.");
 }
 

@@ -45,8 +45,8 @@ traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> 
 }
 
 std::string enunciado(const pasos::Campos& campos) {
-    const auto u = [](std::string_view utf8) { return cp1252::desde_utf8(utf8); };
-    const auto c = [&campos](const char* nombre) { return pasos::campo(campos, nombre); };
+    const auto u = [](std::string_view utf8) { return std::string(utf8); };
+    const auto c = [&campos](const char* nombre) { return cp1252::a_utf8(pasos::campo(campos, nombre)); };
     return u("Aplica el test de Lehman-Peralta a N = ") + c("n") + u(" con el ") + c("fracc") +
            u(" % de las bases (las dadas): calcula a^((N-1)/2) (mod N) para cada una, rellenando la tabla, y di si N es primo.");
 }

@@ -33,8 +33,7 @@ std::vector<std::int64_t> bases(std::uint64_t numero, std::int32_t N, std::int64
 // them.
 traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> numero);
 
-// What a sheet tells the student to do with these inputs, in the program's
-// code page (as the step explanations).
+// What a sheet tells the student to do with these inputs, in UTF-8.
 std::string enunciado(const pasos::Campos& campos);
 
 } // namespace Ejercicios03_TestPimalidad

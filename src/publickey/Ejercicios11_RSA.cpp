@@ -86,8 +86,8 @@ traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t>)
 }
 
 std::string enunciado(const pasos::Campos& campos) {
-    const auto u = [](std::string_view utf8) { return cp1252::desde_utf8(utf8); };
-    const auto c = [&campos](const char* nombre) { return pasos::campo(campos, nombre); };
+    const auto u = [](std::string_view utf8) { return std::string(utf8); };
+    const auto c = [&campos](const char* nombre) { return cp1252::a_utf8(pasos::campo(campos, nombre)); };
     return u("Cifra «") + c("Txt_cifr_descifr") + u("» por RSA con P = ") + c("P") + ", Q = " + c("Q") + " y E = " + c("E") +
            u(c("JMenos1") == "1" ? ", en bloques de J - 1 cifras" : ", en bloques de J cifras") + u(", rellenando la tabla.");
 }

@@ -44,8 +44,7 @@ traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> 
 // deciphers back).
 bool bloques_bajo_N(const traza::Traza& t);
 
-// What a sheet tells the student to do with these inputs, in the program's
-// code page (as the step explanations).
+// What a sheet tells the student to do with these inputs, in UTF-8.
 std::string enunciado(const pasos::Campos& campos);
 
 } // namespace Ejercicios11_RSA

@@ -50,8 +50,8 @@ traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t>)
 }
 
 std::string enunciado(const pasos::Campos& campos) {
-    const auto u = [](std::string_view utf8) { return cp1252::desde_utf8(utf8); };
-    const auto c = [&campos](const char* nombre) { return pasos::campo(campos, nombre); };
+    const auto u = [](std::string_view utf8) { return std::string(utf8); };
+    const auto c = [&campos](const char* nombre) { return cp1252::a_utf8(pasos::campo(campos, nombre)); };
     return u("Cifra «") + c("Txt_cifr_descifr") + u("» con la mochila de Merkle-Hellman Ei = ") + c("Mochila") + ", N = " + c("N") +
            " y W = " + c("W") + u(", rellenando la tabla.");
 }

@@ -28,8 +28,7 @@ correccion::Plantilla plantilla(const traza::Traza& solucion);
 void comprobar(const pasos::Campos& campos);
 traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> numero);
 
-// What a sheet tells the student to do with these inputs, in the program's
-// code page (as the step explanations).
+// What a sheet tells the student to do with these inputs, in UTF-8.
 std::string enunciado(const pasos::Campos& campos);
 
 } // namespace Ejercicios12_Mochila

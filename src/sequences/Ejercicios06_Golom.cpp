@@ -24,8 +24,8 @@ correccion::Plantilla plantilla() {
 }
 
 std::string enunciado(const pasos::Campos& campos) {
-    const auto u = [](std::string_view utf8) { return cp1252::desde_utf8(utf8); };
-    const auto c = [&campos](const char* nombre) { return pasos::campo(campos, nombre); };
+    const auto u = [](std::string_view utf8) { return std::string(utf8); };
+    const auto c = [&campos](const char* nombre) { return cp1252::a_utf8(pasos::campo(campos, nombre)); };
     return u("Comprueba los postulados de Golomb para la secuencia ") + c("Sec") + u(" (tolerancia de G2: ") + c("Rango_racha") +
            u("), rellenando la tabla.");
 }

@@ -34,8 +34,8 @@ correccion::Plantilla plantilla() {
 }
 
 std::string enunciado(const pasos::Campos& campos) {
-    const auto u = [](std::string_view utf8) { return cp1252::desde_utf8(utf8); };
-    const auto c = [&campos](const char* nombre) { return pasos::campo(campos, nombre); };
+    const auto u = [](std::string_view utf8) { return std::string(utf8); };
+    const auto c = [&campos](const char* nombre) { return cp1252::a_utf8(pasos::campo(campos, nombre)); };
     return u("Halla por el algoritmo de Massey-Berlekamp el registro más corto que genera la secuencia ") + c("Sec") +
            u(", rellenando la tabla, y genera con él ") + c("Num") + u(" bits.");
 }

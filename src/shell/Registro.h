@@ -94,9 +94,8 @@ struct Ejercitar {
     // them (empty: no numbered exercises).
     std::function<pasos::Campos(std::uint64_t numero)> ejercicio{};
     // What a sheet tells the student to do with a numbered exercise's inputs,
-    // one sentence in the program's code page, as the step explanations
-    // ("Calcula 69^10 (mod 33) por el método rápido, rellenando la tabla.");
-    // empty: the sheet's general one.
+    // one sentence in UTF-8 ("Calcula 69^10 (mod 33) por el método rápido,
+    // rellenando la tabla."); empty: the sheet's general one.
     std::function<std::string(const pasos::Campos& campos)> enunciado{};
     // The hint on cell (fila, columna) of the practice table (its rows from
     // 0 under the header), for the student's text there (Windows-1252).

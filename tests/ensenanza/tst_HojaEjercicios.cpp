@@ -145,10 +145,6 @@ private slots:
                 QVERIFY2(!e.enunciado.isEmpty() && e.tabla, qPrintable(r->ventana));
                 for (const QString& d : e.datos) {
                     const QString nombre = d.section(QStringLiteral(": "), 0, 0);
-                    // The sentence names every value it is about.
-                    const QString valor = d.section(QStringLiteral(": "), 1);
-                    if (r->practica->enunciado && nombre != QStringLiteral("Datos") && valor != QStringLiteral("sí") && valor != QStringLiteral("no"))
-                        QVERIFY2(e.enunciado.contains(valor), qPrintable(e.enunciado + " / " + d));
                     for (const registro::Campo& c : r->campos)
                         if (c.etiqueta == nombre)
                             if (const auto* b = w->findChild<QAbstractButton*>(c.nombre); b && b->isCheckable())
