@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classical/Ejercicios05_Vigenere.h"
 
-#include "platform/CodePage1252.h"
 #include "classical/P05_Vigenere.h"
 #include "classical/Pasos05_Vigenere.h"
+#include "platform/CodePage1252.h"
 #include "platform/Errores.h"
 #include "platform/Mayusculas.h"
 #include "platform/Sorteo.h"
@@ -44,12 +44,6 @@ traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t>)
                                 mayusculas::ascii(pasos::campo(campos, P05_Vigenere::kTextoInicial)), false);
 }
 
-std::string enunciado(const pasos::Campos& campos) {
-    const auto u = [](std::string_view utf8) { return std::string(utf8); };
-    const auto c = [&campos](const char* nombre) { return cp1252::a_utf8(pasos::campo(campos, nombre)); };
-    return u("Cifra «") + c("text_ini") + u("» por Vigenère con la clave «") + c("clave") + u("», rellenando las filas de la clave y del resultado.");
-}
-
 correccion::Pista pista(const traza::Traza& solucion, int fila, int, const std::string& respuesta) {
     if (!solucion.tabla || (fila != 1 && fila != 2)) return {};
     const std::string esperada = solucion.tabla->texto(static_cast<std::size_t>(fila), 0);
@@ -64,6 +58,12 @@ correccion::Pista pista(const traza::Traza& solucion, int fila, int, const std::
     if (fila == 1)
         return {Pasos05_Vigenere::letra_de_clave(solucion, columna, false), Pasos05_Vigenere::letra_de_clave(solucion, columna, true)};
     return {Pasos05_Vigenere::regla(solucion, columna), Pasos05_Vigenere::explicar(solucion, columna)};
+}
+
+std::string enunciado(const pasos::Campos& campos) {
+    return "Cifra «" + cp1252::a_utf8(mayusculas::ascii(pasos::campo(campos, P05_Vigenere::kTextoInicial))) + "» con la clave " +
+           cp1252::a_utf8(mayusculas::ascii(pasos::campo(campos, P05_Vigenere::kClave))) +
+           ": escribe bajo cada letra la de la clave que le toca y la letra cifrada.";
 }
 
 } // namespace Ejercicios05_Vigenere

@@ -30,14 +30,14 @@ void comprobar(const pasos::Campos& campos);
 // before enciphering). Nothing is drawn: `numero` is not used.
 traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> numero);
 
-// What a sheet tells the student to do with these inputs, in UTF-8.
-std::string enunciado(const pasos::Campos& campos);
-
 // The hint on trace row `fila` (1 the key letters, 2 the output) for the
 // student's text there: about its first letter that is missing or wrong, the
 // rule (how the key repeats; the text and key letters with their numbers and
 // the sum or difference modulo 27) without the letter, then the whole
 // explanation of that column.
 correccion::Pista pista(const traza::Traza& solucion, int fila, int columna, const std::string& respuesta);
+
+// What a sheet tells the student to do (UTF-8).
+std::string enunciado(const pasos::Campos& campos);
 
 } // namespace Ejercicios05_Vigenere

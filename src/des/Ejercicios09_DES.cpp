@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "des/Ejercicios09_DES.h"
 
-#include "platform/CodePage1252.h"
 #include "des/P09_DES.h"
 #include "des/Pasos09_DES.h"
 #include "platform/CodePage1252.h"
@@ -109,10 +108,9 @@ correccion::Pista pista(const traza::Traza& solucion, int fila, int columna, con
 }
 
 std::string enunciado(const pasos::Campos& campos) {
-    const auto u = [](std::string_view utf8) { return std::string(utf8); };
-    const auto c = [&campos](const char* nombre) { return cp1252::a_utf8(pasos::campo(campos, nombre)); };
-    return u("Cifra por DES el bloque «") + c("Txt_cifr_descifr") + u("» con la clave «") + c("Clave") + u("»") +
-           u(c("EntradaHexadecimal") == "1" ? " (en hexadecimal)" : "") + u(", rellenando la tabla.");
+    return "Cifra el bloque " + cp1252::a_utf8(pasos::campo(campos, P09_DES::kTexto)) + " con la clave " +
+           cp1252::a_utf8(pasos::campo(campos, P09_DES::kClave)) +
+           ": rellena Li y Ri de las rondas a calcular; las filas anteriores y las subclaves se dan.";
 }
 
 } // namespace Ejercicios09_DES
