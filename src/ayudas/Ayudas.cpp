@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ayudas/Ayudas.h"
 
+#include "ensenanza/VistaDibujos.h"
 #include "ensenanza/VistaPasos.h"
 #include "ensenanza/VistaPractica.h"
 #include "salida/Guardado.h"
@@ -94,6 +95,7 @@ void equipar(QDialog* ventana, const registro::Practica& f) {
     auto* ventanaPractica = qobject_cast<VentanaPractica*>(ventana);
     const colocacion::Lugar lugar = ventanaPractica ? ventanaPractica->lugar() : colocacion::Lugar{};
     vista_pasos::instalar(ventana, {rejilla, f.ejemplos, f.pasosTraza, f.calculosTraza, lugar});
+    vista_dibujos::instalar(ventana, f);
     vista_practica::instalar(ventana, f, lugar);
 
     // Every tooltip of the window in lines of about 60 characters, those the

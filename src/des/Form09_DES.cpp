@@ -214,7 +214,10 @@ const bool registrada = registro::registrar({
         return Pasos09_DES::explicar(t, static_cast<int>(fila));
     }},
     .calculosTraza = [](const traza::Traza& t, int fila) { return Pasos09_DES::calculos(t, fila); },
-    .practica = registro::Ejercitar{registro::siempre(Ejercicios09_DES::plantilla), Ejercicios09_DES::comprobar, Ejercicios09_DES::resolver,
-                                    Ejercicios09_DES::ejercicio},
+    .practica = registro::Ejercitar{.plantilla = Ejercicios09_DES::plantilla,
+                                    .comprobar = Ejercicios09_DES::comprobar,
+                                    .resolver = Ejercicios09_DES::resolver,
+                                    .ejercicio = Ejercicios09_DES::ejercicio,
+                                    .pista = Ejercicios09_DES::pista},
 });
 } // namespace

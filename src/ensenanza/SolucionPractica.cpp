@@ -43,9 +43,12 @@ std::optional<Solucion> resolver(const registro::Practica& r, const pasos::Campo
         if (mensaje) *mensaje = QString::fromUtf8(error.what());
         return std::nullopt;
     }
-    const int filas = std::min(vista_pasos::filasConTexto(t), kMaxFilas);
-    if (filas <= 0) return std::nullopt;
     Solucion s;
+    s.plantilla = e.plantilla(t);
+    s.propia = e.junto;
+    int filas = std::min(vista_pasos::filasConTexto(t), kMaxFilas);
+    if (s.plantilla.filas >= 0) filas = std::min(filas, s.plantilla.filas);
+    if (filas <= 0) return std::nullopt;
     for (std::size_t f = 0; f < static_cast<std::size_t>(filas); ++f) {
         std::vector<traza::Celda> celdas;
         std::vector<std::string> textos;
@@ -58,14 +61,13 @@ std::optional<Solucion> resolver(const registro::Practica& r, const pasos::Campo
     }
     for (const traza::Valor& v : t.resultados) s.salidas.emplace_back(v.nombre, v.celda.texto);
     for (const traza::Valor& v : t.sorteados) s.datos << etiquetaDe(r, v.nombre) + QStringLiteral(" = ") + texto::aQt(v.celda.texto);
-    s.plantilla = e.plantilla(t);
     s.traza = std::make_shared<const traza::Traza>(std::move(t));
     return s;
 }
 
 QStringList cabeceraDe(const StringGrid* rejilla, const Solucion& s) {
     QStringList cabecera;
-    if (s.traza && !s.traza->cabecera.empty() && rejilla->hasFixedHeaderRow()) {
+    if (s.traza && !s.traza->cabecera.empty() && (rejilla->hasFixedHeaderRow() || s.propia)) {
         for (const std::string& t : s.traza->cabecera) cabecera << texto::aQt(t);
         return cabecera;
     }

@@ -35,6 +35,7 @@ struct Solucion {
     pasos::Campos salidas;  // the outputs shown after the action
     QStringList datos;      // the inputs the action rewrote or the values it drew, "P = 7"
     correccion::Plantilla plantilla;  // what of these rows the student is given
+    bool propia = false;  // the table is the trace's own, beside the grid (registro::Ejercitar::junto)
 };
 
 // The record's input fields (not its output fields).
@@ -50,7 +51,8 @@ QString etiquetaDe(const registro::Practica& r, const std::string& nombre);
 std::optional<Solucion> resolver(const registro::Practica& r, const pasos::Campos& campos, std::optional<std::uint64_t> numero,
                                  QString* mensaje = nullptr);
 
-// The practice table's headers: the trace's, or the grid's own.
+// The practice table's headers: the trace's (where the grid has a header row
+// or the table is its own), or the grid's.
 QStringList cabeceraDe(const StringGrid* rejilla, const Solucion& s);
 
 } // namespace solucion_practica

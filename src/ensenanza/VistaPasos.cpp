@@ -59,16 +59,7 @@ int filasDe(const traza::Traza* t) { return t ? filasConTexto(*t) : -1; }
 } // namespace
 
 int filasConTexto(const traza::Traza& t) {
-    if (!t.tabla) return 0;
-    const traza::Tabla& tabla = *t.tabla;
-    std::size_t n = tabla.filas();
-    auto vacia = [&](std::size_t f) {
-        for (int c = 0; c < tabla.columnas(); ++c)
-            if (tabla.largo(f, c) > 0) return false;
-        return true;
-    };
-    while (n > 0 && vacia(n - 1)) --n;
-    return static_cast<int>(std::min<std::size_t>(n, static_cast<std::size_t>(std::numeric_limits<int>::max())));
+    return static_cast<int>(std::min<std::size_t>(t.filasConTexto(), static_cast<std::size_t>(std::numeric_limits<int>::max())));
 }
 
 namespace {

@@ -41,7 +41,7 @@ void instalar(QDialog* ventana, Contenido contenido);
 // then those of the whole window), as "Ver cálculo" lists them.
 std::vector<pasos::CalculoOfrecido> calculosEn(const QWidget* ventana, const Contenido& contenido, int fila);
 
-// The rows of the trace's table down to the last one holding text.
+// The rows of the trace's table down to the last one holding text, as an int.
 int filasConTexto(const traza::Traza& t);
 
 // The last control the Tab key reaches in the window.

@@ -8,6 +8,7 @@
 #include "shell/Colocacion.h"
 #include "ensenanza/EstadoVentana.h"
 #include "ensenanza/PanelPasos.h"
+#include "ensenanza/VentanaCalculo.h"
 #include "shell/Registro.h"
 #include "shell/VentanaPractica.h"
 #include "ensenanza/VistaPasos.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 
@@ -98,6 +100,8 @@ private:
     void verSolucion();
     void misRespuestas();
     std::string explicacionDe(int fila) const;
+    correccion::Pista pistaDe(int fila, int columna) const;
+    void abrirCalculo(const pasos::Calculo& calculo);
     void nuevoEjercicio();
     void cargarTecleado();
     void cargar(std::uint64_t numero);
@@ -118,6 +122,7 @@ private:
     QPushButton* solucion_ = nullptr;
     QPushButton* respuestas_ = nullptr;
     std::optional<std::pair<int, int>> pistaDada_;  // the cell whose rule the last hint gave
+    QPointer<VentanaCalculo> calculo_;              // the sub-computation the last hint opened
     QLineEdit* numero_ = nullptr;
     bool practicando_ = false;
     bool rejillaVisible_ = true;  // the grid was shown when practice started (some windows show it with the first result)
@@ -239,28 +244,39 @@ void Practica::practicar() {
         if (!mensaje.isEmpty()) mensajes::mostrar(mensaje, ventana_);
         return;
     }
+    const registro::Ejercitar& e = *registro_.practica;
+    // The window's own button brings the grid beside the table up to these
+    // inputs, as the student would press it; what it rewrites ends nothing.
+    if (auto* boton = e.preparar.isEmpty() ? nullptr : ventana_->findChild<QPushButton*>(e.preparar)) {
+        boton->click();
+        QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(rejilla_->model(), QEvent::MetaCall);
+    }
     const QStringList cabecera = cabeceraDe(rejilla_, *s);
     tabla_->setFont(rejilla_->font());
     tabla_->preparar(cabecera, s->celdas, s->plantilla, primeraFila());
     trazaSolucion_ = s->traza;
-    // The grid's font, rows as high as the grid's and columns at least as
-    // wide, so the table reads like it and lines up with the captions beside
-    // it.
-    for (int f = 0; f < tabla_->rowCount() && f + primeraFila() < rejilla_->rowCount(); ++f)
-        tabla_->setRowHeight(f, rejilla_->rowHeight(f + primeraFila()));
-    for (int c = 0; c < tabla_->columnCount() && c < rejilla_->columnCount(); ++c)
-        tabla_->setColumnWidth(c, std::max(tabla_->columnWidth(c), rejilla_->columnWidth(c)));
-    tabla_->setVerticalScrollBarPolicy(rejilla_->verticalScrollBarPolicy());
-    tabla_->setHorizontalScrollBarPolicy(rejilla_->horizontalScrollBarPolicy());
-    tabla_->setFrameShape(rejilla_->frameShape());
-    tabla_->setSizePolicy(rejilla_->sizePolicy());
+    if (!e.junto) {
+        // The grid's font, rows as high as the grid's and columns at least
+        // as wide, so the table reads like it and lines up with the captions
+        // beside it.
+        for (int f = 0; f < tabla_->rowCount() && f + primeraFila() < rejilla_->rowCount(); ++f)
+            tabla_->setRowHeight(f, rejilla_->rowHeight(f + primeraFila()));
+        for (int c = 0; c < tabla_->columnCount() && c < rejilla_->columnCount(); ++c)
+            tabla_->setColumnWidth(c, std::max(tabla_->columnWidth(c), rejilla_->columnWidth(c)));
+        tabla_->setVerticalScrollBarPolicy(rejilla_->verticalScrollBarPolicy());
+        tabla_->setHorizontalScrollBarPolicy(rejilla_->horizontalScrollBarPolicy());
+        tabla_->setFrameShape(rejilla_->frameShape());
+        tabla_->setSizePolicy(rejilla_->sizePolicy());
+    }
     // Practice started again over a running one keeps what the window showed
     // before the first: the grid is hidden by practice itself now.
     if (!practicando_) {
-        tabla_->setTamanoSugerido(rejilla_->isVisible() ? rejilla_->size() : rejilla_->sizeHint());
+        if (!e.junto) tabla_->setTamanoSugerido(rejilla_->isVisible() ? rejilla_->size() : rejilla_->sizeHint());
         rejillaVisible_ = rejilla_->isVisibleTo(ventana_);
     }
-    rejilla_->hide();
+    // A table of its own stands beside the grid, which stays.
+    if (!e.junto) rejilla_->hide();
     tabla_->show();
     // The focus leaves the field it was in before practice starts: the
     // field's leave handler may rewrite the grid, which must not end it.
@@ -282,6 +298,7 @@ void Practica::terminar() {
     // A computation that showed its grid meanwhile keeps it shown.
     if (rejillaVisible_) rejilla_->show();
     if (foco) rejilla_->setFocus(Qt::OtherFocusReason);
+    if (calculo_) calculo_->close();
     nota_->clear();
     actualizarBotones();
 }
@@ -314,8 +331,7 @@ void Practica::pista() {
         return;
     }
     const auto [fila, columna] = *casilla;
-    const std::string explicacion = explicacionDe(fila);
-    const QString donde = QStringLiteral("Fila %1: ").arg(fila + 1);
+    const correccion::Pista p = pistaDe(fila, columna);
     if (pistaDada_ != casilla) {
         pistaDada_ = casilla;
         tabla_->setCurrentCell(fila, columna);
@@ -325,15 +341,35 @@ void Practica::pista() {
         QString nombre = cabecera ? cabecera->text() : QString();
         if (nombre.isEmpty() && fila < registro_.filasTraspuestas.size()) nombre = registro_.filasTraspuestas[fila];
         const QString que = nombre.isEmpty() ? QStringLiteral("esta casilla") : QStringLiteral("«%1»").arg(nombre);
-        const QString regla = explicacion.empty() ? QStringLiteral("falta %1.").arg(que)
-                                                  : texto::aQt(correccion::sin_valores(explicacion, tabla_->pendientes(fila)));
-        nota_->setText(donde + regla + QStringLiteral(" (Otra «Pista» rellena %1.)").arg(que));
+        nota_->setText((p.regla.empty() ? QStringLiteral("Fila %1: falta %2.").arg(fila + 1).arg(que) : texto::aQt(p.regla)) +
+                       QStringLiteral(" (Otra «Pista» rellena %1.)").arg(que));
+        if (p.calculo) abrirCalculo(*p.calculo);
     } else {
         pistaDada_.reset();
         tabla_->rellenar(fila, columna);
-        nota_->setText(donde + (explicacion.empty() ? QStringLiteral("casilla rellenada.") : texto::aQt(explicacion)));
+        nota_->setText(p.explicacion.empty() ? QStringLiteral("Fila %1: casilla rellenada.").arg(fila + 1) : texto::aQt(p.explicacion));
     }
     actualizarBotones();
+}
+
+// The hint the record gives for the cell, or the stepping's sentence for its
+// row. A sentence names its own step ("Paso 3", "Ronda 2", "Bloque 1"), or
+// the cell selected shows which it is: the note adds no row number of its
+// own beside it.
+correccion::Pista Practica::pistaDe(int fila, int columna) const {
+    const registro::Ejercitar& e = *registro_.practica;
+    if (e.pista && trazaSolucion_) return e.pista(*trazaSolucion_, fila, columna, texto::aAnsi(tabla_->respuesta(fila, columna)));
+    const std::string explicacion = explicacionDe(fila);
+    if (explicacion.empty()) return {};
+    return {correccion::sin_valores(explicacion, tabla_->pendientes(fila)), explicacion};
+}
+
+// One sub-computation beside the table at a time: the last hint's.
+void Practica::abrirCalculo(const pasos::Calculo& calculo) {
+    if (calculo_) calculo_->close();
+    calculo_ = new VentanaCalculo(calculo, ventana_);
+    calculo_->show();
+    calculo_->raise();
 }
 
 // The solution beside the attempt: the table shows the algorithm's values,

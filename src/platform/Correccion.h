@@ -3,9 +3,11 @@
 // Marking a practice table: a value the student typed against the typed cell
 // of the computation's trace, compared as what the cell holds rather than
 // letter by letter (corregir). Texts are Windows-1252 bytes.
+#include "platform/Pasos.h"
 #include "platform/Traza.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,13 +37,27 @@ struct Columna {
 
 // How an exercise's practice table is laid out: its columns, the rows the
 // student is given whole (grid row numbers: the trace's input row) and single
-// cells given besides (column, grid row: a fixed text such as DES's row 0 key).
+// cells given besides (column, grid row: a fixed text such as DES's row 0 key),
+// and how many of the trace's rows the table shows (-1: all of them), where
+// the rows after the practised ones would give their answers away (a DES
+// round's Li is the round before's Ri).
 struct Plantilla {
     std::vector<Columna> columnas;
     std::vector<int> filas_dadas;
     std::vector<std::pair<int, int>> celdas_dadas;
+    int filas = -1;
 
     bool dada(int columna, int fila) const;
+};
+
+// A hint on a cell of the practice table: the rule the first "Pista" shows
+// (how the value is found, without it), the explanation the second shows as
+// it fills the cell in, each naming its step, and the sub-computation the
+// first one opens beside the table (without its rows that give the value).
+struct Pista {
+    std::string regla;
+    std::string explicacion;
+    std::optional<pasos::Calculo> calculo{};
 };
 
 // The mark of an answer against a typed cell of the trace.

@@ -104,6 +104,18 @@ void TablaCeldas::anadir(std::vector<Celda> fila) {
     filas_.push_back(std::move(fila));
 }
 
+std::size_t Traza::filasConTexto() const {
+    if (!tabla) return 0;
+    std::size_t n = tabla->filas();
+    const auto vacia = [this](std::size_t f) {
+        for (int c = 0; c < tabla->columnas(); ++c)
+            if (tabla->largo(f, c) > 0) return false;
+        return true;
+    };
+    while (n > 0 && vacia(n - 1)) --n;
+    return n;
+}
+
 bool Traza::marcada(std::size_t fila) const { return std::binary_search(marcadas.begin(), marcadas.end(), fila); }
 
 std::string Traza::entrada(std::string_view nombre) const {

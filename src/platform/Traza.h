@@ -151,6 +151,9 @@ struct Traza {
     std::vector<Valor> sorteados;        // values the computation drew itself
 
     std::size_t filas() const { return tabla ? tabla->filas() : 0; }
+    // The table's rows down to the last one holding text (the rows a grid
+    // shows something in, a file or a stepping goes through).
+    std::size_t filasConTexto() const;
     Celda celda(std::size_t fila, int col) const { return tabla ? tabla->celda(fila, col) : Celda{}; }
     bool marcada(std::size_t fila) const;
     // The text of input `nombre`, "" when the computation did not read it.

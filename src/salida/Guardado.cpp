@@ -46,6 +46,17 @@ QString dialogoGuardar(QWidget* padre, const QString& propuesto) {
 
 void setElegirArchivo(ElegirArchivo f) { elegirArchivo() = std::move(f); }
 
+QString elegirRuta(QWidget* padre, const QString& titulo, const QString& filtro, const QString& sufijo, const QString& propuesto) {
+    if (elegirArchivo()) return elegirArchivo()(padre);
+    bucles_anidados::Vigilado<QFileDialog> dialogo(padre, titulo);
+    dialogo->setAcceptMode(QFileDialog::AcceptSave);
+    dialogo->setNameFilters({filtro});
+    dialogo->setDefaultSuffix(sufijo);
+    dialogo->selectFile(propuesto + QLatin1Char('.') + sufijo);
+    return dialogo->exec() == QDialog::Accepted && !dialogo->selectedFiles().isEmpty() ? dialogo->selectedFiles().first()
+                                                                                      : QString();
+}
+
 void guardarTabla(StringGrid* rejilla, const registro::Practica* practica) {
     // The window may go while one of the job's dialogs is open; the job then
     // stops there.
@@ -54,9 +65,12 @@ void guardarTabla(StringGrid* rejilla, const registro::Practica* practica) {
     const QString ruta = elegirArchivo() ? elegirArchivo()(ventana) : dialogoGuardar(ventana, encabezado::nombrePropuesto(ventana, practica));
     if (ruta.isEmpty() || !vigilada) return;
     const tabla::Encabezado encabezado = encabezado::de(ventana, practica);
-    const int filas = tabla::filasConDatos(*rejilla);
+    // What the file holds comes from the window's trace, taken once: the
+    // questions below leave the window running.
+    const tabla::Contenido contenido = tabla::contenidoDe(*rejilla, encabezado);
+    const int filas = contenido.filas;
     tabla::Alcance alcance;
-    const double bytes = tabla::bytesEstimados(*rejilla, encabezado, tabla::formatoPara(ruta), filas);
+    const double bytes = tabla::bytesEstimados(contenido, tabla::formatoPara(ruta), filas);
     const double umbral = static_cast<double>(trabajoGrande::umbrales().bytes);
     const auto elegidas = trabajoGrande::filasATratar(
         ventana, filas, bytes, umbral,
@@ -68,7 +82,7 @@ void guardarTabla(StringGrid* rejilla, const registro::Practica* practica) {
     {
         trabajoGrande::Progreso progreso(ventana, QStringLiteral("Guardando la tabla…"), alcance.filas < 0 ? filas : alcance.filas);
         alcance.avance = [&progreso](int hechas) { return progreso.avanzar(hechas); };
-        error = tabla::guardar(*rejilla, encabezado, ruta, alcance);
+        error = tabla::guardar(contenido, encabezado, ruta, alcance);
     }
     if (!error.isEmpty() && vigilada) mensajes::mostrar(error, ventana);
 }

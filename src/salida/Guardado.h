@@ -26,4 +26,10 @@ void guardarTabla(StringGrid* rejilla, const registro::Practica* practica = null
 using ElegirArchivo = std::function<QString(QWidget* padre)>;
 void setElegirArchivo(ElegirArchivo f);
 
+// The file to save another output in (a picture): the chooser above when a
+// test set one, else the file dialog titled `titulo` for the one type
+// `filtro` ("Imagen PNG (*.png)"), offering `propuesto` with the extension
+// `sufijo`, which a name typed without one gets. Empty when cancelled.
+QString elegirRuta(QWidget* padre, const QString& titulo, const QString& filtro, const QString& sufijo, const QString& propuesto);
+
 } // namespace guardado

@@ -17,10 +17,13 @@ namespace impresion {
 
 namespace {
 
-PrepararImpresora& prepararImpresora() {
-    static PrepararImpresora f = [](QPrinter& impresora, QWidget* padre) {
+// The print dialog, titled for the printout.
+using Dialogo = std::function<bool(QPrinter& impresora, QWidget* padre, const QString& titulo)>;
+
+Dialogo& dialogoDeImpresion() {
+    static Dialogo f = [](QPrinter& impresora, QWidget* padre, const QString& titulo) {
         bucles_anidados::Vigilado<QPrintDialog> dialogo(&impresora, padre);
-        dialogo->setWindowTitle(QStringLiteral("Imprimir tabla"));
+        dialogo->setWindowTitle(titulo);
         return dialogo->exec() == QDialog::Accepted;
     };
     return f;
@@ -28,9 +31,11 @@ PrepararImpresora& prepararImpresora() {
 
 } // namespace
 
-void setPrepararImpresora(PrepararImpresora f) { prepararImpresora() = std::move(f); }
+void setPrepararImpresora(PrepararImpresora f) {
+    dialogoDeImpresion() = [f = std::move(f)](QPrinter& impresora, QWidget* padre, const QString&) { return f(impresora, padre); };
+}
 
-bool elegirImpresora(QPrinter& impresora, QWidget* padre) { return prepararImpresora()(impresora, padre); }
+bool elegirImpresora(QPrinter& impresora, QWidget* padre, const QString& titulo) { return dialogoDeImpresion()(impresora, padre, titulo); }
 
 void imprimirTabla(StringGrid* rejilla, const registro::Practica* practica) {
     // The window may go while one of the job's dialogs is open; the job then
@@ -39,7 +44,7 @@ void imprimirTabla(StringGrid* rejilla, const registro::Practica* practica) {
     QWidget* ventana = rejilla->window();
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setDocName(encabezado::nombrePropuesto(ventana, practica));
-    if (!prepararImpresora()(impresora, ventana) || !vigilada) return;
+    if (!elegirImpresora(impresora, ventana, QStringLiteral("Imprimir tabla")) || !vigilada) return;
     const tabla::Encabezado encabezado = encabezado::de(ventana, practica);
     const int filas = tabla::filasConDatos(*rejilla);
     tabla::AlcanceImpresion alcance;

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QPrinter;
+class QString;
 class QWidget;
 class StringGrid;
 
@@ -23,7 +24,8 @@ void imprimirTabla(StringGrid* rejilla, const registro::Practica* practica = nul
 // Replaceable for tests: the print dialog (returns false when cancelled).
 using PrepararImpresora = std::function<bool(QPrinter& impresora, QWidget* padre)>;
 void setPrepararImpresora(PrepararImpresora f);
-// Runs the print dialog (or its replacement) for another printout.
-bool elegirImpresora(QPrinter& impresora, QWidget* padre);
+// Runs the print dialog (or its replacement) for another printout, the
+// dialog titled for what it prints ("Imprimir hoja de ejercicios").
+bool elegirImpresora(QPrinter& impresora, QWidget* padre, const QString& titulo);
 
 } // namespace impresion

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "salida/TablaArchivo.h"
 
+#include "shell/VentanaPractica.h"
 #include "widgets/Mensajes.h"
 #include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,13 +28,42 @@ Formato formatoPara(const QString& ruta) {
     return ext == QLatin1String("html") || ext == QLatin1String("htm") ? Formato::html : Formato::csv;
 }
 
-int filasConDatos(const StringGrid& rejilla) {
-    const int columnas = rejilla.columnCount();
-    for (int fila = rejilla.rowCount() - 1; fila >= 0; --fila)
-        for (int col = 0; col < columnas; ++col)
-            if (!rejilla.cell(col, fila).isEmpty()) return fila + 1;
-    return 0;
+Contenido contenidoDe(const StringGrid& rejilla, const Encabezado& encabezado) {
+    Contenido c;
+    c.cabecera = rejilla.hasFixedHeaderRow();
+    c.nombres = c.cabecera ? QStringList{} : encabezado.columnas;
+    c.columnas = rejilla.columnCount();
+    const auto* ventana = qobject_cast<const VentanaPractica*>(rejilla.window());
+    if (!ventana) {
+        // No computation behind the grid: its cells are the table.
+        const StringGrid* g = &rejilla;
+        c.filas = std::min(g->lastRowWithText(), g->rowCount() - 1) + 1;
+        c.celda = [g](int fila, int col) { return g->cell(col, fila); };
+        return c;
+    }
+    const std::shared_ptr<const traza::Traza> t = ventana->traza();
+    const int primera = c.cabecera ? 1 : 0;
+    const std::size_t conTexto = t ? t->filasConTexto() : 0;
+    c.filas = static_cast<int>(std::min<std::size_t>(primera + conTexto, static_cast<std::size_t>(std::max(rejilla.rowCount(), 0))));
+    // The titulos are the trace's where it gives them, the grid's own (set
+    // when the window opened, if it sets them then) before anything is
+    // computed.
+    QStringList titulos;
+    if (c.cabecera) {
+        if (t && !t->cabecera.empty())
+            for (const std::string& titulo : t->cabecera) titulos << texto::aQt(titulo);
+        else
+            for (int col = 0; col < c.columnas; ++col) titulos << rejilla.cell(col, 0);
+        if (!t && std::all_of(titulos.begin(), titulos.end(), [](const QString& x) { return x.isEmpty(); })) c.filas = 0;
+    }
+    c.celda = [t, primera, titulos](int fila, int col) -> QString {
+        if (fila < primera) return col < titulos.size() ? titulos[col] : QString();
+        return t && t->tabla ? texto::aQt(t->tabla->texto(static_cast<std::size_t>(fila - primera), col)) : QString();
+    };
+    return c;
 }
+
+int filasConDatos(const StringGrid& rejilla) { return contenidoDe(rejilla).filas; }
 
 namespace {
 
@@ -110,36 +141,30 @@ private:
     QIODevice& archivo_;
 };
 
-// The header the file gets for a grid without a header row, if the window
-// names its columns.
-QStringList cabeceraDeArchivo(const StringGrid& g, const Encabezado& enc) {
-    return g.hasFixedHeaderRow() ? QStringList{} : enc.columnas;
-}
-
-QString lineaCsv(const StringGrid& g, int fila) {
+QString lineaCsv(const Contenido& c, int fila) {
     QString linea;
-    for (int col = 0; col < g.columnCount(); ++col) {
+    for (int col = 0; col < c.columnas; ++col) {
         if (col > 0) linea += QLatin1Char(',');
-        linea += campoCsv(g.cell(col, fila));
+        linea += campoCsv(c.celda(fila, col));
     }
     return linea + QLatin1String("\r\n");
 }
 
-QString lineaHtml(const StringGrid& g, int fila) {
-    const bool th = g.hasFixedHeaderRow() && fila == 0;
+QString lineaHtml(const Contenido& c, int fila) {
+    const bool th = c.cabecera && fila == 0;
     QString linea = QLatin1String(th ? "<thead><tr>" : "<tr>");
-    for (int col = 0; col < g.columnCount(); ++col)
-        linea += QLatin1String(th ? "<th>" : "<td>") + celdaHtml(g.cell(col, fila)) + QLatin1String(th ? "</th>" : "</td>");
+    for (int col = 0; col < c.columnas; ++col)
+        linea += QLatin1String(th ? "<th>" : "<td>") + celdaHtml(c.celda(fila, col)) + QLatin1String(th ? "</th>" : "</td>");
     return linea + QLatin1String(th ? "</tr></thead>\n" : "</tr>\n");
 }
 
 bool sigue(const Alcance& a, int hechas) { return !a.avance || a.avance(hechas); }
 
-void escribirCsv(Escritor& e, const StringGrid& g, const Encabezado& enc, int filas, const Alcance& a) {
+void escribirCsv(Escritor& e, const Contenido& g, int filas, const Alcance& a) {
     e.escribir(QString(QChar(0xFEFF)));  // byte order mark: spreadsheets then read the file as UTF-8
-    if (const QStringList cabecera = cabeceraDeArchivo(g, enc); !cabecera.isEmpty()) {
+    if (!g.nombres.isEmpty()) {
         QStringList campos;
-        for (const QString& c : cabecera) campos << campoCsv(c);
+        for (const QString& c : g.nombres) campos << campoCsv(c);
         e.escribir(campos.join(QLatin1Char(',')) + QLatin1String("\r\n"));
     }
     for (int fila = 0; fila < filas && e.ok; ++fila) {
@@ -148,7 +173,7 @@ void escribirCsv(Escritor& e, const StringGrid& g, const Encabezado& enc, int fi
     }
 }
 
-void escribirHtml(Escritor& e, const StringGrid& g, const Encabezado& enc, int filas, const Alcance& a) {
+void escribirHtml(Escritor& e, const Contenido& g, const Encabezado& enc, int filas, const Alcance& a) {
     e.escribir(QStringLiteral("<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>") +
                html(enc.titulo) +
                QStringLiteral("</title>\n<style>\n"
@@ -161,9 +186,9 @@ void escribirHtml(Escritor& e, const StringGrid& g, const Encabezado& enc, int f
     for (const QString& d : enc.datos) e.escribir(QStringLiteral("<p>") + html(d) + QStringLiteral("</p>\n"));
     for (const QString& r : enc.resultado) e.escribir(QStringLiteral("<p><b>") + html(r) + QStringLiteral("</b></p>\n"));
     e.escribir(QStringLiteral("<table>\n"));
-    if (const QStringList cabecera = cabeceraDeArchivo(g, enc); !cabecera.isEmpty()) {
+    if (!g.nombres.isEmpty()) {
         QString linea = QStringLiteral("<thead><tr>");
-        for (const QString& c : cabecera) linea += QLatin1String("<th>") + celdaHtml(c) + QLatin1String("</th>");
+        for (const QString& c : g.nombres) linea += QLatin1String("<th>") + celdaHtml(c) + QLatin1String("</th>");
         e.escribir(linea + QStringLiteral("</tr></thead>\n"));
     }
     for (int fila = 0; fila < filas && e.ok; ++fila) {
@@ -178,25 +203,25 @@ QString mensajeNoSeGuarda(const QString& ruta, const QString& motivo) {
         .arg(QDir::toNativeSeparators(ruta), motivo);
 }
 
-int filasDe(const StringGrid& g, const Alcance& a) {
-    const int conDatos = filasConDatos(g);
-    return a.filas < 0 ? conDatos : std::min(a.filas, conDatos);
-}
-
 } // namespace
 
-bool escribir(QIODevice& destino, const StringGrid& rejilla, const Encabezado& encabezado, Formato formato,
+bool escribir(QIODevice& destino, const Contenido& contenido, const Encabezado& encabezado, Formato formato,
               const Alcance& alcance) {
     Escritor e(destino);
-    const int filas = filasDe(rejilla, alcance);
+    const int filas = alcance.filas < 0 ? contenido.filas : std::min(alcance.filas, contenido.filas);
     if (formato == Formato::html)
-        escribirHtml(e, rejilla, encabezado, filas, alcance);
+        escribirHtml(e, contenido, encabezado, filas, alcance);
     else
-        escribirCsv(e, rejilla, encabezado, filas, alcance);
+        escribirCsv(e, contenido, filas, alcance);
     return e.ok;
 }
 
-double bytesEstimados(const StringGrid& rejilla, const Encabezado&, Formato formato, int filas) {
+bool escribir(QIODevice& destino, const StringGrid& rejilla, const Encabezado& encabezado, Formato formato,
+              const Alcance& alcance) {
+    return escribir(destino, contenidoDe(rejilla, encabezado), encabezado, formato, alcance);
+}
+
+double bytesEstimados(const Contenido& contenido, Formato formato, int filas) {
     // Up to 2,000 rows spread over the table stand for all of them.
     constexpr int kMuestra = 2000;
     if (filas <= 0) return 0;
@@ -204,11 +229,15 @@ double bytesEstimados(const StringGrid& rejilla, const Encabezado&, Formato form
     double bytes = 0;
     int vistas = 0;
     for (int fila = 0; fila < filas; fila += paso, ++vistas)
-        bytes += static_cast<double>((formato == Formato::html ? lineaHtml(rejilla, fila) : lineaCsv(rejilla, fila)).toUtf8().size());
+        bytes += static_cast<double>((formato == Formato::html ? lineaHtml(contenido, fila) : lineaCsv(contenido, fila)).toUtf8().size());
     return bytes * filas / vistas;
 }
 
 QString guardar(const StringGrid& rejilla, const Encabezado& encabezado, const QString& ruta, const Alcance& alcance) {
+    return guardar(contenidoDe(rejilla, encabezado), encabezado, ruta, alcance);
+}
+
+QString guardar(const Contenido& contenido, const Encabezado& encabezado, const QString& ruta, const Alcance& alcance) {
     QSaveFile archivo(ruta);
     if (!archivo.open(QIODevice::WriteOnly))
         return mensajeNoSeGuarda(ruta, QStringLiteral("la carpeta no existe o no permite escribir en ella"));
@@ -216,7 +245,7 @@ QString guardar(const StringGrid& rejilla, const Encabezado& encabezado, const Q
     Alcance vigilado = alcance;
     if (alcance.avance)
         vigilado.avance = [&](int hechas) { return !(parado = !alcance.avance(hechas)); };
-    if (!escribir(archivo, rejilla, encabezado, formatoPara(ruta), vigilado)) {
+    if (!escribir(archivo, contenido, encabezado, formatoPara(ruta), vigilado)) {
         archivo.cancelWriting();  // the temporary file goes; an older file of that name stays as it was
         if (parado) return {};
         return mensajeNoSeGuarda(ruta, QStringLiteral("no se ha podido escribir todo (¿disco lleno?)"));

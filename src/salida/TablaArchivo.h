@@ -37,8 +37,27 @@ QString recortar(QString texto, qsizetype maximo);
 // HTML for names ending in .html or .htm (any case), CSV otherwise.
 Formato formatoPara(const QString& ruta);
 
-// The rows of the grid that hold something: from row 0 to the last row with a
-// non-empty cell (row count - 1 at most).
+// What a saved file holds, row by row as the grid shows it: row 0 is the
+// grid's header row where it has one; a grid without one may have its
+// columns named by a line before the rows.
+struct Contenido {
+    QStringList nombres;       // that line (the record's names for the columns); empty: none
+    bool cabecera = false;     // row 0 is the grid's header row
+    int columnas = 0;
+    int filas = 0;             // rows, from row 0
+    std::function<QString(int fila, int col)> celda;
+};
+
+// The table of an exercise window's grid, from the trace the window publishes
+// (VentanaPractica::traza()): the grid's captions, then the trace's rows down
+// to the last one holding text (within the grid's rows), their texts as the
+// grid shows them; the captions alone when nothing is computed. A grid no
+// computation stands behind (one a test or a sub-computation fills) gives
+// its cells down to the last row with text. `encabezado.columnas` names the
+// columns of a grid without a header row.
+Contenido contenidoDe(const StringGrid& rejilla, const Encabezado& encabezado = {});
+
+// The rows of the grid that hold something, from row 0: contenidoDe's rows.
 int filasConDatos(const StringGrid& rejilla);
 
 // One CSV field: quoted (with its quotes doubled) when it holds a comma, a
@@ -57,18 +76,21 @@ struct Alcance {
 
 // Writes the table to an open device, one row per write. False when a write
 // failed or the save was stopped (what was written so far stays on the device).
+bool escribir(QIODevice& destino, const Contenido& contenido, const Encabezado& encabezado, Formato formato,
+              const Alcance& alcance = {});
 bool escribir(QIODevice& destino, const StringGrid& rejilla, const Encabezado& encabezado, Formato formato,
               const Alcance& alcance = {});
 
 // The bytes a save of the first `filas` rows would write, estimated from a
 // sample of the rows (exact for a small table).
-double bytesEstimados(const StringGrid& rejilla, const Encabezado& encabezado, Formato formato, int filas);
+double bytesEstimados(const Contenido& contenido, Formato formato, int filas);
 
 // Writes the grid (row 0, the header where the grid has one, first) to `ruta`.
 // Returns an empty text on success or when stopped by `alcance.avance`,
 // otherwise the message for the student. Unless it succeeded, no file has been
 // created or changed: a file of that name is replaced only once the whole
 // table has been written.
+QString guardar(const Contenido& contenido, const Encabezado& encabezado, const QString& ruta, const Alcance& alcance = {});
 QString guardar(const StringGrid& rejilla, const Encabezado& encabezado, const QString& ruta, const Alcance& alcance = {});
 
 } // namespace tabla

@@ -18,12 +18,14 @@
 #include "platform/Limites.h"
 #include "platform/Pasos.h"
 #include "platform/Traza.h"
+#include "widgets/Dibujo.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -95,7 +97,24 @@ struct Ejercitar {
     // one sentence in UTF-8 ("Calcula 69^10 (mod 33) por el método rápido,
     // rellenando la tabla."); empty: the sheet's general one.
     std::function<std::string(const pasos::Campos& campos)> enunciado{};
+    // The hint on cell (fila, columna) of the practice table (its rows from
+    // 0 under the header), for the student's text there (Windows-1252).
+    // Empty: the stepping's sentence for the row, its values still to find
+    // left out in the rule.
+    std::function<correccion::Pista(const traza::Traza& solucion, int fila, int columna, const std::string& respuesta)> pista{};
+    // The practice table stands beside the grid, which stays as the window
+    // shows it (a grid that is no step table, such as a cipher's matrix):
+    // the solution's trace holds the table practised, under its own header.
+    bool junto = false;
+    // A button of the window that practice presses before it starts, as the
+    // student would, so that the grid beside the table is the one of the
+    // inputs practised (objectName; empty: none).
+    QString preparar{};
 };
+
+// The pictures offered for the computation a trace holds ("Ver dibujo"),
+// which they may keep and read as the student steps; empty: none for it.
+using Dibujos = std::function<std::vector<dibujo::DibujoOfrecido>(std::shared_ptr<const traza::Traza>)>;
 
 struct Practica {
     QString entrada;  // objectName of the main-menu entry that opens the window
@@ -126,6 +145,7 @@ struct Practica {
     Pasos pasosTraza{};
     Calculos calculosTraza{};
     std::optional<Ejercitar> practica{};
+    Dibujos dibujos{};
 };
 
 // Adds a record. A second record for a menu entry or a window that already

@@ -9,6 +9,7 @@
 #include "salida/Impresion.h"
 #include "ayudas/Ayudas.h"
 #include "ensenanza/PanelPasos.h"
+#include "ensenanza/VentanaCalculo.h"
 #include "shell/Registro.h"
 #include "ensenanza/VistaPasos.h"
 #include "ensenanza/HojaEjercicios.h"
@@ -55,6 +56,15 @@ void pulsar(QWidget* w, const char* boton) {
 void teclear(QWidget* w, const pasos::Campos& campos) {
     estado_ventana::cargarEjemplo(w, pasos::Ejemplo{{}, campos});
     QApplication::processEvents();
+}
+
+// Loads numbered exercise `numero` as the student does: typed in
+// "Ejercicio nº", then Enter.
+void cargarNumero(QWidget* w, const char* numero) {
+    auto* campo = w->findChild<QLineEdit*>("NumeroEjercicio");
+    QVERIFY(campo);
+    campo->setText(QString::fromLatin1(numero));
+    QTest::keyClick(campo, Qt::Key_Return);
 }
 
 QString nota(const QWidget* w) { return w->findChild<QLabel*>("NotaPractica")->text(); }
@@ -251,9 +261,7 @@ private slots:
         QFETCH(QString, ventana);
         MessageCatcher mensajes;
         auto w = abrir(ventana);
-        auto* numero = w->findChild<QLineEdit*>("NumeroEjercicio");
-        numero->setText("4711");
-        QTest::keyClick(numero, Qt::Key_Return);
+        cargarNumero(w.get(), "4711");
         pulsar(w.get(), "Practicar");
         TablaPractica* t = tablaDe(w.get());
         QVERIFY(t->isVisible());
@@ -273,12 +281,14 @@ private slots:
         pulsar(w.get(), "Pista");
         QCOMPARE(t->respuesta(f, c), QString("9"));
         const QString regla = nota(w.get());
-        const QString donde = QStringLiteral("Fila %1: ").arg(f + 1);
-        QVERIFY2(regla.startsWith(donde) && regla.endsWith(QStringLiteral(".)")), qPrintable(regla));
-        QCOMPARE(regla.count(donde), 1);
+        // One numbering: the step's sentence names its step (Massey's "Paso
+        // 3", DES's "Ronda 2") and the note puts no row number before it.
+        QVERIFY2(!regla.startsWith(QStringLiteral("Fila ")) && regla.endsWith(QStringLiteral(".)")), qPrintable(regla));
+        if (ventana == QLatin1String("Form07_Massey")) QCOMPARE(regla.count(QStringLiteral("Paso ")), 1);
+        if (ventana == QLatin1String("Form09_DES")) QCOMPARE(regla.count(QStringLiteral("Ronda ")), 1);
         // The value is not in the rule as a number or word of its own.
         const QRegularExpression suelto("(^|[^\\w])" + QRegularExpression::escape(valor) + "($|[^\\w])");
-        QVERIFY2(!suelto.match(regla.mid(donde.size())).hasMatch(), qPrintable(regla));
+        QVERIFY2(!suelto.match(regla).hasMatch(), qPrintable(regla));
         pulsar(w.get(), "Pista");
         QCOMPARE(t->respuesta(f, c), valor);
         QVERIFY(!nota(w.get()).contains(QStringLiteral("Otra «Pista»")));
@@ -365,10 +375,10 @@ private slots:
         // left out; the second fills it in and explains its row whole.
         pulsar(w.get(), "Pista");
         QCOMPARE(t->respuesta(1, 1), QString("999999"));
-        QCOMPARE(nota(w.get()), QStringLiteral("Fila 2: Mtemp = 10 es par: se eleva Atemp al cuadrado, Atemp = Atemp·Atemp mod N = 2·2 mod 1000 = …, y Mtemp pasa a 10/2 = 5. (Otra «Pista» rellena «Atemp».)"));
+        QCOMPARE(nota(w.get()), QStringLiteral("Mtemp = 10 es par: se eleva Atemp al cuadrado, Atemp = Atemp·Atemp mod N = 2·2 mod 1000 = …, y Mtemp pasa a 10/2 = 5. (Otra «Pista» rellena «Atemp».)"));
         pulsar(w.get(), "Pista");
         QCOMPARE(t->respuesta(1, 1), g->cell(1, 2));
-        QCOMPARE(nota(w.get()), QStringLiteral("Fila 2: Mtemp = 10 es par: se eleva Atemp al cuadrado, Atemp = Atemp·Atemp mod N = 2·2 mod 1000 = 4, y Mtemp pasa a 10/2 = 5."));
+        QCOMPARE(nota(w.get()), QStringLiteral("Mtemp = 10 es par: se eleva Atemp al cuadrado, Atemp = Atemp·Atemp mod N = 2·2 mod 1000 = 4, y Mtemp pasa a 10/2 = 5."));
         pulsar(w.get(), "VerSolucion");
         pulsar(w.get(), "Corregir");
         QVERIFY(nota(w.get()).startsWith(QStringLiteral("¡Enhorabuena!")));
@@ -465,6 +475,68 @@ private slots:
         QVERIFY(mensajes.texts.isEmpty());
     }
 
+    // A numbered DES exercise practises its one or two rounds: the rows
+    // before them given as the solution has them, the subkeys given, the
+    // practised halves to fill and nothing after them. A right Li and a wrong
+    // Ri are marked so; the first hint on Ri gives its rule and opens the
+    // round's computation of f, which stops short of Ri; the second fills
+    // it in; the solution shows beside the attempt.
+    void desRondasPracticadas() {
+        MessageCatcher mensajes;
+        auto w = abrir("Form09_DES");
+        cargarNumero(w.get(), "4711");
+        pulsar(w.get(), "Practicar");
+        const registro::Practica& r = *registro::porVentana("Form09_DES");
+        const traza::Traza solucion = r.practica->resolver(ejercicioDe(r)(4711), 4711);
+        const traza::Celda* rondas = solucion.sorteado("Rondas a calcular");
+        QVERIFY(rondas);
+        QVERIFY2(nota(w.get()).contains(QStringLiteral("Rondas a calcular = ") + QString::fromStdString(rondas->texto)),
+                 qPrintable(nota(w.get())));
+        const int primera = static_cast<int>(rondas->partes.front().valor);
+        const int ultima = static_cast<int>(rondas->partes.back().valor);
+        TablaPractica* t = tablaDe(w.get());
+        QCOMPARE(t->rowCount(), ultima + 1);
+        for (int f = 0; f <= ultima; ++f) {
+            QVERIFY(!t->aRellenar(f, 0) && !t->aRellenar(f, 3));
+            QCOMPARE(t->aRellenar(f, 1), f >= primera);
+            QCOMPARE(t->aRellenar(f, 2), f >= primera);
+            if (f < primera) QCOMPARE(t->respuesta(f, 2), QString::fromStdString(solucion.celda(static_cast<std::size_t>(f), 2).texto));
+        }
+        const auto bits = [&](int f, int c) { return QString::fromStdString(traza::bits_de(solucion.celda(static_cast<std::size_t>(f), c))); };
+        QCOMPARE(t->respuesta(primera, 3).remove(' ').left(48), bits(primera, 3));
+        escribir(t, primera, 1, bits(primera, 1));
+        QString mal = bits(primera, 2);
+        mal[5] = mal[5] == '0' ? '1' : '0';
+        escribir(t, primera, 2, mal);
+        pulsar(w.get(), "Corregir");
+        QVERIFY(t->item(primera, 1)->text().endsWith(QStringLiteral("✓")));
+        QVERIFY(t->item(primera, 2)->text().endsWith(QStringLiteral("✗")));
+        QVERIFY2(nota(w.get()).startsWith(QStringLiteral("1 de %1 ").arg(2 * (ultima - primera + 1))), qPrintable(nota(w.get())));
+
+        pulsar(w.get(), "Pista");
+        QVERIFY2(nota(w.get()).contains(QStringLiteral(" XOR f(R%1, K%2)").arg(primera - 1).arg(primera)), qPrintable(nota(w.get())));
+        QCOMPARE(t->respuesta(primera, 2), mal);
+        const auto calculos = w->findChildren<VentanaCalculo*>();
+        QCOMPARE(calculos.size(), 1);
+        QVERIFY(calculos.front()->isVisible());
+        const StringGrid* g = calculos.front()->rejilla();
+        for (int f = 0; f < g->rowCount(); ++f)
+            for (int c = 0; c < g->columnCount(); ++c) QVERIFY(!g->cell(c, f).remove(' ').contains(bits(primera, 2)));
+        pulsar(w.get(), "Pista");
+        QCOMPARE(t->respuesta(primera, 2), QString::fromStdString(solucion.celda(static_cast<std::size_t>(primera), 2).texto));
+
+        escribir(t, primera, 2, mal);
+        pulsar(w.get(), "VerSolucion");
+        QCOMPARE(t->respuesta(primera, 2), QString::fromStdString(solucion.celda(static_cast<std::size_t>(primera), 2).texto));
+        pulsar(w.get(), "MisRespuestas");
+        QCOMPARE(t->respuesta(primera, 2), mal);
+        // The next computation ends practice, and the hint's window with it.
+        pulsar(w.get(), "Cifrar");
+        QApplication::processEvents();
+        QVERIFY(w->findChildren<VentanaCalculo*>().isEmpty() || !w->findChildren<VentanaCalculo*>().front()->isVisible());
+        QVERIFY(mensajes.texts.isEmpty());
+    }
+
     // A value the action draws itself (the random-key RSA's P, Q and E) is
     // told in the note, since the student needs it.
     void datosDelAzar() {
@@ -513,9 +585,7 @@ private slots:
     void lehmanNumerado() {
         MessageCatcher mensajes;
         auto w = abrir("Form03_TestPimalidad");
-        auto* numero = w->findChild<QLineEdit*>("NumeroEjercicio");
-        numero->setText("77");
-        QTest::keyClick(numero, Qt::Key_Return);
+        cargarNumero(w.get(), "77");
         pulsar(w.get(), "Practicar");
         pulsar(w.get(), "VerSolucion");
         TablaPractica* t = tablaDe(w.get());

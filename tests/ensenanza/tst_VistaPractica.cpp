@@ -97,10 +97,10 @@ private slots:
         // from the trace with the value left out; the second fills it in.
         pulsar(w.get(), "Pista");
         QCOMPARE(t->respuesta(0, 1), QString("11"));
-        QCOMPARE(nota(w.get()), QStringLiteral("Fila 1: Paso 1: x = … (Otra «Pista» rellena «x».)"));
+        QCOMPARE(nota(w.get()), QStringLiteral("Paso 1: x = … (Otra «Pista» rellena «x».)"));
         pulsar(w.get(), "Pista");
         QCOMPARE(t->respuesta(0, 1), QString("0010"));
-        QCOMPARE(nota(w.get()), QString("Fila 1: Paso 1: x = 10"));
+        QCOMPARE(nota(w.get()), QString("Paso 1: x = 10"));
         pulsar(w.get(), "VerSolucion");
         pulsar(w.get(), "Corregir");
         QVERIFY(nota(w.get()).startsWith(QStringLiteral("¡Enhorabuena!")));

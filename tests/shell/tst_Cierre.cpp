@@ -195,12 +195,14 @@ const std::vector<Bucle>& bucles() {
          deClase<QPrintDialog>()},
         {"progreso", conRejilla,
          [](QDialog* v, const registro::Practica&) {
-             // A table long enough for the progress dialog to come up.
-             StringGrid* g = rejillaDe(v);
-             g->setColumnCount(3);
-             g->setRowCount(200000);
-             for (int f = 0; f < g->rowCount(); ++f)
-                 for (int c = 0; c < 3; ++c) g->setCell(c, f, QStringLiteral("%1 + %2").arg(f).arg(c));
+             // The save holds at its first row with its progress dialog up,
+             // as a long one would, until the case has closed the window
+             // from inside it (the dialog then is cancelled or gone).
+             trabajoGrande::setAlAvanzar([](QProgressDialog& d, qint64) {
+                 const QPointer<QProgressDialog> dialogo(&d);
+                 dialogo->show();
+                 for (int i = 0; i < 3000 && dialogo && !dialogo->wasCanceled(); ++i) QTest::qWait(10);
+             });
              guardado::setElegirArchivo([](QWidget*) { return carpeta().filePath(QStringLiteral("progreso.csv")); });
              QTest::keySequence(v, QKeySequence::Save);
          },
