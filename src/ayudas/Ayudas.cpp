@@ -94,7 +94,7 @@ void equipar(QDialog* ventana, const registro::Practica& f) {
     // window's panel.
     auto* ventanaPractica = qobject_cast<VentanaPractica*>(ventana);
     const colocacion::Lugar lugar = ventanaPractica ? ventanaPractica->lugar() : colocacion::Lugar{};
-    vista_pasos::instalar(ventana, {rejilla, f.ejemplos, f.pasosTraza, f.calculosTraza, lugar});
+    vista_pasos::instalar(ventana, {rejilla, f.ejemplos, f.pasosTraza, f.calculosTraza, lugar, f.dibujoCalculo});
     vista_dibujos::instalar(ventana, f);
     vista_practica::instalar(ventana, f, lugar);
 

@@ -4,6 +4,7 @@
 #include "classical/FormTraza.h"
 #include "classical/Pasos05_Vigenere.h"
 #include "classical/Ejercicios05_Vigenere.h"
+#include "classical/FormDibujo05_Vigenere.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form05_Vigenere.h"
@@ -96,5 +97,6 @@ const bool registrada = registro::registrar({
     .calculosTraza = [](const traza::Traza& t, int paso) { return Pasos05_Vigenere::calculos(t, paso); },
     .practica = registro::Ejercitar{registro::siempre(Ejercicios05_Vigenere::plantilla), Ejercicios05_Vigenere::comprobar,
                                     Ejercicios05_Vigenere::resolver, Ejercicios05_Vigenere::ejercicio},
+    .dibujos = FormDibujo05_Vigenere::ofrecidos,
 });
 } // namespace

@@ -10,6 +10,7 @@
 #include "shell/NotaClave.h"
 #include "shell/Presentacion.h"
 #include "des/Ejercicios09_DES.h"
+#include "des/FormDibujo09_DES.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form09_DES.h"
@@ -219,5 +220,6 @@ const bool registrada = registro::registrar({
                                     .resolver = Ejercicios09_DES::resolver,
                                     .ejercicio = Ejercicios09_DES::ejercicio,
                                     .pista = Ejercicios09_DES::pista},
+    .dibujoCalculo = FormDibujo09_DES::junto_al_calculo,
 });
 } // namespace

@@ -75,8 +75,8 @@ Tabla tablaDe(const registro::Practica& r, const StringGrid* rejilla, const solu
     t.cabecera = solucion_practica::cabeceraDe(rejilla, s);
     if (t.cabecera.isEmpty()) t.cabecera = r.columnasArchivo;
     const correccion::Plantilla& plantilla = s.plantilla;
-    const int primeraFila = rejilla->hasFixedHeaderRow() ? 1 : 0;
-    const int columnas = std::max<int>(static_cast<int>(t.cabecera.size()), rejilla->columnCount());
+    const int primeraFila = rejilla && rejilla->hasFixedHeaderRow() ? 1 : 0;
+    const int columnas = solucion_practica::columnasDe(rejilla, t.cabecera, s);
     if (!r.filasTraspuestas.isEmpty()) t.rotulos = r.filasTraspuestas.mid(0, static_cast<qsizetype>(s.filas.size()));
     for (std::size_t f = 0; f < s.filas.size(); ++f) {
         QStringList dadas, todas;
@@ -449,8 +449,9 @@ std::optional<Seccion> seccion(QDialog* ventana, std::uint64_t primero, int cuan
     const registro::Practica* r = registro::porVentana(ventana->objectName());
     if (!r || !r->practica || !r->practica->ejercicio || cuantos < 1 || primero < 1 || primero > sorteo::kMaxNumero)
         return std::nullopt;
-    const auto* rejilla = ventana->findChild<StringGrid*>(r->rejilla);
-    if (!rejilla) return std::nullopt;
+    // Without a step grid the practice has a table of its own.
+    const auto* rejilla = r->rejilla.isEmpty() ? nullptr : ventana->findChild<StringGrid*>(r->rejilla);
+    if (!r->rejilla.isEmpty() && !rejilla) return std::nullopt;
     const std::uint64_t ultimo = std::min<std::uint64_t>(primero + static_cast<std::uint64_t>(cuantos) - 1, sorteo::kMaxNumero);
     Seccion s;
     s.titulo = ventana->windowTitle();

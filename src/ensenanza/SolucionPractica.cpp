@@ -67,13 +67,18 @@ std::optional<Solucion> resolver(const registro::Practica& r, const pasos::Campo
 
 QStringList cabeceraDe(const StringGrid* rejilla, const Solucion& s) {
     QStringList cabecera;
-    if (s.traza && !s.traza->cabecera.empty() && (rejilla->hasFixedHeaderRow() || s.propia)) {
+    if (s.traza && !s.traza->cabecera.empty() && (!rejilla || rejilla->hasFixedHeaderRow() || s.propia)) {
         for (const std::string& t : s.traza->cabecera) cabecera << texto::aQt(t);
         return cabecera;
     }
-    if (rejilla->hasFixedHeaderRow())
+    if (rejilla && rejilla->hasFixedHeaderRow())
         for (int c = 0; c < rejilla->columnCount(); ++c) cabecera << rejilla->cell(c, 0);
     return cabecera;
+}
+
+int columnasDe(const StringGrid* rejilla, const QStringList& cabecera, const Solucion& s) {
+    const int deTabla = rejilla ? rejilla->columnCount() : (s.traza && s.traza->tabla ? s.traza->tabla->columnas() : 0);
+    return std::max<int>(static_cast<int>(cabecera.size()), deTabla);
 }
 
 } // namespace solucion_practica

@@ -51,8 +51,12 @@ QString etiquetaDe(const registro::Practica& r, const std::string& nombre);
 std::optional<Solucion> resolver(const registro::Practica& r, const pasos::Campos& campos, std::optional<std::uint64_t> numero,
                                  QString* mensaje = nullptr);
 
-// The practice table's headers: the trace's (where the grid has a header row
-// or the table is its own), or the grid's.
+// The practice table's headers: the trace's (where the grid has a header row,
+// the table is its own beside the grid, or there is no grid: `rejilla` null),
+// or the grid's.
 QStringList cabeceraDe(const StringGrid* rejilla, const Solucion& s);
+
+// The columns the table has: the header's, the grid's or the trace's.
+int columnasDe(const StringGrid* rejilla, const QStringList& cabecera, const Solucion& s);
 
 } // namespace solucion_practica

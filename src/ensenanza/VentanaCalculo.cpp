@@ -2,6 +2,9 @@
 #include "ensenanza/VentanaCalculo.h"
 
 #include "ensenanza/PanelPasos.h"
+#include "salida/Encabezado.h"
+#include "salida/Imagen.h"
+#include "widgets/PanelDibujo.h"
 #include "widgets/StringGrid.h"
 #include "widgets/Texto.h"
 
@@ -11,11 +14,14 @@
 #include <QScreen>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStyle>
 
 #include <algorithm>
 #include <memory>
 
-VentanaCalculo::VentanaCalculo(const pasos::Calculo& calculo, QWidget* ejercicio) : QDialog(ejercicio) {
+VentanaCalculo::VentanaCalculo(const pasos::Calculo& calculo, QWidget* ejercicio, std::unique_ptr<dibujo::Dibujo> dibujo)
+    : QDialog(ejercicio) {
     setObjectName(QStringLiteral("VentanaCalculo"));
     setWindowTitle(texto::aQt(calculo.titulo));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -61,4 +67,49 @@ VentanaCalculo::VentanaCalculo(const pasos::Calculo& calculo, QWidget* ejercicio
     if (const QScreen* pantalla = ejercicio ? ejercicio->screen() : QGuiApplication::primaryScreen())
         tamano = tamano.boundedTo(pantalla->availableGeometry().size() * 9 / 10);
     resize(tamano);
+    // Made last, the picture's buttons come after the window's own in the tab order.
+    if (dibujo) ponerDibujo(std::move(dibujo));
+}
+
+void VentanaCalculo::ponerDibujo(std::unique_ptr<dibujo::Dibujo> dibujo) {
+    dibujo_ = new PanelDibujo(this);
+    dibujo_->setObjectName(QStringLiteral("DibujoCalculo"));
+    // Beside the grid: the picture on the right, the splitter between them
+    // for the student to share the room.
+    auto* lado = new QSplitter(Qt::Horizontal, this);
+    auto* capa = static_cast<QVBoxLayout*>(layout());
+    delete capa->replaceWidget(rejilla_, lado);  // the grid's old item
+    lado->addWidget(rejilla_);
+    lado->addWidget(dibujo_);
+    lado->setChildrenCollapsible(false);
+    dibujo->irAPaso(-1);
+    const QSize natural = dibujo->tamanoPara(0, dibujo_->font());
+    dibujo_->setDibujo(std::move(dibujo));
+    // The grid's row r is row r - 1 of the computation.
+    connect(pasos_, &PanelPasos::pasoCambiado, dibujo_, [this](int paso) { dibujo_->irAPaso(paso >= 1 ? paso - 1 : -1); });
+    auto nombre = [this] {
+        const QString titulo = dibujo_->dibujo() ? dibujo_->dibujo()->titulo() : windowTitle();
+        return parentWidget() ? encabezado::nombrePropuesto(parentWidget(), nullptr) + QStringLiteral(" - ") + titulo : titulo;
+    };
+    connect(dibujo_, &PanelDibujo::guardarPedido, this, [this, nombre] {
+        if (const dibujo::Dibujo* d = dibujo_->dibujo())
+            imagen::guardar(*d, this, nombre(), dibujo_->anchoDisponible(), dibujo_->font(), dibujo_->palette());
+    });
+    connect(dibujo_, &PanelDibujo::imprimirPedido, this, [this, nombre] {
+        if (const dibujo::Dibujo* d = dibujo_->dibujo()) imagen::imprimir(*d, this, nombre(), dibujo_->font());
+    });
+    // Room for the picture at its natural width beside the grid, within the
+    // screen; what the screen lacks, the grid gives up first.
+    const int anchoDibujo = natural.width() + 2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize tamano = size();
+    const int anchoRejilla = tamano.width();
+    tamano.rwidth() += anchoDibujo;
+    // Its height, and the rows under it: the step panel, the pane's buttons, "Cerrar".
+    const int otras = layout()->sizeHint().height() - lado->sizeHint().height() + dibujo_->botonGuardar()->sizeHint().height() +
+                      2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    tamano.rheight() = std::max(tamano.height(), natural.height() + otras);
+    if (const QScreen* pantalla = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
+        tamano = tamano.boundedTo(pantalla->availableGeometry().size() * 9 / 10);
+    resize(tamano);
+    lado->setSizes({std::max(tamano.width() - anchoDibujo, std::min(anchoRejilla, tamano.width() / 3)), anchoDibujo});
 }

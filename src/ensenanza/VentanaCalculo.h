@@ -3,23 +3,33 @@
 // A sub-computation in a window of its own, beside the exercise: its step
 // table, stepped through and explained row by row like the exercise's own.
 // It is not modal, belongs to the exercise window (and closes with it) and
-// deletes itself when closed.
+// deletes itself when closed. A sub-computation may come with a picture
+// (registro::DibujoCalculo), shown beside its grid and moved to its current
+// step; its pane saves it as PNG and prints it.
 #include "platform/Pasos.h"
+#include "widgets/Dibujo.h"
 
 #include <QDialog>
 
+#include <memory>
+
+class PanelDibujo;
 class PanelPasos;
 class StringGrid;
 
 class VentanaCalculo : public QDialog {
     Q_OBJECT
 public:
-    VentanaCalculo(const pasos::Calculo& calculo, QWidget* ejercicio);
+    VentanaCalculo(const pasos::Calculo& calculo, QWidget* ejercicio, std::unique_ptr<dibujo::Dibujo> dibujo = nullptr);
 
     StringGrid* rejilla() const { return rejilla_; }
     PanelPasos* pasos() const { return pasos_; }
+    PanelDibujo* dibujo() const { return dibujo_; }  // null without a picture
 
 private:
+    void ponerDibujo(std::unique_ptr<dibujo::Dibujo> dibujo);
+
     StringGrid* rejilla_;
     PanelPasos* pasos_;
+    PanelDibujo* dibujo_ = nullptr;
 };

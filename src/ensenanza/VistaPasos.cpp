@@ -24,24 +24,6 @@ namespace vista_pasos {
 
 namespace {
 
-void abrir(QDialog* ventana, const pasos::CalculoOfrecido& ofrecido) {
-    auto* calculo = new VentanaCalculo(ofrecido.construir(), ventana);
-    calculo->show();
-    calculo->raise();
-}
-
-// One entry per sub-computation; a menu without any says so.
-void llenarMenu(QMenu* menu, QDialog* ventana, const std::vector<pasos::CalculoOfrecido>& lista) {
-    if (lista.empty()) {
-        menu->addAction(QStringLiteral("No hay cálculos que ver en este paso"))->setEnabled(false);
-        return;
-    }
-    for (const pasos::CalculoOfrecido& c : lista) {
-        QAction* a = menu->addAction(texto::aQt(c.nombre));
-        QObject::connect(a, &QAction::triggered, ventana, [ventana, c] { abrir(ventana, c); });
-    }
-}
-
 // The trace the window shows now, or null (a window that publishes none).
 std::shared_ptr<const traza::Traza> trazaDe(const QWidget* ventana) {
     const auto* v = qobject_cast<const VentanaPractica*>(ventana);
@@ -55,6 +37,33 @@ int primeraDe(const StringGrid* rejilla) { return rejilla && rejilla->hasFixedHe
 // The rows to step through: those of the trace (-1 without one: the grid's
 // own rows then).
 int filasDe(const traza::Traza* t) { return t ? filasConTexto(*t) : -1; }
+
+// The table row (by rows) or the step (by marks) of grid row or step `fila`.
+int pasoDe(const Contenido& c, int fila) { return c.rejilla && !porMarcas(c) ? fila - primeraDe(c.rejilla) : fila; }
+
+// The sub-computation's window, with the picture the record gives it beside
+// its steps, if any.
+void abrir(QDialog* ventana, const Contenido& c, int fila, const pasos::CalculoOfrecido& ofrecido) {
+    std::unique_ptr<dibujo::Dibujo> dibujo;
+    if (c.dibujoCalculo)
+        if (const auto t = trazaDe(ventana)) dibujo = c.dibujoCalculo(*t, fila >= 0 ? pasoDe(c, fila) : -1, ofrecido);
+    auto* calculo = new VentanaCalculo(ofrecido.construir(), ventana, std::move(dibujo));
+    calculo->show();
+    calculo->raise();
+}
+
+// One entry per sub-computation; a menu without any says so.
+void llenarMenu(QMenu* menu, QDialog* ventana, const std::shared_ptr<const Contenido>& c, int fila,
+                const std::vector<pasos::CalculoOfrecido>& lista) {
+    if (lista.empty()) {
+        menu->addAction(QStringLiteral("No hay cálculos que ver en este paso"))->setEnabled(false);
+        return;
+    }
+    for (const pasos::CalculoOfrecido& o : lista) {
+        QAction* a = menu->addAction(texto::aQt(o.nombre));
+        QObject::connect(a, &QAction::triggered, ventana, [ventana, c, fila, o] { abrir(ventana, *c, fila, o); });
+    }
+}
 
 } // namespace
 
@@ -89,7 +98,7 @@ std::vector<pasos::CalculoOfrecido> calculosEn(const QWidget* ventana, const Con
     const auto t = contenido.calculosTraza ? trazaDe(ventana) : nullptr;
     if (!t) return lista;
     // By rows the sub-computations take the table row; by marks the step.
-    const int paso = contenido.rejilla && !porMarcas(contenido) ? fila - primeraDe(contenido.rejilla) : fila;
+    const int paso = pasoDe(contenido, fila);
     if (fila >= 0 && paso >= 0) lista = contenido.calculosTraza(*t, paso);
     for (auto& c : contenido.calculosTraza(*t, -1)) lista.push_back(std::move(c));
     return lista;
@@ -160,13 +169,14 @@ void instalar(QDialog* ventana, Contenido contenido) {
         QPushButton* ver = panel->nuevoBoton(QStringLiteral("Ver cálculo"), QStringLiteral("VerCalculo"));
         ver->setToolTip(QStringLiteral("Abre en una ventana aparte, paso a paso, el cálculo del que sale un valor de este paso."));
         QObject::connect(ver, &QPushButton::clicked, ventana, [ventana, c, panel, rejilla, porFilas, ver] {
-            const auto lista = calculosEn(ventana, *c, filaElegida(panel, rejilla, porFilas));
+            const int fila = filaElegida(panel, rejilla, porFilas);
+            const auto lista = calculosEn(ventana, *c, fila);
             if (lista.size() == 1) {
-                abrir(ventana, lista.front());
+                abrir(ventana, *c, fila, lista.front());
                 return;
             }
             bucles_anidados::Vigilado<QMenu> menu(ver);
-            llenarMenu(menu.get(), ventana, lista);
+            llenarMenu(menu.get(), ventana, c, fila, lista);
             menu->exec(ver->mapToGlobal(QPoint(0, ver->height())));
         });
         if (porFilas)
@@ -174,7 +184,8 @@ void instalar(QDialog* ventana, Contenido contenido) {
                 menu->addSeparator();
                 QMenu* sub = menu->addMenu(QStringLiteral("Ver cálculo"));
                 sub->setObjectName(QStringLiteral("MenuVerCalculo"));
-                llenarMenu(sub, ventana, calculosEn(ventana, *c, filaElegida(panel, rejilla, true)));
+                const int fila = filaElegida(panel, rejilla, true);
+                llenarMenu(sub, ventana, c, fila, calculosEn(ventana, *c, fila));
             });
         // A sub-computation belongs to the inputs it was made from.
         QObject::connect(panel, &PanelPasos::entradaEditada, ventana, [ventana] {

@@ -32,6 +32,7 @@ struct Contenido {
     registro::Pasos pasosTraza;
     registro::Calculos calculosTraza;
     colocacion::Lugar lugar;  // where the form takes the step panel
+    registro::DibujoCalculo dibujoCalculo{};  // the picture beside a sub-computation
 };
 
 // Puts the views into the window (once; a second call does nothing).

@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <functional>
@@ -42,6 +44,7 @@ namespace vista_practica {
 using solucion_practica::cabeceraDe;
 using solucion_practica::entradas;
 using solucion_practica::resolver;
+using solucion_practica::Solucion;
 
 namespace {
 
@@ -59,6 +62,7 @@ QPushButton* nuevoBoton(QWidget* ventana, QWidget* fila, QBoxLayout* caja, const
 // Puts the practice table where the grid is, in the layout the form names as
 // the grid's, so that it takes the grid's room while the grid is hidden.
 void colocarJunto(QLayout* l, StringGrid* rejilla, TablaPractica* tabla) {
+    if (!rejilla) return;  // a table of the practice's own goes in the practice row
     const int i = l ? l->indexOf(rejilla) : -1;
     if (auto* caja = qobject_cast<QBoxLayout*>(l); caja && i >= 0) {
         caja->insertWidget(i + 1, tabla, caja->stretch(i));
@@ -94,6 +98,8 @@ protected:
 
 private:
     void practicar();
+    void empezarSinRejilla(const QStringList& cabecera, const Solucion& s);
+    void empezado(const Solucion& s);
     void terminar();
     void corregir();
     void pista();
@@ -108,11 +114,11 @@ private:
     void imprimir();
     void actualizarBotones();
     void senalarAnteriores();
-    int primeraFila() const { return rejilla_->hasFixedHeaderRow() ? 1 : 0; }
+    int primeraFila() const { return rejilla_ && rejilla_->hasFixedHeaderRow() ? 1 : 0; }
 
     QDialog* ventana_;
     const registro::Practica& registro_;
-    StringGrid* rejilla_;
+    StringGrid* rejilla_;  // null: the window has no step grid, the practice a table of its own
     colocacion::Lugar lugar_;
     TablaPractica* tabla_ = nullptr;
     QLabel* nota_ = nullptr;
@@ -142,6 +148,8 @@ void Practica::montar() {
     fila->setObjectName(QStringLiteral("FilaPractica"));
     auto* columna = new QVBoxLayout(fila);
     columna->setContentsMargins(0, 0, 0, 0);
+    // A window without a step grid has the table above the practice buttons.
+    if (!rejilla_) columna->addWidget(tabla_);
     auto* botones = new QHBoxLayout;
     columna->addLayout(botones);
     QPushButton* empezar = nuevoBoton(ventana_, fila, botones, QStringLiteral("Practicar"), QStringLiteral("Practicar"),
@@ -200,19 +208,23 @@ void Practica::montar() {
     if (anterior) QWidget::setTabOrder(anterior, tabla_);
     anterior = tabla_;
     for (QWidget* w : fila->findChildren<QWidget*>()) {
-        if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (!(w->focusPolicy() & Qt::TabFocus) || w == tabla_ || tabla_->isAncestorOf(w)) continue;
         if (anterior) QWidget::setTabOrder(anterior, w);
         anterior = w;
     }
 
     // Whatever rewrites the grid (a new computation, a reset) ends practice,
-    // and so does editing an input.
-    QAbstractItemModel* modelo = rejilla_->model();
+    // and so does editing an input; without a grid, a new computation does.
     auto cambio = [this] { terminar(); };
-    connect(modelo, &QAbstractItemModel::dataChanged, this, cambio);
-    connect(modelo, &QAbstractItemModel::modelReset, this, cambio);
-    connect(modelo, &QAbstractItemModel::rowsInserted, this, cambio);
-    connect(modelo, &QAbstractItemModel::rowsRemoved, this, cambio);
+    QAbstractItemModel* modelo = rejilla_ ? rejilla_->model() : nullptr;
+    if (modelo) {
+        connect(modelo, &QAbstractItemModel::dataChanged, this, cambio);
+        connect(modelo, &QAbstractItemModel::modelReset, this, cambio);
+        connect(modelo, &QAbstractItemModel::rowsInserted, this, cambio);
+        connect(modelo, &QAbstractItemModel::rowsRemoved, this, cambio);
+    } else if (auto* v = qobject_cast<VentanaPractica*>(ventana_)) {
+        connect(v, &VentanaPractica::trazaCambiada, this, cambio);
+    }
     alEditarEntradas(ventana_, fila, this, cambio);
     // The next computation renews the results: the note on earlier ones goes.
     auto renovado = [this] {
@@ -222,8 +234,10 @@ void Practica::montar() {
         connect(v, &VentanaPractica::trazaCambiada, this, [v, renovado] {
             if (v->traza()) renovado();
         });
-    connect(modelo, &QAbstractItemModel::dataChanged, this, renovado);
-    connect(modelo, &QAbstractItemModel::modelReset, this, renovado);
+    if (modelo) {
+        connect(modelo, &QAbstractItemModel::dataChanged, this, renovado);
+        connect(modelo, &QAbstractItemModel::modelReset, this, renovado);
+    }
     actualizarBotones();
 }
 
@@ -247,12 +261,16 @@ void Practica::practicar() {
     const registro::Ejercitar& e = *registro_.practica;
     // The window's own button brings the grid beside the table up to these
     // inputs, as the student would press it; what it rewrites ends nothing.
-    if (auto* boton = e.preparar.isEmpty() ? nullptr : ventana_->findChild<QPushButton*>(e.preparar)) {
+    if (auto* boton = e.preparar.isEmpty() || !rejilla_ ? nullptr : ventana_->findChild<QPushButton*>(e.preparar)) {
         boton->click();
         QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
         QCoreApplication::sendPostedEvents(rejilla_->model(), QEvent::MetaCall);
     }
     const QStringList cabecera = cabeceraDe(rejilla_, *s);
+    if (!rejilla_) {
+        empezarSinRejilla(cabecera, *s);
+        return;
+    }
     tabla_->setFont(rejilla_->font());
     tabla_->preparar(cabecera, s->celdas, s->plantilla, primeraFila());
     trazaSolucion_ = s->traza;
@@ -284,9 +302,33 @@ void Practica::practicar() {
     // The grid tells its views of a change from the event loop: what it was
     // told before practice started is told now, and ends nothing.
     QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
+    empezado(*s);
+}
+
+// A table of the practice's own, in the practice row: as large as its cells
+// (up to a screenful of rows, which scroll), shown until practice ends.
+void Practica::empezarSinRejilla(const QStringList& cabecera, const Solucion& s) {
+    tabla_->preparar(cabecera, s.celdas, s.plantilla, 0);
+    trazaSolucion_ = s.traza;
+    constexpr int kFilasVistas = 16;
+    const QHeaderView* arriba = tabla_->horizontalHeader();
+    const QHeaderView* lado = tabla_->verticalHeader();
+    int alto = 2 * tabla_->frameWidth() + (arriba->isHidden() ? 0 : arriba->sizeHint().height());
+    for (int f = 0; f < std::min(tabla_->rowCount(), kFilasVistas); ++f) alto += tabla_->rowHeight(f);
+    int ancho = 2 * tabla_->frameWidth() + (lado->isHidden() ? 0 : lado->sizeHint().width()) + arriba->length();
+    if (tabla_->rowCount() > kFilasVistas) ancho += tabla_->verticalScrollBar()->sizeHint().width();
+    tabla_->setTamanoSugerido(QSize(ancho, alto));
+    tabla_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    tabla_->setMinimumSize(QSize(ancho, alto));
+    tabla_->show();
+    tabla_->setFocus(Qt::OtherFocusReason);
+    empezado(s);
+}
+
+void Practica::empezado(const Solucion& s) {
     practicando_ = true;
     pistaDada_.reset();
-    nota_->setText(s->datos.isEmpty() ? QString() : QStringLiteral("Datos: ") + s->datos.join(QStringLiteral(", ")));
+    nota_->setText(s.datos.isEmpty() ? QString() : QStringLiteral("Datos: ") + s.datos.join(QStringLiteral(", ")));
     actualizarBotones();
 }
 
@@ -296,8 +338,8 @@ void Practica::terminar() {
     const bool foco = tabla_->hasFocus();
     tabla_->hide();
     // A computation that showed its grid meanwhile keeps it shown.
-    if (rejillaVisible_) rejilla_->show();
-    if (foco) rejilla_->setFocus(Qt::OtherFocusReason);
+    if (rejilla_ && rejillaVisible_) rejilla_->show();
+    if (foco && rejilla_) rejilla_->setFocus(Qt::OtherFocusReason);
     if (calculo_) calculo_->close();
     nota_->clear();
     actualizarBotones();
@@ -426,8 +468,10 @@ void Practica::cargar(std::uint64_t numero) {
     estado_ventana::cargarEjemplo(ventana_, pasos::Ejemplo{{}, campos});
     // The grid's news of what the loading changed arrive now, before the
     // results still shown are looked at.
-    QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
-    QCoreApplication::sendPostedEvents(rejilla_->model(), QEvent::MetaCall);
+    if (rejilla_) {
+        QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(rejilla_->model(), QEvent::MetaCall);
+    }
     if (auto* panel = ventana_->findChild<PanelPasos*>()) panel->explicacion()->clear();
     cargado_ = numero;
     nota_->setText(QStringLiteral("Ejercicio nº %1").arg(numero));
@@ -478,9 +522,10 @@ void Practica::imprimir() { hoja_ejercicios::imprimirConDialogo(ventana_, numero
 
 void instalar(QDialog* ventana, const registro::Practica& registro, const colocacion::Lugar& lugar) {
     const registro::Practica* r = &registro;
-    if (!r->practica || r->rejilla.isEmpty()) return;
-    auto* rejilla = ventana->findChild<StringGrid*>(r->rejilla);
-    if (!rejilla) return;
+    if (!r->practica) return;
+    // Without a step grid the practice has a table of its own.
+    auto* rejilla = r->rejilla.isEmpty() ? nullptr : ventana->findChild<StringGrid*>(r->rejilla);
+    if (!r->rejilla.isEmpty() && !rejilla) return;
     (new Practica(ventana, *r, rejilla, lugar))->montar();
 }
 

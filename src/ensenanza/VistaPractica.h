@@ -7,7 +7,9 @@
 // solution the first rows of the trace the record's computation gives for
 // them; values the computation draws itself are told in the note. Then the
 // practice table (TablaPractica) takes the grid's place with only what the
-// student is given. "Corregir", "Pista" and "Ver solución" mark, help and
+// student is given (a window without a step grid has it above the practice
+// buttons, with the solution trace's own table and header, and its hints
+// from the record's `pista`). "Corregir", "Pista" and "Ver solución" mark, help and
 // fill it; the note under the buttons says the count, the first difference,
 // the hint's explanation or the congratulation. Practice ends when the
 // window rewrites its grid or an input is edited.

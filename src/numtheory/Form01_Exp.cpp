@@ -5,6 +5,7 @@
 #include "numtheory/P01_Exp.h"
 #include "numtheory/Pasos01_Exp.h"
 #include "numtheory/Ejercicios01_Exp.h"
+#include "numtheory/FormDibujo01_Exp.h"
 #include "shell/Registro.h"
 #include "ui_Form01_Exp.h"
 
@@ -73,5 +74,6 @@ const bool registrada = registro::registrar({
         .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return P01_Exp::resolver(campos); },
         .ejercicio = Ejercicios01_Exp::ejercicio,
     },
+    .dibujos = FormDibujo01_Exp::ofrecidos,
 });
 } // namespace

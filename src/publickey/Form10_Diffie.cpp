@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "publickey/Form10_Diffie.h"
 
+#include "publickey/Ejercicios10_Diffie.h"
 #include "publickey/P10_Diffie.h"
 #include "publickey/Pasos10_Diffie.h"
 #include "shell/Colocacion.h"
@@ -70,5 +71,12 @@ const bool registrada = registro::registrar({
     .pasosTraza = registro::PasosPorMarcas{[](const traza::Traza& t, int paso) { return Pasos10_Diffie::marcas(t, paso); },
                                            [](const traza::Traza& t, int paso) { return Pasos10_Diffie::explicar(t, paso); }},
     .calculosTraza = [](const traza::Traza& t, int linea) { return Pasos10_Diffie::calculos(t, linea); },
+    .practica = registro::Ejercitar{
+        .plantilla = registro::siempre(Ejercicios10_Diffie::plantilla),
+        .comprobar = Ejercicios10_Diffie::comprobar,
+        .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return Ejercicios10_Diffie::resolver(campos); },
+        .ejercicio = Ejercicios10_Diffie::ejercicio,
+        .pista = Ejercicios10_Diffie::pista,
+    },
 });
 } // namespace

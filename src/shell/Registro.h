@@ -116,6 +116,13 @@ struct Ejercitar {
 // which they may keep and read as the student steps; empty: none for it.
 using Dibujos = std::function<std::vector<dibujo::DibujoOfrecido>(std::shared_ptr<const traza::Traza>)>;
 
+// The picture a sub-computation's window shows beside its steps, for
+// `ofrecido`, one of those offered at table row (or step) `fila` of the trace
+// (-1: no row chosen); it follows that window's stepping
+// (irAPaso gets the sub-computation's row, -1 while not stepping). Null: none.
+using DibujoCalculo =
+    std::function<std::unique_ptr<dibujo::Dibujo>(const traza::Traza&, int fila, const pasos::CalculoOfrecido& ofrecido)>;
+
 struct Practica {
     QString entrada;  // objectName of the main-menu entry that opens the window
     QString ventana;  // objectName of the window
@@ -146,6 +153,7 @@ struct Practica {
     Calculos calculosTraza{};
     std::optional<Ejercitar> practica{};
     Dibujos dibujos{};
+    DibujoCalculo dibujoCalculo{};
 };
 
 // Adds a record. A second record for a menu entry or a window that already

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Numbered exercises of the RSA and knapsack windows.
+// Numbered exercises of the public-key windows, and the practice tables of
+// the windows without a step grid (Diffie-Hellman, ElGamal).
 #include "numtheory/Unit_FuncionesComunes.h"
+#include "publickey/Ejercicios10_Diffie.h"
 #include "publickey/Ejercicios11_RSA.h"
 #include "publickey/Ejercicios12_Mochila.h"
 #include "publickey/P12_Mochila.h"
@@ -91,6 +93,128 @@ TEST(EjerciciosClavePublica, RSABloquesBajoN) {
     }
     // Exercise 1 of the earlier draw had the block 140 with N = 123: now with "J - 1".
     EXPECT_EQ(pasos::campo(Ejercicios11_RSA::ejercicio(1), "JMenos1"), "1");
+}
+
+// The powers by repeated multiplication, apart from the window's routine.
+std::int64_t potencia(std::int64_t b, std::int64_t e, std::int64_t m) {
+    std::int64_t r = 1;
+    for (std::int64_t k = 0; k < e; ++k) r = r * b % m;
+    return r;
+}
+
+bool primo(std::int64_t p) {
+    if (p < 2) return false;
+    for (std::int64_t d = 2; d * d <= p; ++d)
+        if (p % d == 0) return false;
+    return true;
+}
+
+// The order of a modulo p, by repeated multiplication.
+std::int64_t orden(std::int64_t a, std::int64_t p) {
+    std::int64_t x = a % p, k = 1;
+    while (x != 1) {
+        x = x * a % p;
+        ++k;
+    }
+    return k;
+}
+
+TEST(EjerciciosClavePublica, GeneradoresDeUnPrimo) {
+    struct Caso {
+        std::int64_t A, P;
+        bool genera;
+    };
+    for (const Caso& c : {Caso{2, 11, true}, Caso{3, 11, false}, Caso{10, 11, false}, Caso{5, 23, true}, Caso{2, 23, false},
+                          Caso{4, 13, false}, Caso{2, 13, true}, Caso{-11, 13, true}, Caso{0, 13, false}, Caso{2, 15, false},
+                          Caso{3, 97, false}, Caso{5, 97, true}})
+        EXPECT_EQ(Ejercicios10_Diffie::es_generador(c.A, c.P), c.genera) << c.A << " mod " << c.P;
+}
+
+// Every Diffie-Hellman exercise from 1 to 10,000: P a prime below 100, A a
+// generator (its order P - 1, counted apart), different secret exponents
+// from 2 to P - 2, a key other than 0 and 1; the practice table holds the
+// three powers as computed apart.
+TEST(EjerciciosClavePublica, DiffieHellmanParaHacerAMano) {
+    for (std::uint64_t n = 1; n <= 10000; ++n) {
+        const Campos c = Ejercicios10_Diffie::ejercicio(n);
+        const std::int64_t A = entero(c, "A"), P = entero(c, "P"), Xi = entero(c, "Xi"), Xj = entero(c, "Xj");
+        ASSERT_TRUE(primo(P) && P < 100) << n;
+        ASSERT_EQ(orden(A, P), P - 1) << n;
+        ASSERT_NE(Xi, Xj) << n;
+        ASSERT_TRUE(Xi >= 2 && Xi <= P - 2 && Xj >= 2 && Xj <= P - 2) << n;
+        const traza::Traza t = Ejercicios10_Diffie::resolver(c);
+        ASSERT_EQ(t.filas(), 3u) << n;
+        const std::int64_t yi = potencia(A, Xi, P), yj = potencia(A, Xj, P), K = potencia(yj, Xi, P);
+        ASSERT_EQ(t.celda(0, 2).entero, yi) << n;
+        ASSERT_EQ(t.celda(1, 2).entero, yj) << n;
+        ASSERT_EQ(t.celda(2, 2).entero, K) << n;
+        ASSERT_EQ(potencia(yi, Xj, P), K) << n;
+        ASSERT_TRUE(K != 0 && K != 1) << n;
+    }
+    EXPECT_EQ(Ejercicios10_Diffie::ejercicio(4711), Ejercicios10_Diffie::ejercicio(4711));
+}
+
+// The practice table and its hints for the help page's exchange: the rule
+// names the power's base, exponent and modulus and leaves its value out;
+// the second hint gives the power and its value.
+TEST(EjerciciosClavePublica, DiffieHellmanTablaYPistas) {
+    const Campos c{{"A", "4"}, {"P", "13"}, {"Xi", "3"}, {"Xj", "5"}};
+    const traza::Traza t = Ejercicios10_Diffie::resolver(c);
+    ASSERT_EQ(t.filas(), 3u);
+    EXPECT_EQ(t.cabecera, (std::vector<std::string>{"Valor", "C\xE1lculo", "Resultado"}));
+    struct Fila {
+        const char* valor;
+        const char* calculo;
+        std::int64_t resultado;
+        const char* regla;
+        const char* paso;
+    };
+    const Fila filas[] = {
+        {"yi", "A^Xi (mod P) = 4^3 (mod 13)", 12,
+         "yi es el valor p\xFA" "blico del usuario i: la base A = 4 elevada a su exponente secreto Xi = 3, m\xF3" "dulo P = 13; por el m\xE9todo "
+         "r\xE1pido, elevando al cuadrado y multiplicando.",
+         "yi = A^Xi mod P = 4^3 mod 13 = 12."},
+        {"yj", "A^Xj (mod P) = 4^5 (mod 13)", 10,
+         "yj es el valor p\xFA" "blico del usuario j: la base A = 4 elevada a su exponente secreto Xj = 5, m\xF3" "dulo P = 13; por el m\xE9todo "
+         "r\xE1pido, elevando al cuadrado y multiplicando.",
+         "yj = A^Xj mod P = 4^5 mod 13 = 10."},
+        {"K", "A^(Xi\xB7Xj) (mod P) = 4^(3\xB7" "5) (mod 13)", 12,
+         "K es la clave com\xFAn: la base A = 4 elevada al producto de los dos exponentes secretos, Xi\xB7Xj = 3\xB7" "5 = 15, m\xF3" "dulo P = 13; "
+         "cada usuario la halla elevando el valor p\xFA" "blico del otro a su propio exponente: yj^Xi o yi^Xj m\xF3" "dulo P.",
+         "K = A^(Xi\xB7Xj) mod P = 4^15 mod 13 = 12, igual a yj^Xi mod P = 10^3 mod 13 y a yi^Xj mod P = 12^5 mod 13."},
+    };
+    for (std::size_t f = 0; f < 3; ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(t.celda(f, 0).texto, filas[f].valor);
+        EXPECT_EQ(t.celda(f, 1).texto, filas[f].calculo);
+        EXPECT_EQ(t.celda(f, 2).tipo, traza::Tipo::Entero);
+        EXPECT_EQ(t.celda(f, 2).entero, filas[f].resultado);
+        const correccion::Pista p = Ejercicios10_Diffie::pista(t, static_cast<int>(f), 2, "");
+        EXPECT_EQ(p.regla, filas[f].regla);
+        EXPECT_EQ(p.explicacion, filas[f].paso);
+    }
+    // The window's lines are the results, for the sheet's solutions.
+    ASSERT_NE(t.resultado("AtoB"), nullptr);
+    EXPECT_EQ(t.resultado("AtoB")->texto, "A ->   4^3(mod 13) = 12          Clave A  :  4^(3*5) (mod 13) = 12");
+    const auto plantilla = Ejercicios10_Diffie::plantilla();
+    EXPECT_TRUE(plantilla.dada(0, 0) && plantilla.dada(1, 2));
+    EXPECT_FALSE(plantilla.dada(2, 0));
+}
+
+// Practice refuses what "&Calcular" refuses, with its message.
+TEST(EjerciciosClavePublica, DiffieHellmanComprobarComoLaVentana) {
+    const Campos bien{{"A", "4"}, {"P", "13"}, {"Xi", "3"}, {"Xj", "5"}};
+    EXPECT_NO_THROW(Ejercicios10_Diffie::comprobar(bien));
+    struct Caso {
+        const char* campo;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{"A", "x"}, Caso{"P", "0"}, Caso{"Xi", "-1"}, Caso{"Xj", ""}}) {
+        Campos malos = bien;
+        for (auto& [nombre, texto] : malos)
+            if (nombre == c.campo) texto = c.texto;
+        EXPECT_ANY_THROW(Ejercicios10_Diffie::comprobar(malos)) << c.campo;
+    }
 }
 
 } // namespace

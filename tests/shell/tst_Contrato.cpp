@@ -155,7 +155,20 @@ QStringList faltas(const registro::Practica& p) {
     // 7. Practice template.
     if (const auto hacerPlantilla = plantilla(p)) {
         if (!rejilla) {
-            falta(QStringLiteral("practice without a step grid (.plantilla, .rejilla)"));
+            // A table of the practice's own: the solution's trace for the
+            // first example has one, with the template's columns.
+            traza::Traza solucion;
+            if (!ejemplos.empty() && p.practica->resolver) try {
+                    if (p.practica->comprobar) p.practica->comprobar(ejemplos.front().campos);
+                    solucion = p.practica->resolver(ejemplos.front().campos, std::nullopt);
+                } catch (const std::exception&) {
+                }
+            const std::shared_ptr<const traza::Tabla> tabla = solucion.tabla;
+            const auto enPlantilla = static_cast<int>(hacerPlantilla(solucion).columnas.size());
+            if (!tabla)
+                falta(QStringLiteral("practice without a step grid or a table of its own for the first example (.plantilla, .rejilla, .resolver)"));
+            else if (tabla->columnas() != enPlantilla)
+                falta(QStringLiteral("practice template has %1 columns for a practice table of %2 (.plantilla)").arg(enPlantilla).arg(tabla->columnas()));
         } else if (principal && !ejemplos.empty() && ausentes(*w, ejemplos.front().campos).isEmpty()) {
             const std::unique_ptr<QDialog> v(ayudas::abrir(p));
             v->show();
@@ -208,6 +221,16 @@ struct Defecto {
     const char* nombrado;  // part of the report
 };
 
+// The record's practice template without its last column.
+void sinUltimaColumna(registro::Practica& p) {
+    auto menos = [buena = plantilla(p)](const traza::Traza& solucion) {
+        correccion::Plantilla t = buena(solucion);
+        t.columnas.pop_back();
+        return t;
+    };
+    p.practica->plantilla = menos;
+}
+
 const Defecto kDefectos[] = {
     {"an example names a field the window lacks", "Form01_Exp",
      [](registro::Practica& p) {
@@ -225,16 +248,10 @@ const Defecto kDefectos[] = {
          p.practica->ejercicio = malo;
      },
      "numbered exercise 1 names fields the window lacks: Inexistente"},
-    {"a practice template with a column fewer than the grid", "Form02_MCD",
-     [](registro::Practica& p) {
-         auto menos = [buena = plantilla(p)](const traza::Traza& solucion) {
-             correccion::Plantilla t = buena(solucion);
-             t.columnas.pop_back();
-             return t;
-         };
-         p.practica->plantilla = menos;
-     },
+    {"a practice template with a column fewer than the grid", "Form02_MCD", sinUltimaColumna,
      "practice template has 3 columns for a step grid of 4"},
+    {"a practice template with a column fewer than the practice's own table", "Form10_Diffie", sinUltimaColumna,
+     "practice template has 2 columns for a practice table of 3"},
     {"a main button the window lacks", "Form01_Exp", [](registro::Practica& p) { p.principal = "Calcular"; },
      "main button «Calcular» is not in the window"},
     {"a first field the window lacks", "Form02_MCD", [](registro::Practica& p) { p.primero = "c"; },
