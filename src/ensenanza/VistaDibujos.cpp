@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include <variant>
 
@@ -51,7 +52,14 @@ VentanaDibujo::VentanaDibujo(QDialog* ejercicio, const registro::Practica& pract
 
     connect(panel_, &PanelDibujo::guardarPedido, this, &VentanaDibujo::guardar);
     connect(panel_, &PanelDibujo::imprimirPedido, this, &VentanaDibujo::imprimir);
-    if (pasos_) connect(pasos_, &PanelPasos::pasoCambiado, this, [this] { panel_->irAPaso(pasoActual()); });
+    if (pasos_) {
+        connect(pasos_, &PanelPasos::pasoCambiado, this, [this] { panel_->irAPaso(pasoActual()); });
+        // F8 and Shift+F8 step here as in the exercise window.
+        auto* adelante = new QShortcut(QKeySequence(Qt::Key_F8), this);
+        auto* atras = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8), this);
+        connect(adelante, &QShortcut::activated, pasos_, &PanelPasos::siguiente);
+        connect(atras, &QShortcut::activated, pasos_, &PanelPasos::anterior);
+    }
     if (auto* v = qobject_cast<VentanaPractica*>(ejercicio)) connect(v, &VentanaPractica::trazaCambiada, this, &VentanaDibujo::construir);
 
     QSize tamano(760, 520);

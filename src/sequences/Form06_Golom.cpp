@@ -5,6 +5,7 @@
 #include "sequences/P06_Golom.h"
 #include "sequences/Pasos06_Golom.h"
 #include "sequences/Ejercicios06_Golom.h"
+#include "sequences/FormDibujoGolomb.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form06_Golom.h"
@@ -106,5 +107,6 @@ const bool registrada = registro::registrar({
         .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return P06_Golom::resolver(campos); },
         .ejercicio = Ejercicios06_Golom::ejercicio,
     },
+    .dibujos = FormDibujoGolomb::dibujosGolomb,
 });
 } // namespace

@@ -4,6 +4,7 @@
 #include "sequences/P07_Massey.h"
 #include "sequences/Pasos07_Massey.h"
 #include "sequences/Ejercicios07_Massey.h"
+#include "sequences/FormDibujoRegistros.h"
 #include "shell/Registro.h"
 #include "widgets/RejillaTraza.h"
 #include "widgets/Texto.h"
@@ -122,5 +123,6 @@ const bool registrada = registro::registrar({
         .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return P07_Massey::resolver(campos); },
         .ejercicio = Ejercicios07_Massey::ejercicio,
     },
+    .dibujos = FormDibujoRegistros::dibujosMassey,
 });
 } // namespace

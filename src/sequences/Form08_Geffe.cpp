@@ -4,6 +4,7 @@
 #include "platform/Mayusculas.h"
 #include "sequences/P08_Geffe.h"
 #include "sequences/Pasos08_Geffe.h"
+#include "sequences/FormDibujoRegistros.h"
 #include "shell/Registro.h"
 #include "widgets/Texto.h"
 #include "ui_Form08_Geffe.h"
@@ -85,5 +86,6 @@ const bool registrada = registro::registrar({
     .ejemplos = Pasos08_Geffe::ejemplos,
     .pasosTraza = registro::PasosPorMarcas{Pasos08_Geffe::marcas, Pasos08_Geffe::explicar},
     .calculosTraza = Pasos08_Geffe::calculos,
+    .dibujos = FormDibujoRegistros::dibujosGeffe,
 });
 } // namespace

@@ -36,6 +36,7 @@ qreal Lienzo::ancho(const QString& texto) const {
 }
 
 void Lienzo::texto(const QRectF& caja, const QString& texto, int alineacion, const QColor& color) {
+    if (texto.isEmpty()) return;
     pintor_.save();
     pintor_.setPen(color.isValid() ? color : colores_.texto);
     QRectF necesita;
