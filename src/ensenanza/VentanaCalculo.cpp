@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QDialogButtonBox>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
@@ -85,8 +86,12 @@ void VentanaCalculo::ponerDibujo(std::unique_ptr<dibujo::Dibujo> dibujo) {
     dibujo->irAPaso(-1);
     const QSize natural = dibujo->tamanoPara(0, dibujo_->font());
     dibujo_->setDibujo(std::move(dibujo));
-    // The grid's row r is row r - 1 of the computation.
+    // The grid's row r is row r - 1 of the computation. While not stepping,
+    // the row the student selects, as the explanation line does.
     connect(pasos_, &PanelPasos::pasoCambiado, dibujo_, [this](int paso) { dibujo_->irAPaso(paso >= 1 ? paso - 1 : -1); });
+    connect(rejilla_->selectionModel(), &QItemSelectionModel::currentRowChanged, dibujo_, [this](const QModelIndex& actual) {
+        if (!pasos_->activo()) dibujo_->irAPaso(actual.isValid() && actual.row() >= 1 ? actual.row() - 1 : -1);
+    });
     auto nombre = [this] {
         const QString titulo = dibujo_->dibujo() ? dibujo_->dibujo()->titulo() : windowTitle();
         return parentWidget() ? encabezado::nombrePropuesto(parentWidget(), nullptr) + QStringLiteral(" - ") + titulo : titulo;

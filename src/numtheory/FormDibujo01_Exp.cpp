@@ -128,7 +128,7 @@ void BitsM::pintar(dibujo::Lienzo& lienzo, const QSize& sitio) const {
     }
     // Mtemp holds the bits of M from the marked one up (a factor row has just
     // cleared the lowest of them).
-    if (b.marcado < 0 && fila_ >= 0) return;
+    if (fila_ < 0) return;  // not stepping: M alone
     const std::string mtemp = Dibujo01_Exp::binario(b.mtemp);
     const int desde = std::max(b.marcado, 0);
     for (int i = 0; i < static_cast<int>(mtemp.size()) && desde + i < n; ++i) {

@@ -270,7 +270,8 @@ void DibujoMassey::pintar(dibujo::Lienzo& l, const QSize& sitio) const {
         linea(l, kMargen, y, ancho, QStringLiteral("Paso n = %1: el registro de C(D) = %2, L = %3").arg(num(m.n), C, num(m.registro.L)));
         linea(l, kMargen, y, ancho,
               m.registro.L == 0 ? QStringLiteral("Estado: vacío (L = 0); predice 0.")
-                                : QStringLiteral("Estado: s%1 … s%2; %3").arg(num(m.n - m.registro.L), num(m.n - 1), tomas(m.registro)));
+                : m.registro.L == 1 ? QStringLiteral("Estado: s%1; %2").arg(num(m.n - 1), tomas(m.registro))
+                                    : QStringLiteral("Estado: s%1 … s%2; %3").arg(num(m.n - m.registro.L), num(m.n - 1), tomas(m.registro)));
     }
     y += pintarRegistro(l, QPointF(kMargen, y), ancho, m.registro, QString(), salidos, false);
     const dibujo::Colores& c = l.colores();

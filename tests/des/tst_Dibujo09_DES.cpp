@@ -144,6 +144,9 @@ private slots:
         QCOMPARE(ronda->resalte(), (Dibujo09_DES::Resalte{Parte::caja, 0}));
         pasos->todo();
         QCOMPARE(ronda->resalte().parte, Parte::ninguna);
+        // Not stepping, the row the student selects: P's, the grid's row 51.
+        calculo->rejilla()->setCurrentIndex(calculo->rejilla()->model()->index(51, 0));
+        QCOMPARE(ronda->resalte().parte, Parte::permutacion);
 
         // Its buttons come after the window's own and are never the default.
         for (QPushButton* b : pane->findChildren<QPushButton*>()) QVERIFY(!b->autoDefault() && !b->isDefault());

@@ -14,6 +14,8 @@
 
 #include <QtTest>
 
+#include <set>
+
 class TestDibujo01Exp : public QObject {
     Q_OBJECT
 
@@ -45,6 +47,11 @@ private slots:
         QCOMPARE(bits.bits()->marcado, posicion);
         const auto p = revisar_dibujo::pintar(bits, 100, revisar_dibujo::fuente(puntos), paleta);
         QVERIFY2(p.fallos.isEmpty(), qPrintable(p.fallos));
+        // Rows of bits: the positions and M, and Mtemp's from the starting row on.
+        std::set<qreal> filas;
+        for (const auto& t : p.textos)
+            if (t.texto == QLatin1String("0") || t.texto == QLatin1String("1")) filas.insert(t.caja.top());
+        QCOMPARE(filas.size(), std::size_t(fila < 0 ? 2 : 3));
         // M's bit at the position and Mtemp's lowest bit under it.
         const dibujo::Colores c = dibujo::Colores::de(paleta);
         std::vector<const dibujo::TextoPintado*> marcados;

@@ -9,11 +9,14 @@
 #include "ensenanza/VistaDibujos.h"
 #include "sequences/FormDibujoGolomb.h"
 #include "sequences/FormDibujoRegistros.h"
+#include "shell/VentanaAyuda.h"
 #include "widgets/PanelDibujo.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QStyle>
 #include <QStyleFactory>
@@ -185,6 +188,29 @@ private slots:
         QCOMPARE(dr->marcada(), 1);
         QCOMPARE(dr->modelo().longitudes[1].k, 2);
         comprobarPintura(*dr, 700, true);
+    }
+
+    // Each window that offers pictures shows them in its help page: every
+    // image the page names is in the program.
+    void laAyudaMuestraLosDibujos() {
+        int imagenes = 0;
+        for (const registro::Practica* p : registro::todas()) {
+            if (!p->dibujos) continue;
+            std::unique_ptr<QDialog> w(ayudas::abrir(*p));
+            VentanaAyuda ayuda(w.get(), *p);
+            auto* texto = ayuda.findChild<QTextBrowser*>(QStringLiteral("TextoAyuda"));
+            QVERIFY(texto);
+            const QString html = texto->toHtml();
+            QVERIFY2(html.contains(QStringLiteral("Ver dibujo")), qPrintable(p->ventana));
+            static const QRegularExpression img(QStringLiteral("<img src=\"([^\"]+)\""));
+            for (auto m = img.globalMatch(html); m.hasNext();) {
+                const QUrl url(m.next().captured(1));
+                const QVariant recurso = texto->loadResource(QTextDocument::ImageResource, url);
+                QVERIFY2(!QImage::fromData(recurso.toByteArray()).isNull(), qPrintable(url.toString()));
+                ++imagenes;
+            }
+        }
+        QVERIFY(imagenes > 0);
     }
 
     // A register of thousands of bits is drawn around its taps, within the
