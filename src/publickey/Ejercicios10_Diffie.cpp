@@ -88,17 +88,19 @@ traza::Traza resolver(const pasos::Campos& campos) {
     const P10_Diffie::Intercambio r = P10_Diffie::intercambiar(d.A, d.P, d.Xi, d.Xj);
     traza::Traza tr = P10_Diffie::trazar(d.A, d.P, d.Xi, d.Xj);
     tr.entradas = campos;
-    tr.cabecera = {"Valor", t("Cálculo"), "Resultado"};
-    auto tabla = std::make_shared<traza::TablaCeldas>(3);
     const std::string mod = " (mod " + n(d.P) + ")";
-    const auto fila = [&](const char* nombre, const std::string& calculo, std::int32_t valor) {
-        tabla->anadir({traza::Celda::de_texto(nombre), traza::Celda::de_texto(t(calculo)), traza::Celda::de_entero(valor)});
-    };
-    fila("yi", "A^Xi (mod P) = " + n(d.A) + "^" + n(d.Xi) + mod, r.yi);
-    fila("yj", "A^Xj (mod P) = " + n(d.A) + "^" + n(d.Xj) + mod, r.yj);
-    fila("K", "A^(Xi·Xj) (mod P) = " + n(d.A) + "^(" + n(d.Xi) + "·" + n(d.Xj) + ")" + mod, r.K);
-    tr.tabla = std::move(tabla);
+    poner_tabla(tr, {{"yi", "A^Xi (mod P) = " + n(d.A) + "^" + n(d.Xi) + mod, r.yi},
+                     {"yj", "A^Xj (mod P) = " + n(d.A) + "^" + n(d.Xj) + mod, r.yj},
+                     {"K", "A^(Xi·Xj) (mod P) = " + n(d.A) + "^(" + n(d.Xi) + "·" + n(d.Xj) + ")" + mod, r.K}});
     return tr;
+}
+
+void poner_tabla(traza::Traza& traza, const std::vector<Fila>& filas) {
+    traza.cabecera = {"Valor", t("Cálculo"), "Resultado"};
+    auto tabla = std::make_shared<traza::TablaCeldas>(3);
+    for (const Fila& f : filas)
+        tabla->anadir({traza::Celda::de_texto(t(f.valor)), traza::Celda::de_texto(t(f.calculo)), traza::Celda::de_entero(f.resultado)});
+    traza.tabla = std::move(tabla);
 }
 
 correccion::Plantilla plantilla() {

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace Ejercicios10_Diffie {
 
@@ -47,8 +49,20 @@ void comprobar(const pasos::Campos& campos);
 // result lines as the results.
 traza::Traza resolver(const pasos::Campos& campos);
 
-// The columns: the name and the power given, the value filled in.
+// The columns: the name and the power given, the value filled in (ElGamal's
+// table has them too).
 correccion::Plantilla plantilla();
+
+// A row of such a table: the value's name and its computation (UTF-8), and
+// the value.
+struct Fila {
+    std::string valor;
+    std::string calculo;
+    std::int32_t resultado;
+};
+// Gives `traza` the table of these rows under the headers "Valor", "Cálculo"
+// and "Resultado".
+void poner_tabla(traza::Traza& traza, const std::vector<Fila>& filas);
 
 // The hint on a row's value: which power it is, its base, exponent and
 // modulus; then the power and its value.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "publickey/Form10b_Elgamal.h"
 
+#include "publickey/Ejercicios10_Diffie.h"
+#include "publickey/Ejercicios10b_Elgamal.h"
 #include "publickey/IdaVuelta.h"
 #include "publickey/Pasos10_Diffie.h"
 #include "publickey/P10b_Elgamal.h"
@@ -99,5 +101,12 @@ const bool registrada = registro::registrar({
     .pasosTraza = registro::PasosPorMarcas{[](const traza::Traza& t, int paso) { return Pasos10_Diffie::marcas(t, paso); },
                                            [](const traza::Traza& t, int paso) { return Pasos10b_Elgamal::explicar(t, paso); }},
     .calculosTraza = [](const traza::Traza& t, int linea) { return Pasos10b_Elgamal::calculos(t, linea); },
+    .practica = registro::Ejercitar{
+        .plantilla = registro::siempre(Ejercicios10_Diffie::plantilla),
+        .comprobar = Ejercicios10b_Elgamal::comprobar,
+        .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return Ejercicios10b_Elgamal::resolver(campos); },
+        .ejercicio = Ejercicios10b_Elgamal::ejercicio,
+        .pista = Ejercicios10b_Elgamal::pista,
+    },
 });
 } // namespace

@@ -56,21 +56,23 @@ Registro registro(std::int32_t L, const std::vector<std::int32_t>& exps, std::st
 }
 
 std::vector<Tramo> tramos(const Registro& r, std::int32_t celdas) {
-    celdas = std::max(celdas, 3);
+    celdas = std::max(celdas, 2 + kLugaresOmitido);
     if (r.L <= 0) return {};
     if (r.L <= celdas) return {{1, r.L, false, 0}};
 
     std::set<std::int32_t> vistas;
-    // Places the visible positions take with the stretches between them.
+    // A gap between visible positions is drawn cell by cell when it is no
+    // longer than an omitted stretch's box, which takes kLugaresOmitido places.
+    auto hueco = [](std::int32_t largo) { return std::min(largo, kLugaresOmitido); };
+    // Places the visible positions take with the gaps between them.
     std::int32_t coste = 0;
     auto anadir = [&](std::int32_t p) {
         if (p < 1 || p > r.L || vistas.count(p)) return false;
         auto sig = vistas.lower_bound(p);
         const bool hayAnt = sig != vistas.begin(), haySig = sig != vistas.end();
         const std::int32_t ant = hayAnt ? *std::prev(sig) : 0;
-        // Without p: the gap between ant and sig (if any) costs one place.
-        std::int32_t antes = hayAnt && haySig && *sig - ant > 1 ? 1 : 0;
-        std::int32_t despues = (hayAnt && p - ant > 1 ? 1 : 0) + (haySig && *sig - p > 1 ? 1 : 0);
+        const std::int32_t antes = hayAnt && haySig ? hueco(*sig - ant - 1) : 0;
+        const std::int32_t despues = (hayAnt ? hueco(p - ant - 1) : 0) + (haySig ? hueco(*sig - p - 1) : 0);
         const std::int32_t nuevo = coste + 1 - antes + despues;
         if (nuevo > celdas) return false;
         vistas.insert(p);
@@ -97,6 +99,13 @@ std::vector<Tramo> tramos(const Registro& r, std::int32_t celdas) {
 
     std::vector<Tramo> t;
     std::int32_t prev = 0;
+    // Short gaps are drawn.
+    for (std::int32_t p : std::vector<std::int32_t>(vistas.begin(), vistas.end())) {
+        if (prev > 0 && p - prev - 1 <= kLugaresOmitido)
+            for (std::int32_t q = prev + 1; q < p; ++q) vistas.insert(q);
+        prev = p;
+    }
+    prev = 0;
     for (std::int32_t p : vistas) {
         if (p - prev > 1) {
             const auto desde = std::upper_bound(r.tomas.begin(), r.tomas.end(), prev);

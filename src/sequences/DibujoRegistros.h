@@ -47,9 +47,11 @@ struct Tramo {
 };
 
 // The stretches of a register drawn in at most `celdas` places (an omitted
-// stretch takes one place; at least 3): the whole register when it fits;
+// stretch's box takes kLugaresOmitido, so a gap that short is drawn cell by
+// cell; at least 2 + kLugaresOmitido): the whole register when it fits;
 // otherwise positions 1 and L, the taps nearest either end first, and then
 // their neighbours, as many as fit.
+inline constexpr std::int32_t kLugaresOmitido = 3;
 std::vector<Tramo> tramos(const Registro& r, std::int32_t celdas);
 
 // ---------------------------------------------------------------------------

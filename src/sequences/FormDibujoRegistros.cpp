@@ -56,9 +56,10 @@ Fila disponer(const Registro& r, qreal ancho, const QFontMetricsF& fm) {
         for (qreal a : f.anchos) f.total += a;
         return f;
     };
-    std::int32_t celdas = std::max<std::int32_t>(3, static_cast<std::int32_t>(ancho / m.celda));
+    const std::int32_t menos = 2 + DibujoRegistros::kLugaresOmitido;
+    std::int32_t celdas = std::max<std::int32_t>(menos, static_cast<std::int32_t>(ancho / m.celda));
     Fila f = medir(celdas);
-    while (f.total > ancho && celdas > 3) f = medir(--celdas);
+    while (f.total > ancho && celdas > menos) f = medir(--celdas);
     return f;
 }
 

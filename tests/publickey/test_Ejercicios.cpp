@@ -3,6 +3,7 @@
 // the windows without a step grid (Diffie-Hellman, ElGamal).
 #include "numtheory/Unit_FuncionesComunes.h"
 #include "publickey/Ejercicios10_Diffie.h"
+#include "publickey/Ejercicios10b_Elgamal.h"
 #include "publickey/Ejercicios11_RSA.h"
 #include "publickey/Ejercicios12_Mochila.h"
 #include "publickey/P12_Mochila.h"
@@ -214,6 +215,91 @@ TEST(EjerciciosClavePublica, DiffieHellmanComprobarComoLaVentana) {
         for (auto& [nombre, texto] : malos)
             if (nombre == c.campo) texto = c.texto;
         EXPECT_ANY_THROW(Ejercicios10_Diffie::comprobar(malos)) << c.campo;
+    }
+}
+
+// The inverse by trying every residue, apart from the window's Euclid.
+std::int64_t inverso(std::int64_t a, std::int64_t p) {
+    for (std::int64_t x = 1; x < p; ++x)
+        if (a * x % p == 1) return x;
+    return 0;
+}
+
+// Every ElGamal exercise from 1 to 10,000: P a prime below 100, A a
+// generator, different secret exponents from 2 to P - 2, M from 2 to P - 1,
+// a mask other than 1 and P - 1 and a cryptogram other than M; the practice
+// table enciphers M and deciphers its cryptogram back to M, every value as
+// computed apart.
+TEST(EjerciciosClavePublica, ElGamalParaHacerAMano) {
+    for (std::uint64_t n = 1; n <= 10000; ++n) {
+        const Campos c = Ejercicios10b_Elgamal::ejercicio(n);
+        const std::int64_t A = entero(c, "A"), P = entero(c, "P"), ka = entero(c, "ka"), kb = entero(c, "kb"), M = entero(c, "M_o_C");
+        ASSERT_TRUE(primo(P) && P < 100) << n;
+        ASSERT_EQ(orden(A, P), P - 1) << n;
+        ASSERT_NE(ka, kb) << n;
+        ASSERT_TRUE(ka >= 2 && ka <= P - 2 && kb >= 2 && kb <= P - 2 && M >= 2 && M < P) << n;
+        const std::int64_t Kb = potencia(A, kb, P), Q = potencia(Kb, ka, P), C = Q * M % P, Ka = potencia(A, ka, P);
+        ASSERT_TRUE(Q != 1 && Q != P - 1 && C != M) << n;
+        const traza::Traza t = Ejercicios10b_Elgamal::resolver(c);
+        ASSERT_EQ(t.filas(), 7u) << n;
+        const std::int64_t esperados[] = {Kb, Q, C, Ka, potencia(Ka, kb, P), inverso(Q, P), M};
+        for (std::size_t f = 0; f < 7; ++f) ASSERT_EQ(t.celda(f, 2).entero, esperados[f]) << n << " fila " << f;
+    }
+}
+
+// The help page's exchange (A = 7, P = 71, ka = 4, kb = 7, M = 30): the
+// table's rows, a rule leaving its value out and its explanation giving it,
+// and the window's lines of both directions as results.
+TEST(EjerciciosClavePublica, ElGamalTablaYPistas) {
+    const Campos c{{"A", "7"}, {"P", "71"}, {"ka", "4"}, {"kb", "7"}, {"M_o_C", "30"}};
+    const traza::Traza t = Ejercicios10b_Elgamal::resolver(c);
+    struct Fila {
+        const char* valor;
+        const char* calculo;
+        std::int64_t resultado;
+    };
+    const Fila filas[] = {{"Cifrar: Kb", "A^kb (mod P) = 7^7 (mod 71)", 14}, {"Cifrar: Q", "Kb^ka (mod P) = Kb^4 (mod 71)", 5},
+                          {"Cifrar: C", "Q\xB7M (mod P) = Q\xB7" "30 (mod 71)", 8},  {"Descifrar: Ka", "A^ka (mod P) = 7^4 (mod 71)", 58},
+                          {"Descifrar: Q", "Ka^kb (mod P) = Ka^7 (mod 71)", 5},     {"Descifrar: Q^(-1)", "Q^(-1) (mod P)", 57},
+                          {"Descifrar: M", "Q^(-1)\xB7" "C (mod P)", 30}};
+    ASSERT_EQ(t.filas(), 7u);
+    for (std::size_t f = 0; f < 7; ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(t.celda(f, 0).texto, filas[f].valor);
+        EXPECT_EQ(t.celda(f, 1).texto, filas[f].calculo);
+        EXPECT_EQ(t.celda(f, 2).entero, filas[f].resultado);
+        const correccion::Pista p = Ejercicios10b_Elgamal::pista(t, static_cast<int>(f), 2, "");
+        const std::string valor = std::to_string(filas[f].resultado);
+        EXPECT_EQ(p.regla.find("= " + valor + "."), std::string::npos) << p.regla;
+        EXPECT_NE(p.explicacion.find(" = " + valor), std::string::npos) << p.explicacion;
+    }
+    EXPECT_EQ(Ejercicios10b_Elgamal::pista(t, 5, 2, "").regla,
+              "Q^(-1) es el inverso de la m\xE1scara Q = 5 m\xF3" "dulo P = 71: el n\xFAmero que multiplicado por Q da 1 m\xF3" "dulo P; por "
+              "el algoritmo de Euclides extendido.");
+    EXPECT_EQ(Ejercicios10b_Elgamal::pista(t, 5, 2, "").explicacion, "Q^(-1) = 5^(-1) mod 71 = 57, pues 5\xB7" "57 mod 71 = 1.");
+    std::vector<std::string> lineas;
+    for (const traza::Valor& v : t.resultados) lineas.push_back(v.nombre + ": " + v.celda.texto);
+    EXPECT_EQ(lineas, (std::vector<std::string>{"K_txt: Kb = 7^7 (mod 71) = 14", "Q_txt: Q = 14^4 (mod 71) = 5",
+                                                "CM_txt: C = (5*30) mod 71 = 8", "K_txt: Ka = 7^4 (mod 71) = 58",
+                                                "Q_txt: Q = 58^7 (mod 71) = 5        Q^(-1) = 5^(-1) (mod 71) = 57",
+                                                "CM_txt: M = (57*8) mod 71 = 30"}));
+}
+
+// Practice refuses what the window refuses, with its message: a field that
+// does not convert, a negative exponent, P = 0, and a mask without inverse
+// (P not prime) when deciphering.
+TEST(EjerciciosClavePublica, ElGamalComprobarComoLaVentana) {
+    const Campos bien{{"A", "7"}, {"P", "71"}, {"ka", "4"}, {"kb", "7"}, {"M_o_C", "30"}};
+    EXPECT_NO_THROW(Ejercicios10b_Elgamal::comprobar(bien));
+    struct Caso {
+        const char* campo;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{"M_o_C", "x"}, Caso{"P", "0"}, Caso{"ka", "-1"}, Caso{"kb", ""}, Caso{"P", "14"}, Caso{"A", "142"}}) {
+        Campos malos = bien;
+        for (auto& [nombre, texto] : malos)
+            if (nombre == c.campo) texto = c.texto;
+        EXPECT_ANY_THROW(Ejercicios10b_Elgamal::comprobar(malos)) << c.campo << " " << c.texto;
     }
 }
 

@@ -124,8 +124,8 @@ TEST(DibujoRegistros, MasseyPrediceYRegenera) {
 
 // A register longer than its room: positions 1 and L, its taps as many as fit
 // (nearest the ends first), their neighbours; the stretches cover 1 … L in
-// order, every tap is shown or counted in its omitted stretch, and the places
-// never exceed the room.
+// order, every tap is shown or counted in its omitted stretch, the places
+// never exceed the room and a gap no wider than an omitted box is drawn.
 TEST(DibujoRegistros, RegistroLargoAlrededorDeSusTomas) {
     const struct {
         std::int32_t L;
@@ -136,7 +136,8 @@ TEST(DibujoRegistros, RegistroLargoAlrededorDeSusTomas) {
         {50'000, {0, 1, 50'000}, 20},     // taps at both ends
         {50'000, {0, 7, 25'000, 49'990, 50'000}, 12},
         {1'000, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 500, 990, 991, 992, 993, 994, 995, 996}, 9},  // more taps than room
-        {10, {1, 10}, 3},
+        {10, {1, 10}, 5},
+        {12, {1, 5, 9, 12}, 9},  // the gap of 3 before L is drawn, not omitted
     };
     for (const auto& c : casos) {
         const Registro r = DibujoRegistros::registro(c.L, c.exponentes, std::string(static_cast<std::size_t>(c.L), '0'));
@@ -149,16 +150,16 @@ TEST(DibujoRegistros, RegistroLargoAlrededorDeSusTomas) {
             EXPECT_LE(t.desde, t.hasta);
             siguiente = t.hasta + 1;
             if (t.omitido) {
-                ++lugares;
+                lugares += DibujoRegistros::kLugaresOmitido;
                 tomas += t.tomas;
-                EXPECT_GE(t.largo(), 2) << "a single position is drawn, not omitted";
+                EXPECT_GT(t.largo(), DibujoRegistros::kLugaresOmitido) << "a gap no wider than its box is drawn";
             } else {
                 lugares += t.largo();
                 for (std::int32_t p = t.desde; p <= t.hasta; ++p) visibles.insert(p);
             }
         }
         EXPECT_EQ(siguiente, c.L + 1);
-        EXPECT_LE(lugares, std::max(c.celdas, c.L <= c.celdas ? c.L : c.celdas));
+        EXPECT_LE(lugares, c.celdas);
         EXPECT_TRUE(visibles.count(1) && visibles.count(c.L));
         for (std::int32_t p : r.tomas) tomas += visibles.count(p) ? 1 : 0;
         EXPECT_EQ(tomas, static_cast<std::int32_t>(r.tomas.size()));
