@@ -2,6 +2,7 @@
 #include "ayudas/Ayudas.h"
 
 #include "ensenanza/VistaDibujos.h"
+#include "ensenanza/PanelPasos.h"
 #include "ensenanza/VistaPasos.h"
 #include "ensenanza/VistaPractica.h"
 #include "salida/Guardado.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
+#include <QPointer>
 #include <QShortcut>
 #include <QTextDocument>
 
@@ -76,8 +78,6 @@ namespace {
 void equipar(QDialog* ventana, const registro::Practica& f) {
     campos_limitados::instalar(ventana, f.campos);
 
-    auto* f1 = new QShortcut(QKeySequence::HelpContents, ventana);
-    QObject::connect(f1, &QShortcut::activated, ventana, [ventana, &f] { VentanaAyuda::mostrar(ventana, f); });
 
     StringGrid* rejilla = rejillaDe(ventana, f);
     if (rejilla) {
@@ -94,7 +94,12 @@ void equipar(QDialog* ventana, const registro::Practica& f) {
     // window's panel.
     auto* ventanaPractica = qobject_cast<VentanaPractica*>(ventana);
     const colocacion::Lugar lugar = ventanaPractica ? ventanaPractica->lugar() : colocacion::Lugar{};
-    vista_pasos::instalar(ventana, {rejilla, f.ejemplos, f.pasosTraza, f.calculosTraza, lugar, f.dibujoCalculo});
+    PanelPasos* panel = vista_pasos::instalar(ventana, {rejilla, f.ejemplos, f.pasosTraza, f.calculosTraza, lugar, f.principal, f.dibujoCalculo});
+    // The help opens leaving the explanation line in view.
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, ventana);
+    QObject::connect(f1, &QShortcut::activated, ventana, [ventana, &f, linea = QPointer<QWidget>(panel ? panel->explicacion() : nullptr)] {
+        VentanaAyuda::mostrar(ventana, f, linea);
+    });
     vista_dibujos::instalar(ventana, f);
     vista_practica::instalar(ventana, f, lugar);
 

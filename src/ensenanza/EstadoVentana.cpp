@@ -62,6 +62,12 @@ std::string textoDe(const QWidget* w) {
     return texto::aAnsi(w->property("text").toString());
 }
 
+bool deLosDatosActuales(const QWidget* ventana, const traza::Traza& t) {
+    for (const auto& [nombre, texto] : t.entradas)
+        if (auto* w = ventana->findChild<QWidget*>(QString::fromStdString(nombre)); w && textoDe(w) != texto) return false;
+    return true;
+}
+
 pasos::Campos camposDe(const QWidget* ventana, const QStringList& campos) {
     pasos::Campos textos;
     for (const QWidget* w : enOrdenDeTabulacion(ventana, campos)) textos.emplace_back(w->objectName().toStdString(), textoDe(w));

@@ -3,6 +3,7 @@
 // The inputs of an exercise window as plain values (what practice computes
 // from), and worked examples typed into it.
 #include "platform/Pasos.h"
+#include "platform/Traza.h"
 
 #include <QStringList>
 
@@ -18,6 +19,11 @@ std::string textoDe(const QWidget* campo);
 
 // The texts of the fields named in `campos`, in the window's tab order.
 pasos::Campos camposDe(const QWidget* ventana, const QStringList& campos);
+
+// Whether the trace was computed from the inputs the window shows now: every
+// input it read (that the window has) holds the text it read. A trace that
+// lists no inputs is taken to be of the inputs shown.
+bool deLosDatosActuales(const QWidget* ventana, const traza::Traza& t);
 
 // Types the example into the window as the student would: each of its fields
 // in tab order gets the focus, its text (a check box is clicked when it must

@@ -161,8 +161,16 @@ int PanelPasos::ultimaFila() const {
     return std::min(fuente_.rejilla->lastRowWithText(), fuente_.rejilla->rowCount() - 1);
 }
 
+bool PanelPasos::impedido() {
+    const std::optional<QString> motivo = fuente_.impedimento ? fuente_.impedimento() : std::nullopt;
+    if (!motivo) return false;
+    if (!motivo->isEmpty()) explicacion_->setText(*motivo);
+    return true;
+}
+
 void PanelPasos::empezar() {
     salir();
+    if (impedido()) return;
     emit empezando();
     if (porFilas()) {
         if (!fuente_.rejilla) return;
@@ -172,10 +180,16 @@ void PanelPasos::empezar() {
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         salir();
         const int primera = primeraFila();
-        if (ultimaFila() < primera) return;
+        if (ultimaFila() < primera) {
+            explicacion_->setText(fuente_.sinPasos);
+            return;
+        }
         irA(primera);
     } else {
-        if (fuente_.marcas(0).empty()) return;
+        if (fuente_.marcas(0).empty()) {
+            explicacion_->setText(fuente_.sinPasos);
+            return;
+        }
         irA(0);
     }
 }
@@ -203,6 +217,9 @@ void PanelPasos::todo() { salir(); }
 
 void PanelPasos::salir() {
     if (aplicando_) return;
+    // What the line said belongs to the stepping, or to data that may have
+    // changed: it goes.
+    explicacion_->clear();
     if (!activo() && (!fuente_.rejilla || fuente_.rejilla->shownRowLimit() < 0) && marcasPuestas_.empty()) return;
     paso_ = -1;
     mostrarTodas();
@@ -217,6 +234,7 @@ void PanelPasos::tablaCambiada() {
     // once, and the view gets back all its rows once the news is through.
     paso_ = -1;
     quitarMarcas();
+    explicacion_->clear();
     actualizarBotones();
     QMetaObject::invokeMethod(
         this,
@@ -347,7 +365,17 @@ void PanelPasos::seleccionCambiada() {
     // click on another row is explained as well.
     if (moviendo_) return;
     const QModelIndex i = fuente_.rejilla->currentIndex();
-    explicar(i.isValid() ? i.row() + primeraFila() : -1);
+    if (!i.isValid()) {
+        explicar(-1);
+        return;
+    }
+    // A row of a table that cannot be stepped now (of earlier inputs) is not
+    // explained as if it were of these.
+    if (!activo() && fuente_.impedimento && fuente_.impedimento()) {
+        explicacion_->clear();
+        return;
+    }
+    explicar(i.row() + primeraFila());
 }
 
 void PanelPasos::actualizarBotones() {

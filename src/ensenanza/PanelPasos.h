@@ -17,7 +17,10 @@
 // pressed.
 //
 // The explanation line shows the explanation of the current step, and, while
-// not stepping, of the grid row the student selects.
+// not stepping, of the grid row the student selects; it is emptied whenever
+// stepping ends. When stepping cannot start (`Fuente::impedimento`: nothing
+// computed yet, a table of earlier inputs) it says why instead, and explains
+// no row.
 #include "platform/Pasos.h"
 
 #include <QLabel>
@@ -26,6 +29,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QHBoxLayout;
@@ -59,6 +63,12 @@ public:
         std::function<QString(int)> explicar;
         std::function<pasos::Marcas(int paso)> marcas;
         std::function<int()> filas;
+        // Why stepping cannot start now: none when it can; otherwise the
+        // sentence the explanation line shows instead (empty: nothing to say,
+        // the keys and buttons just do nothing).
+        std::function<std::optional<QString>()> impedimento;
+        // What the line says when there is no step to go through.
+        QString sinPasos{};
     };
 
     // `ventana` is where the marks' controls are looked up by name and where
@@ -102,6 +112,8 @@ private:
     bool porFilas() const { return !fuente_.marcas; }
     int primeraFila() const;
     int ultimaFila() const;
+    // Says why stepping cannot start now, if it cannot (Fuente::impedimento).
+    bool impedido();
     void irA(int paso);
     void tablaCambiada();
     void mostrarHasta(int fila);  // the view shows the rows down to `fila` (-1: all)

@@ -2,13 +2,17 @@
 #include "ensenanza/VentanaCalculo.h"
 
 #include "ensenanza/PanelPasos.h"
+#include "shell/Colocacion.h"
 #include "salida/Encabezado.h"
 #include "salida/Imagen.h"
 #include "widgets/PanelDibujo.h"
 #include "widgets/StringGrid.h"
 #include "widgets/Texto.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QLayout>
+#include <QFontMetrics>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -61,15 +65,18 @@ VentanaCalculo::VentanaCalculo(const pasos::Calculo& calculo, QWidget* ejercicio
     capa->addWidget(pasos_);
     capa->addWidget(botones);
 
-    // Opens wide enough for its columns (once the grid has measured them),
-    // within the screen.
+    // Opens wide enough for its columns (once the grid has measured them) and
+    // its title, within the screen.
     QCoreApplication::sendPostedEvents(rejilla_, QEvent::MetaCall);
-    QSize tamano = sizeHint();
+    setMinimumWidth(std::max(minimumSizeHint().width(), anchoDelTitulo()));
+    QSize tamano = sizeHint().expandedTo(minimumSize());
     if (const QScreen* pantalla = ejercicio ? ejercicio->screen() : QGuiApplication::primaryScreen())
         tamano = tamano.boundedTo(pantalla->availableGeometry().size() * 9 / 10);
     resize(tamano);
     // Made last, the picture's buttons come after the window's own in the tab order.
     if (dibujo) ponerDibujo(std::move(dibujo));
+    // At its first step, as "Paso a paso" leaves it.
+    pasos_->empezar();
 }
 
 void VentanaCalculo::ponerDibujo(std::unique_ptr<dibujo::Dibujo> dibujo) {
@@ -117,4 +124,51 @@ void VentanaCalculo::ponerDibujo(std::unique_ptr<dibujo::Dibujo> dibujo) {
         tamano = tamano.boundedTo(pantalla->availableGeometry().size() * 9 / 10);
     resize(tamano);
     lado->setSizes({std::max(tamano.width() - anchoDibujo, std::min(anchoRejilla, tamano.width() / 3)), anchoDibujo});
+}
+
+int VentanaCalculo::anchoDelTitulo() const {
+    // The title in the title bar's font, with room for the frame's buttons
+    // (about three of its lines' height each) and margins.
+    const QFontMetrics letra(QApplication::font("QMdiSubWindowTitleBar"));
+    return letra.horizontalAdvance(windowTitle()) + 5 * letra.height() + 24;
+}
+
+void VentanaCalculo::colocarJunto(const QWidget* explicacion) {
+    const QWidget* ejercicio = parentWidget();
+    if (!ejercicio) return;
+    const QScreen* pantalla = ejercicio->screen() ? ejercicio->screen() : QGuiApplication::primaryScreen();
+    if (!pantalla) return;
+    // The exercise laid out as it will show (its line's new text may have
+    // changed its height).
+    if (ejercicio->layout()) ejercicio->layout()->activate();
+    // The frames the window manager adds, taken to be alike.
+    const QRect marco = ejercicio->frameGeometry();
+    const QSize bordes = marco.size() - ejercicio->geometry().size();
+    const QRect linea = explicacion && explicacion->isVisible()
+                            ? QRect(explicacion->mapToGlobal(QPoint(0, 0)), explicacion->size())
+                            : QRect();
+    const QRect zona = pantalla->availableGeometry();
+    QSize minimo = minimumSizeHint().expandedTo(minimumSize()) + bordes;
+    QRect sitio = colocacion::sitioSinTapar(zona, marco, linea, size() + bordes, minimo);
+    // Its wrapped lines may keep it taller than its hint at that width.
+    resize(sitio.size() - bordes);
+    if (height() + bordes.height() > sitio.height()) {
+        minimo.setHeight(height() + bordes.height());
+        sitio = colocacion::sitioSinTapar(zona, marco, linea, size() + bordes, minimo);
+    }
+    // No room beyond the line takes it whole (a small screen): the exercise
+    // moves down, or up, as far as the room above, or below, its line needs.
+    if (sitio.intersects(linea)) {
+        const int bajar = minimo.height() - (linea.top() - zona.top());
+        const int subir = minimo.height() - (zona.bottom() - linea.bottom());
+        int paso = 0;
+        if (bajar > 0 && bajar <= zona.bottom() - marco.bottom()) paso = bajar;
+        else if (subir > 0 && subir <= marco.top() - zona.top()) paso = -subir;
+        if (paso != 0) {
+            parentWidget()->move(marco.topLeft() + QPoint(0, paso));
+            sitio = colocacion::sitioSinTapar(zona, marco.translated(0, paso), linea.translated(0, paso), size() + bordes, minimo);
+        }
+    }
+    resize(sitio.size() - bordes);
+    move(sitio.topLeft());
 }

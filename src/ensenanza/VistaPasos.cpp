@@ -8,21 +8,42 @@
 #include "shell/VentanaPractica.h"
 #include "widgets/BuclesAnidados.h"
 #include "widgets/StringGrid.h"
+#include "widgets/TablaPractica.h"
 #include "widgets/Texto.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QBoxLayout>
+#include <QItemSelectionModel>
 #include <QDialog>
 #include <QMenu>
 #include <QPushButton>
 
 #include <limits>
 #include <memory>
+#include <optional>
+#include <set>
 #include <variant>
 
 namespace vista_pasos {
 
 namespace {
+
+// The caption of the window's button `nombre`, without its accelerator mark.
+QString rotuloDe(const QWidget* ventana, const QString& nombre) {
+    const auto* boton = nombre.isEmpty() ? nullptr : ventana->findChild<const QAbstractButton*>(nombre);
+    QString texto = boton ? boton->text() : QString();
+    texto.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    texto.remove(QLatin1Char('&'));
+    texto.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return texto;
+}
+
+// Practice is on: its table stands in the grid's place.
+bool practicando(const QWidget* ventana) {
+    const auto* tabla = ventana->findChild<const TablaPractica*>();
+    return tabla && tabla->isVisibleTo(ventana);
+}
 
 // The trace the window shows now, or null (a window that publishes none).
 std::shared_ptr<const traza::Traza> trazaDe(const QWidget* ventana) {
@@ -42,18 +63,19 @@ int filasDe(const traza::Traza* t) { return t ? filasConTexto(*t) : -1; }
 int pasoDe(const Contenido& c, int fila) { return c.rejilla && !porMarcas(c) ? fila - primeraDe(c.rejilla) : fila; }
 
 // The sub-computation's window, with the picture the record gives it beside
-// its steps, if any.
-void abrir(QDialog* ventana, const Contenido& c, int fila, const pasos::CalculoOfrecido& ofrecido) {
+// its steps, if any, beside the exercise's explanation line.
+void abrir(QDialog* ventana, const QWidget* explicacion, const Contenido& c, int fila, const pasos::CalculoOfrecido& ofrecido) {
     std::unique_ptr<dibujo::Dibujo> dibujo;
     if (c.dibujoCalculo)
         if (const auto t = trazaDe(ventana)) dibujo = c.dibujoCalculo(*t, fila >= 0 ? pasoDe(c, fila) : -1, ofrecido);
     auto* calculo = new VentanaCalculo(ofrecido.construir(), ventana, std::move(dibujo));
+    calculo->colocarJunto(explicacion);
     calculo->show();
     calculo->raise();
 }
 
 // One entry per sub-computation; a menu without any says so.
-void llenarMenu(QMenu* menu, QDialog* ventana, const std::shared_ptr<const Contenido>& c, int fila,
+void llenarMenu(QMenu* menu, QDialog* ventana, const QWidget* explicacion, const std::shared_ptr<const Contenido>& c, int fila,
                 const std::vector<pasos::CalculoOfrecido>& lista) {
     if (lista.empty()) {
         menu->addAction(QStringLiteral("No hay cálculos que ver en este paso"))->setEnabled(false);
@@ -61,7 +83,7 @@ void llenarMenu(QMenu* menu, QDialog* ventana, const std::shared_ptr<const Conte
     }
     for (const pasos::CalculoOfrecido& o : lista) {
         QAction* a = menu->addAction(texto::aQt(o.nombre));
-        QObject::connect(a, &QAction::triggered, ventana, [ventana, c, fila, o] { abrir(ventana, *c, fila, o); });
+        QObject::connect(a, &QAction::triggered, ventana, [ventana, explicacion, c, fila, o] { abrir(ventana, explicacion, *c, fila, o); });
     }
 }
 
@@ -101,10 +123,13 @@ std::vector<pasos::CalculoOfrecido> calculosEn(const QWidget* ventana, const Con
     const int paso = pasoDe(contenido, fila);
     if (fila >= 0 && paso >= 0) lista = contenido.calculosTraza(*t, paso);
     for (auto& c : contenido.calculosTraza(*t, -1)) lista.push_back(std::move(c));
+    // A computation the row and the window both offer is listed once.
+    std::set<std::string> vistos;
+    std::erase_if(lista, [&vistos](const pasos::CalculoOfrecido& c) { return !vistos.insert(c.nombre).second; });
     return lista;
 }
 
-void instalar(QDialog* ventana, Contenido contenido) {
+PanelPasos* instalar(QDialog* ventana, Contenido contenido) {
     QWidget* ultimo = ultimoEnTabulacion(ventana);
 
     auto c = std::make_shared<const Contenido>(std::move(contenido));
@@ -157,36 +182,76 @@ void instalar(QDialog* ventana, Contenido contenido) {
         fuente.marcas = [](int) { return pasos::Marcas{}; };
     }
 
+    // Stepping needs a computation of the inputs shown, and waits while
+    // practice is on (practice has hints of its own).
+    // The table is of earlier inputs when the student has edited one since
+    // it was shown and the inputs it was computed from are not all there
+    // now (what the window writes into its fields as it computes comes
+    // before it shows the table).
+    auto editada = std::make_shared<bool>(false);
+    const QString boton = rotuloDe(ventana, c->principal);
+    fuente.sinPasos = QStringLiteral("Todavía no hay ningún cálculo que recorrer: pulse «%1» para hacerlo.").arg(boton);
+    if (qobject_cast<VentanaPractica*>(ventana))
+        fuente.impedimento = [ventana, editada, boton, sinPasos = fuente.sinPasos]() -> std::optional<QString> {
+            if (practicando(ventana)) return QString();
+            const auto t = trazaDe(ventana);
+            if (!t) return sinPasos;
+            if (*editada && !estado_ventana::deLosDatosActuales(ventana, *t))
+                return QStringLiteral("Esta tabla es de los datos anteriores, no de los que hay ahora en los campos: "
+                                      "pulse «%1» para calcularla con ellos.")
+                    .arg(boton);
+            return std::nullopt;
+        };
+
     auto* panel = new PanelPasos(ventana, std::move(fuente), ventana);
     QObject::connect(panel, &PanelPasos::empezando, panel, [trazaGuardada] { trazaGuardada->reset(); });
     QObject::connect(panel, &PanelPasos::pasoCambiado, panel, [trazaGuardada](int paso) {
         if (paso < 0) trazaGuardada->reset();
     });
     // Another computation shown ends the stepping, as a rewritten grid does.
-    if (auto* v = qobject_cast<VentanaPractica*>(ventana)) QObject::connect(v, &VentanaPractica::trazaCambiada, panel, &PanelPasos::salir);
+    if (auto* v = qobject_cast<VentanaPractica*>(ventana)) {
+        QObject::connect(v, &VentanaPractica::trazaCambiada, panel, &PanelPasos::salir);
+        QObject::connect(v, &VentanaPractica::trazaCambiada, panel, [editada] { *editada = false; });
+    }
+    QObject::connect(panel, &PanelPasos::entradaEditada, panel, [editada] { *editada = true; });
 
     if (c->calculosTraza) {
+        const QWidget* explicacion = panel->explicacion();
         QPushButton* ver = panel->nuevoBoton(QStringLiteral("Ver cálculo"), QStringLiteral("VerCalculo"));
         ver->setToolTip(QStringLiteral("Abre en una ventana aparte, paso a paso, el cálculo del que sale un valor de este paso."));
-        QObject::connect(ver, &QPushButton::clicked, ventana, [ventana, c, panel, rejilla, porFilas, ver] {
+        QObject::connect(ver, &QPushButton::clicked, ventana, [ventana, c, panel, rejilla, porFilas, ver, explicacion] {
             const int fila = filaElegida(panel, rejilla, porFilas);
             const auto lista = calculosEn(ventana, *c, fila);
             if (lista.size() == 1) {
-                abrir(ventana, *c, fila, lista.front());
+                abrir(ventana, explicacion, *c, fila, lista.front());
                 return;
             }
             bucles_anidados::Vigilado<QMenu> menu(ver);
-            llenarMenu(menu.get(), ventana, c, fila, lista);
+            llenarMenu(menu.get(), ventana, explicacion, c, fila, lista);
             menu->exec(ver->mapToGlobal(QPoint(0, ver->height())));
         });
-        if (porFilas)
-            QObject::connect(rejilla, &StringGrid::contextMenuAboutToShow, panel, [ventana, c, panel, rejilla](QMenu* menu) {
+        // Enabled where the step (or the row chosen) offers something.
+        auto habilitar = [ventana, c, panel, rejilla, porFilas, ver] {
+            ver->setEnabled(!calculosEn(ventana, *c, filaElegida(panel, rejilla, porFilas)).empty());
+        };
+        habilitar();
+        QObject::connect(panel, &PanelPasos::pasoCambiado, ver, habilitar);
+        if (auto* v = qobject_cast<VentanaPractica*>(ventana)) QObject::connect(v, &VentanaPractica::trazaCambiada, ver, habilitar);
+        if (porFilas) {
+            QObject::connect(rejilla->selectionModel(), &QItemSelectionModel::currentRowChanged, ver, habilitar);
+            // The right click offers the computations of the row under the
+            // mouse.
+            QObject::connect(rejilla, &StringGrid::contextMenuAboutToShow, panel, [ventana, c, rejilla, explicacion](QMenu* menu) {
                 menu->addSeparator();
                 QMenu* sub = menu->addMenu(QStringLiteral("Ver cálculo"));
                 sub->setObjectName(QStringLiteral("MenuVerCalculo"));
-                const int fila = filaElegida(panel, rejilla, true);
-                llenarMenu(sub, ventana, c, fila, calculosEn(ventana, *c, fila));
+                const int enMenu = rejilla->contextMenuRow();
+                const int fila = enMenu < 0 ? -1 : enMenu + primeraDe(rejilla);
+                const auto lista = calculosEn(ventana, *c, fila);
+                llenarMenu(sub, ventana, explicacion, c, fila, lista);
+                sub->setEnabled(!lista.empty());
             });
+        }
         // A sub-computation belongs to the inputs it was made from.
         QObject::connect(panel, &PanelPasos::entradaEditada, ventana, [ventana] {
             for (VentanaCalculo* v : ventana->findChildren<VentanaCalculo*>(Qt::FindDirectChildrenOnly)) v->close();
@@ -223,6 +288,7 @@ void instalar(QDialog* ventana, Contenido contenido) {
         if (anterior) QWidget::setTabOrder(anterior, b);
         anterior = b;
     }
+    return panel;
 }
 
 } // namespace vista_pasos

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class PanelPasos;
 class QDialog;
 class QWidget;
 class StringGrid;
@@ -32,14 +33,16 @@ struct Contenido {
     registro::Pasos pasosTraza;
     registro::Calculos calculosTraza;
     colocacion::Lugar lugar;  // where the form takes the step panel
+    QString principal{};      // objectName of the main action's button, named when stepping cannot start
     registro::DibujoCalculo dibujoCalculo{};  // the picture beside a sub-computation
 };
 
-// Puts the views into the window (once; a second call does nothing).
-void instalar(QDialog* ventana, Contenido contenido);
+// Puts the views into the window; returns the step panel.
+PanelPasos* instalar(QDialog* ventana, Contenido contenido);
 
 // The sub-computations offered at step or grid row `fila` (those of the row,
-// then those of the whole window), as "Ver cálculo" lists them.
+// then those of the whole window, each name once), as "Ver cálculo" lists
+// them.
 std::vector<pasos::CalculoOfrecido> calculosEn(const QWidget* ventana, const Contenido& contenido, int fila);
 
 // The rows of the trace's table down to the last one holding text, as an int.

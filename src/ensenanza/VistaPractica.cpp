@@ -123,6 +123,8 @@ private:
     TablaPractica* tabla_ = nullptr;
     QLabel* nota_ = nullptr;
     QLabel* notaAnterior_ = nullptr;  // beside a result kept from the data before a numbered exercise was loaded
+    QVBoxLayout* columnaPractica_ = nullptr;  // the practice row's column
+    std::shared_ptr<const traza::Traza> ultimaTraza_;  // the last computation the window showed
     QPushButton* corregir_ = nullptr;
     QPushButton* pista_ = nullptr;
     QPushButton* solucion_ = nullptr;
@@ -148,6 +150,7 @@ void Practica::montar() {
     fila->setObjectName(QStringLiteral("FilaPractica"));
     auto* columna = new QVBoxLayout(fila);
     columna->setContentsMargins(0, 0, 0, 0);
+    columnaPractica_ = columna;
     // A window without a step grid has the table above the practice buttons.
     if (!rejilla_) columna->addWidget(tabla_);
     auto* botones = new QHBoxLayout;
@@ -231,8 +234,10 @@ void Practica::montar() {
         if (notaAnterior_) notaAnterior_->hide();
     };
     if (auto* v = qobject_cast<VentanaPractica*>(ventana_))
-        connect(v, &VentanaPractica::trazaCambiada, this, [v, renovado] {
-            if (v->traza()) renovado();
+        connect(v, &VentanaPractica::trazaCambiada, this, [this, v, renovado] {
+            if (!v->traza()) return;
+            ultimaTraza_ = v->traza();
+            renovado();
         });
     if (modelo) {
         connect(modelo, &QAbstractItemModel::dataChanged, this, renovado);
@@ -483,33 +488,30 @@ void Practica::cargar(std::uint64_t numero) {
 // beside the first one says so until the next computation.
 void Practica::senalarAnteriores() {
     // Results computed from exactly these inputs are not earlier ones.
-    if (auto* v = qobject_cast<VentanaPractica*>(ventana_); v && v->traza() && !v->traza()->entradas.empty()) {
-        bool iguales = true;
-        for (const auto& [nombre, texto] : v->traza()->entradas)
-            if (auto* w = ventana_->findChild<QWidget*>(QString::fromStdString(nombre)))
-                iguales = iguales && estado_ventana::textoDe(w) == texto;
-        if (iguales) {
-            if (notaAnterior_) notaAnterior_->hide();
-            return;
-        }
+    if (auto* v = qobject_cast<VentanaPractica*>(ventana_);
+        v && v->traza() && !v->traza()->entradas.empty() && estado_ventana::deLosDatosActuales(ventana_, *v->traza())) {
+        if (notaAnterior_) notaAnterior_->hide();
+        return;
     }
-    QLabel* primero = nullptr;
+    // The results still on screen: those of the last computation the window
+    // showed whose labels it still shows.
     int cuantos = 0;
-    for (const registro::Resultado& res : registro_.resultados) {
-        auto* l = ventana_->findChild<QLabel*>(res.nombre);
-        if (!l || !l->isVisibleTo(ventana_) || l->text().trimmed().isEmpty()) continue;
-        if (!primero) primero = l;
-        ++cuantos;
-    }
-    if (!primero) {
+    if (ultimaTraza_)
+        for (const registro::Resultado& res : registro_.resultados) {
+            const traza::Celda* c = ultimaTraza_->resultado(res.nombre.toStdString());
+            auto* l = ventana_->findChild<QLabel*>(res.nombre);
+            if (c && !c->texto.empty() && l && l->isVisibleTo(ventana_)) ++cuantos;
+        }
+    if (cuantos == 0) {
         if (notaAnterior_) notaAnterior_->hide();
         return;
     }
     if (!notaAnterior_) {
+        // At the top of the practice row, where the form puts the panels.
         notaAnterior_ = new QLabel(ventana_);
         notaAnterior_->setObjectName(QStringLiteral("NotaDatosAnteriores"));
         notaAnterior_->setWordWrap(true);
-        colocacion::colocarDespues(ventana_, primero, notaAnterior_);
+        columnaPractica_->insertWidget(0, notaAnterior_);
     }
     notaAnterior_->setText(cuantos == 1 ? QStringLiteral("Este resultado es de los datos anteriores, hasta el próximo cálculo.")
                                         : QStringLiteral("Estos resultados son de los datos anteriores, hasta el próximo cálculo."));

@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <utility>
 
 namespace colocacion {
 
@@ -66,14 +67,61 @@ QVBoxLayout* panel(QDialog* ventana) {
 
 void colocarDespues(QBoxLayout* caja, QWidget* ancla, QWidget* nuevo) { caja->insertWidget(caja->indexOf(ancla) + 1, nuevo); }
 
-void colocarDespues(QDialog* ventana, QWidget* ancla, QWidget* nuevo) {
-    for (QBoxLayout* caja : ventana->findChildren<QBoxLayout*>()) {
-        if (caja->indexOf(ancla) >= 0) {
-            colocarDespues(caja, ancla, nuevo);
-            return;
-        }
+QRect sitioSinTapar(const QRect& pantalla, const QRect& ventana, const QRect& evitar, const QSize& deseado, const QSize& minimo) {
+    const auto medida = [](int sitio, int quiere, int menos) { return std::max(menos, std::min(quiere, sitio)); };
+    const int alto = std::min(pantalla.height(), std::max(minimo.height(), deseado.height()));
+    const auto dentro = [&](QRect r) {
+        r.setWidth(std::min(r.width(), pantalla.width()));
+        r.setHeight(std::min(r.height(), pantalla.height()));
+        r.moveLeft(std::clamp(r.left(), pantalla.left(), pantalla.right() + 1 - r.width()));
+        r.moveTop(std::clamp(r.top(), pantalla.top(), pantalla.bottom() + 1 - r.height()));
+        return r;
+    };
+    // Beside the window.
+    const int derecha = pantalla.right() - ventana.right();
+    const int izquierda = ventana.left() - pantalla.left();
+    if (std::max(derecha, izquierda) >= minimo.width()) {
+        const bool aLaDerecha = derecha >= izquierda;
+        const int ancho = medida(std::max(derecha, izquierda), deseado.width(), minimo.width());
+        return dentro({aLaDerecha ? ventana.right() + 1 : ventana.left() - ancho, ventana.top(), ancho, alto});
     }
-    panel(ventana)->addWidget(nuevo);
+    // Over it, in the widest room beyond the line: the part of the screen to
+    // its right, left, below or above, the one that gives the most of the
+    // size wanted.
+    const QRect linea = evitar.isEmpty() ? ventana : evitar;
+    struct Opcion {
+        QRect sitio;
+        QRect ventana;
+    };
+    // There the window is as large as it wants within that room, smaller
+    // than its least size if that is all the room there is: the line stays
+    // in view.
+    const int aDerecha = pantalla.right() - linea.right(), aIzquierda = linea.left() - pantalla.left();
+    const int debajo = pantalla.bottom() - linea.bottom(), encima = linea.top() - pantalla.top();
+    // Without a line to keep in view it keeps its least size, covering the
+    // window's edge.
+    const int quiere = std::max(minimo.width(), deseado.width()), quiereAlto = std::max(minimo.height(), deseado.height());
+    const auto en = [&](int sitio, int quiere, int menos) { return evitar.isEmpty() ? medida(sitio, quiere, menos) : std::min(sitio, quiere); };
+    const int anchoD = en(aDerecha, quiere, minimo.width()), anchoI = en(aIzquierda, quiere, minimo.width());
+    const int anchoV = std::min(pantalla.width(), quiere);
+    const int altoB = en(debajo, quiereAlto, minimo.height()), altoE = en(encima, quiereAlto, minimo.height());
+    const Opcion opciones[] = {
+        {{linea.right() + 1, pantalla.top(), aDerecha, pantalla.height()}, {pantalla.right() + 1 - anchoD, ventana.top(), anchoD, alto}},
+        {{pantalla.left(), pantalla.top(), aIzquierda, pantalla.height()}, {pantalla.left(), ventana.top(), anchoI, alto}},
+        {{pantalla.left(), linea.bottom() + 1, pantalla.width(), debajo}, {ventana.left(), linea.bottom() + 1, anchoV, altoB}},
+        {{pantalla.left(), pantalla.top(), pantalla.width(), encima}, {ventana.left(), linea.top() - altoE, anchoV, altoE}},
+    };
+    // A room that takes the least size first, then the one that takes the
+    // most of the size wanted.
+    const auto cabe = [&](const Opcion& o) {
+        const QSize s = o.sitio.size().boundedTo(deseado);
+        const bool minima = o.sitio.width() >= minimo.width() && o.sitio.height() >= minimo.height();
+        return std::pair(minima, static_cast<long long>(std::max(0, s.width())) * std::max(0, s.height()));
+    };
+    const Opcion* mejor = &opciones[0];
+    for (const Opcion& o : opciones)
+        if (cabe(o) > cabe(*mejor)) mejor = &o;
+    return dentro(mejor->ventana);
 }
 
 Lugar despuesDe(QBoxLayout* columna, QWidget* ancla, QLayout* rejilla) { return {columna, columna->indexOf(ancla) + 1, rejilla}; }

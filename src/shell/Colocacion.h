@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the pieces a window adds to its form go.
+#include <QRect>
+#include <QSize>
+
 class QBoxLayout;
 class QDialog;
 class QLabel;
@@ -38,10 +41,14 @@ QVBoxLayout* panel(QDialog* ventana);
 // Puts `nuevo` right after `ancla` in `caja`, the box layout that holds it.
 void colocarDespues(QBoxLayout* caja, QWidget* ancla, QWidget* nuevo);
 
-// Puts `nuevo` right after `ancla` in whichever box layout holds it, or in the
-// panel when none does (for a result line the practice notes, which no form
-// names yet).
-void colocarDespues(QDialog* ventana, QWidget* ancla, QWidget* nuevo);
+// Where a window of frame size `deseado` (never under `minimo` where the screen
+// allows) opens next to `ventana` (a frame rectangle) on `pantalla`, leaving
+// `evitar` (a rectangle of `ventana`, the explanation line; may be empty)
+// uncovered: beside `ventana`, on the side with more room, when `minimo`
+// fits there; otherwise over `ventana`, in the widest part of the screen
+// beyond `evitar` (right, left, below or above it; without `evitar`, beyond
+// `ventana`), against the screen's edge on that side; always on the screen.
+QRect sitioSinTapar(const QRect& pantalla, const QRect& ventana, const QRect& evitar, const QSize& deseado, const QSize& minimo);
 
 // Keeps a result line at least as large as it is when it shows `muestra` (a
 // result at its widest), in whatever font it has, so that the window opens

@@ -2,6 +2,7 @@
 #include "shell/VentanaAyuda.h"
 
 #include "shell/CamposLimitados.h"
+#include "shell/Colocacion.h"
 #include "shell/Registro.h"
 
 #include <QDialogButtonBox>
@@ -48,23 +49,24 @@ QString VentanaAyuda::conLimites(QString html, const registro::Practica& practic
     return html.insert(donde, seccion);
 }
 
-QRect VentanaAyuda::sitioJunto(const QRect& ejercicio, const QRect& pantalla, const QSize& deseado, const QSize& minimo) {
-    // The side with the most room; the help takes what it wants of it, and
-    // only when that room is too narrow does it cover the exercise, from the
-    // screen's edge inwards.
+VentanaAyuda::Sitio VentanaAyuda::sitioJunto(const QRect& ejercicio, const QRect& explicacion, const QRect& pantalla,
+                                             const QSize& deseado, const QSize& minimo) {
     const int derecha = pantalla.right() - ejercicio.right();
     const int izquierda = ejercicio.left() - pantalla.left();
-    const bool aLaDerecha = derecha >= izquierda;
-    const int sitio = std::max(derecha, izquierda);
-    const int ancho = std::min(pantalla.width(), std::max(minimo.width(), std::min(deseado.width(), sitio)));
-    const int alto = std::min(pantalla.height(), std::max(minimo.height(), deseado.height()));
-    int x = aLaDerecha ? ejercicio.right() + 1 : ejercicio.left() - ancho;
-    x = std::clamp(x, pantalla.left(), pantalla.right() + 1 - ancho);
-    const int y = std::clamp(ejercicio.top(), pantalla.top(), pantalla.bottom() + 1 - alto);
-    return {x, y, ancho, alto};
+    QRect donde = ejercicio;
+    // Both fit side by side, but neither side is wide enough: the exercise
+    // moves away from the side with more room, just enough for the least
+    // help, and stays on the screen.
+    if (std::max(derecha, izquierda) < minimo.width() && ejercicio.width() + minimo.width() <= pantalla.width()) {
+        const int falta = minimo.width() - std::max(derecha, izquierda);
+        donde.translate(derecha >= izquierda ? -falta : falta, 0);
+        donde.moveLeft(std::clamp(donde.left(), pantalla.left(), pantalla.right() + 1 - donde.width()));
+    }
+    const QRect linea = explicacion.isEmpty() ? QRect() : explicacion.translated(donde.topLeft() - ejercicio.topLeft());
+    return {colocacion::sitioSinTapar(pantalla, donde, linea, deseado, minimo), donde.topLeft()};
 }
 
-void VentanaAyuda::mostrar(QWidget* ventana, const registro::Practica& practica) {
+void VentanaAyuda::mostrar(QWidget* ventana, const registro::Practica& practica, const QWidget* explicacion) {
     if (auto* abierta = ventana->findChild<VentanaAyuda*>(QStringLiteral("Ayuda"), Qt::FindDirectChildrenOnly)) {
         abierta->raise();
         abierta->activateWindow();
@@ -75,8 +77,11 @@ void VentanaAyuda::mostrar(QWidget* ventana, const registro::Practica& practica)
     const QRect marco = ventana->frameGeometry();
     const QSize bordes = marco.size() - ventana->geometry().size();
     const QRect pantalla = ventana->screen()->availableGeometry();
-    const QRect sitio = sitioJunto(marco, pantalla, ayuda->size() + bordes, QSize(420, 300) + bordes);
-    ayuda->resize(sitio.size() - bordes);
-    ayuda->move(sitio.topLeft());
+    const QRect linea = explicacion && explicacion->isVisible() ? QRect(explicacion->mapToGlobal(QPoint(0, 0)), explicacion->size())
+                                                                : QRect();
+    const Sitio sitio = sitioJunto(marco, linea, pantalla, ayuda->size() + bordes, QSize(420, 300) + bordes);
+    if (sitio.ejercicio != marco.topLeft()) ventana->move(sitio.ejercicio);
+    ayuda->resize(sitio.ayuda.size() - bordes);
+    ayuda->move(sitio.ayuda.topLeft());
     ayuda->show();
 }

@@ -709,6 +709,7 @@ void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
     copyAction_->setEnabled(selectionModel() && selectionModel()->hasSelection());
     menu->addAction(copyAction_);
     menu->addAction(copyTableAction_);
+    contextMenuRow_ = (event->reason() == QContextMenuEvent::Mouse ? indexAt(event->pos()) : currentIndex()).row();
     for (const auto& gancho : ganchosMenu()) gancho(this, menu.get());
     emit contextMenuAboutToShow(menu.get());
     menu->exec(event->globalPos());

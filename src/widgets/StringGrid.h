@@ -155,6 +155,9 @@ public:
     // and the signal's receivers add. A hook applies to every grid.
     static void addContextMenuHook(std::function<void(StringGrid* grid, QMenu* menu)> hook);
     QAction* copyTableAction() const { return copyTableAction_; }
+    // The model row the open context menu was asked for: the row under the
+    // mouse, or the current row when the keyboard opened it (-1: none).
+    int contextMenuRow() const { return contextMenuRow_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -212,5 +215,6 @@ private:
     bool applying_ = false;
     QAction* copyAction_;
     QAction* copyTableAction_;
+    int contextMenuRow_ = -1;
     std::vector<TextMark> marks_;
 };

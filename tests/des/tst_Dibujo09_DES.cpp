@@ -129,7 +129,8 @@ private slots:
         QVERIFY(ronda);
         QCOMPARE(ronda->ronda().fila, 1);
         QCOMPARE(ronda->ronda().f, std::string("00100011010010101010100110111011"));
-        QCOMPARE(ronda->resalte().parte, Dibujo09_DES::Parte::ninguna);
+        // It opens at its first step, the expansion.
+        QCOMPARE(ronda->resalte().parte, Dibujo09_DES::Parte::expansion);
 
         // Each step of the sub-computation highlights its part; "Todo" none.
         using Dibujo09_DES::Parte;

@@ -14,6 +14,7 @@
 #include "shell/Registro.h"
 #include "ensenanza/VistaPasos.h"
 #include "widgets/StringGrid.h"
+#include "widgets/Texto.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -25,10 +26,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
+#include <variant>
 
 namespace {
 
@@ -58,6 +61,9 @@ QList<int> filasVisibles(const StringGrid* g) {
     return filas;
 }
 
+// The record's step grid in the window, or null.
+StringGrid* g(QWidget* w, const registro::Practica& p) { return ayudas::rejillaDe(w, p); }
+
 int filaActual(const StringGrid* g) { return g->currentIndex().row() + (g->hasFixedHeaderRow() ? 1 : 0); }
 
 // Everything the student could read off the window apart from the view:
@@ -69,6 +75,23 @@ QStringList loQueMuestra(const QWidget* w, const StringGrid* g) {
     for (const QLabel* l : w->findChildren<QLabel*>())
         if (l->objectName() != QLatin1String("Explicacion")) t << l->objectName() + "=" + l->text() + (l->isVisible() ? "+" : "-");
     return t;
+}
+
+// The entries of the "Ver cálculo" submenu of the grid's context menu, opened
+// with the mouse over model row `fila`.
+QStringList verCalculoConElDerecho(StringGrid* g, int fila) {
+    QStringList ofrecidos;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        if (auto* sub = menu->findChild<QMenu*>("MenuVerCalculo"))
+            for (QAction* a : sub->actions()) ofrecidos << a->text();
+        menu->close();
+    });
+    const QPoint punto = g->visualRect(g->model()->index(fila, 0)).center();
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, g->viewport()->mapToGlobal(punto));
+    QApplication::sendEvent(g->viewport(), &clic);
+    return ofrecidos;
 }
 
 // Chooses the menu entry `texto` of the popup menu that comes up next.
@@ -276,9 +299,17 @@ private slots:
         const int cuerpo = g->hasFixedHeaderRow() ? 1 : 0;
         QCOMPARE(filasVisibles(g).size(), g->rowCount() - cuerpo);
         QVERIFY(!w->findChild<QPushButton*>("Todo")->isEnabled());
-        // And stepping the new table starts again from its first row.
+        // And stepping the new table starts again from its first row; a
+        // table left from the inputs before the edit is not stepped, the
+        // line says why.
         pulsar(w.get(), "PasoAPaso");
-        if (g->lastRowWithText() >= cuerpo) QCOMPARE(filaActual(g), cuerpo);
+        const bool recalculada = campo.isEmpty() || entrada == "RSA";
+        if (!recalculada) {
+            QVERIFY(!panel->activo());
+            QVERIFY(panel->explicacion()->text().contains(QStringLiteral("pulse «")));
+        } else if (g->lastRowWithText() >= cuerpo) {
+            QCOMPARE(filaActual(g), cuerpo);
+        }
     }
 
     // In every window: it opens at its final size, the view's controls come
@@ -437,6 +468,122 @@ private slots:
         }
     }
 
+    // Every window with stepping, through the gaps a student finds: before
+    // any computation the keys say what to press; a table of the inputs shown
+    // steps and explains; stepping ended ("Todo", an edit, "Practicar")
+    // leaves the line empty; a table of inputs edited since is not stepped
+    // (the line says why); during practice the keys do nothing.
+    void elPasoAPasoDiceQueHacerYNuncaExplicaDatosViejos_data() {
+        QTest::addColumn<QString>("ventana");
+        for (const registro::Practica* p : registro::todas())
+            if (!std::holds_alternative<std::monostate>(p->pasosTraza) && p->ejemplos && !p->ejemplos().empty())
+                QTest::newRow(qPrintable(p->ventana)) << p->ventana;
+    }
+    void elPasoAPasoDiceQueHacerYNuncaExplicaDatosViejos() {
+        QFETCH(QString, ventana);
+        const registro::Practica& p = *registro::porVentana(ventana);
+        MessageCatcher mensajes;
+        std::unique_ptr<QDialog> w(abrir(qPrintable(p.entrada)));
+        auto* v = qobject_cast<VentanaPractica*>(w.get());
+        auto* panel = w->findChild<PanelPasos*>();
+        QVERIFY(v && panel);
+        QLabel* linea = panel->explicacion();
+        QString boton = w->findChild<QPushButton*>(p.principal)->text();
+        boton.remove(QLatin1Char('&'));
+        const QString pulse = QStringLiteral("pulse «%1»").arg(boton);
+
+        QTest::keyClick(w.get(), Qt::Key_F8);
+        QVERIFY(!panel->activo());
+        QVERIFY2(linea->text().contains(pulse), qPrintable(linea->text()));
+
+        const pasos::Ejemplo ejemplo = p.ejemplos().front();
+        const auto calcular = [&] {
+            estado_ventana::cargarEjemplo(w.get(), ejemplo);
+            pulsar(w.get(), ejemplo.boton.empty() ? qPrintable(p.principal) : ejemplo.boton.c_str());
+        };
+        calcular();
+        QVERIFY(v->traza());
+        pulsar(w.get(), "PasoAPaso");
+        QVERIFY(panel->activo());
+        QVERIFY2(!linea->text().contains(pulse), qPrintable(linea->text()));
+        pulsar(w.get(), "Todo");
+        QCOMPARE(linea->text(), QString());
+
+        pulsar(w.get(), "PasoAPaso");
+        QWidget* campo = w->findChild<QWidget*>(p.primero);
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(campo)) memo->setPlainText(memo->toPlainText() + "A");
+        else campo->setProperty("text", campo->property("text").toString() + "1");
+        QApplication::processEvents();
+        QVERIFY(!panel->activo());
+        QCOMPARE(linea->text(), QString());
+        QTest::keyClick(w.get(), Qt::Key_F8);
+        if (panel->activo())  // the window computed the new inputs itself
+            QVERIFY(v->traza() && estado_ventana::deLosDatosActuales(w.get(), *v->traza()));
+        else
+            QVERIFY2(linea->text().contains(pulse), qPrintable(linea->text()));
+
+        if (!p.practica) return;
+        calcular();
+        pulsar(w.get(), "PasoAPaso");
+        pulsar(w.get(), "Practicar");
+        auto* tabla = w->findChild<QWidget*>("NotaPractica");
+        QVERIFY(tabla);
+        QVERIFY(!panel->activo());
+        QCOMPARE(linea->text(), QString());
+        const QList<int> antes = g(w.get(), p) ? filasVisibles(g(w.get(), p)) : QList<int>{};
+        QTest::keyClick(w.get(), Qt::Key_F8);
+        QTest::keyClick(w.get(), Qt::Key_F8, Qt::ShiftModifier);
+        QVERIFY(!panel->activo());
+        QCOMPARE(linea->text(), QString());
+        if (g(w.get(), p)) QCOMPARE(filasVisibles(g(w.get(), p)), antes);
+    }
+
+    // "Ver cálculo" is enabled exactly where the step offers a
+    // sub-computation, and the list names each once; a right click offers
+    // those of the row under the mouse, whichever row is selected.
+    void verCalculoDondeElPasoOfreceAlgo_data() {
+        QTest::addColumn<QString>("ventana");
+        for (const registro::Practica* p : registro::todas())
+            if (p->calculosTraza && p->ejemplos && !p->ejemplos().empty()) QTest::newRow(qPrintable(p->ventana)) << p->ventana;
+    }
+    void verCalculoDondeElPasoOfreceAlgo() {
+        QFETCH(QString, ventana);
+        const registro::Practica& p = *registro::porVentana(ventana);
+        MessageCatcher mensajes;
+        std::unique_ptr<QDialog> w(abrir(qPrintable(p.entrada)));
+        const pasos::Ejemplo ejemplo = p.ejemplos().front();
+        estado_ventana::cargarEjemplo(w.get(), ejemplo);
+        pulsar(w.get(), ejemplo.boton.empty() ? qPrintable(p.principal) : ejemplo.boton.c_str());
+        vista_pasos::Contenido k{g(w.get(), p), {}, p.pasosTraza, p.calculosTraza};
+        auto* panel = w->findChild<PanelPasos*>();
+        auto* ver = w->findChild<QPushButton*>("VerCalculo");
+        auto* siguiente = w->findChild<QPushButton*>("Siguiente");
+        pulsar(w.get(), "PasoAPaso");
+        for (int i = 0; i < 60 && panel->activo(); ++i) {
+            const auto lista = vista_pasos::calculosEn(w.get(), k, panel->paso());
+            QCOMPARE(ver->isEnabled(), !lista.empty());
+            QSet<QString> nombres;
+            for (const auto& c : lista) {
+                QVERIFY2(!nombres.contains(texto::aQt(c.nombre)), c.nombre.c_str());
+                nombres << texto::aQt(c.nombre);
+            }
+            if (!siguiente->isEnabled()) break;
+            pulsar(w.get(), "Siguiente");
+        }
+
+        StringGrid* rejilla = g(w.get(), p);
+        if (!rejilla || std::holds_alternative<registro::PasosPorMarcas>(p.pasosTraza)) return;
+        pulsar(w.get(), "Todo");
+        rejilla->setCurrentIndex(rejilla->model()->index(0, 0));
+        const int cuerpo = rejilla->hasFixedHeaderRow() ? 1 : 0;
+        const int ultima = std::min(rejilla->model()->rowCount(), 12) - 1;
+        const QStringList ofrecidos = verCalculoConElDerecho(rejilla, ultima);
+        QStringList esperados;
+        for (const auto& c : vista_pasos::calculosEn(w.get(), k, ultima + cuerpo)) esperados << texto::aQt(c.nombre);
+        if (esperados.isEmpty()) esperados << QStringLiteral("No hay cálculos que ver en este paso");
+        QCOMPARE(ofrecidos, esperados);
+    }
+
     // "Ejemplos" lists the exercise's examples; choosing one types it in.
     void elBotonDeEjemplos() {
         Ventana v;
@@ -475,18 +622,8 @@ private slots:
         calculo->pasos()->siguiente();
         QCOMPARE(calculo->pasos()->explicacion()->text(), QString("acaba en 16"));
         // The grid's context menu offers the same for the row under the mouse.
-        QStringList ofrecidos;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            if (auto* sub = menu->findChild<QMenu*>("MenuVerCalculo"))
-                for (QAction* a : sub->actions()) ofrecidos << a->text();
-            menu->close();
-        });
-        const QPoint fila3 = v.g->visualRect(v.g->model()->index(2, 0)).center();
-        QTest::mouseClick(v.g->viewport(), Qt::RightButton, {}, fila3);
-        QContextMenuEvent clic(QContextMenuEvent::Mouse, fila3, v.g->viewport()->mapToGlobal(fila3));
-        QApplication::sendEvent(v.g->viewport(), &clic);
+        QTest::mouseClick(v.g->viewport(), Qt::RightButton, {}, v.g->visualRect(v.g->model()->index(2, 0)).center());
+        const QStringList ofrecidos = verCalculoConElDerecho(v.g, 2);
         QCOMPARE(ofrecidos, QStringList{"x de la fila 3"});
         QPointer<VentanaCalculo> vigilada = calculo;
         v.a->setText("8");

@@ -4,6 +4,7 @@
 // 14 points, in the palette's colours (light and dark), and moved by the
 // stepping with the grid.
 #include "AbrirVentana.h"
+#include "RevisarDibujo.h"
 #include "ensenanza/EstadoVentana.h"
 #include "ensenanza/PanelPasos.h"
 #include "ensenanza/VistaDibujos.h"
@@ -18,39 +19,12 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QtTest>
 
 #include <memory>
 #include <random>
 
 namespace {
-
-QPalette paletaClara() {
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    return fusion->standardPalette();
-}
-
-QPalette paletaOscura() {
-    QPalette p;
-    p.setColor(QPalette::Base, QColor(42, 42, 42));
-    p.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    p.setColor(QPalette::Text, Qt::white);
-    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    return p;
-}
-
-bool tieneColor(const QImage& img, const QColor& color) {
-    const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
-    const QRgb buscado = color.rgb();
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* fila = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x)
-            if ((fila[x] & 0xFFFFFF) == (buscado & 0xFFFFFF)) return true;
-    }
-    return false;
-}
 
 // The window of record `ventana`, computed on `campos` with its button `boton`.
 std::unique_ptr<QDialog> calculada(const char* ventana, const pasos::Campos& campos, const char* boton) {
@@ -73,29 +47,21 @@ VentanaDibujo* abrirDibujo(QDialog* w, const QString& nombre) {
     return v;
 }
 
-// Painted at `ancho` in both fonts and both palettes: within the width asked
-// for, every text inside its box and the box inside the picture, the text
-// colour and the mark (when `marcado`) on it.
+// Painted at `ancho` in both fonts and both palettes: nothing RevisarDibujo
+// checks broken, the width asked for taken, the text colour and the plain
+// fill on it, and the mark when `marcado`.
 void comprobarPintura(const dibujo::Dibujo& d, int ancho, bool marcado) {
-    for (int puntos : {0, 14}) {
-        QFont fuente;
-        if (puntos) fuente.setPointSize(puntos);
-        QCOMPARE(d.tamanoPara(ancho, fuente).width(), ancho);
-        for (const QPalette& paleta : {paletaClara(), paletaOscura()}) {
-            std::vector<dibujo::TextoPintado> textos;
-            const QImage img = dibujo::imagen(d, ancho, fuente, paleta, 1, &textos);
-            const QRectF todo(QPointF(0, 0), QSizeF(img.size()));
-            QVERIFY(!textos.empty());
-            for (const auto& t : textos) {
-                QVERIFY2(t.caja.adjusted(-0.5, -0.5, 0.5, 0.5).contains(t.necesita), qPrintable(t.texto));
-                QVERIFY2(todo.adjusted(-0.5, -0.5, 0.5, 0.5).contains(t.caja), qPrintable(t.texto));
-            }
+    for (int puntos : {0, 14})
+        for (const QPalette& paleta : {revisar_dibujo::clara(), revisar_dibujo::oscura()}) {
+            const revisar_dibujo::Pintado p = revisar_dibujo::pintar(d, ancho, revisar_dibujo::fuente(puntos), paleta);
+            QVERIFY2(p.fallos.isEmpty(), qPrintable(p.fallos));
+            QCOMPARE(p.tamano.width(), ancho);
+            QVERIFY(!p.textos.empty());
             const dibujo::Colores c = dibujo::Colores::de(paleta);
-            QVERIFY(tieneColor(img, c.texto));
-            QVERIFY(tieneColor(img, c.relleno));
-            if (marcado) QVERIFY(tieneColor(img, c.marca));
+            QVERIFY(revisar_dibujo::pixeles(p.imagen, c.texto) > 0);
+            QVERIFY(revisar_dibujo::pixeles(p.imagen, c.relleno) > 0);
+            if (marcado) QVERIFY(revisar_dibujo::pixeles(p.imagen, c.marca) > 0);
         }
-    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // window fits, and none scrolls. With PRACTICAS_CAPTURAS=<folder> each window
 // is also saved as a PNG.
 #include "MessageCatcher.h"
+#include "PantallaOffscreen.h"
 #include "ayudas/Ayudas.h"
 #include "shell/P00_MenuPrincipal.h"
 #include "shell/Registro.h"
@@ -160,19 +161,7 @@ private slots:
 // options). The run at 100 % then runs the program again at 150 %.
 int main(int argc, char** argv) {
     QTemporaryDir carpeta(QDir::current().filePath(QStringLiteral("pantalla-XXXXXX")));
-    if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")) && carpeta.isValid()) {
-        QFile config(carpeta.filePath("pantalla.json"));
-        if (config.open(QIODevice::WriteOnly)) {
-            config.write(QString(R"({"screens": [{"name": "Portatil", "x": 0, "y": 0, "width": %1, "height": %2,
-                           "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                             .arg(kPantalla.width())
-                             .arg(kPantalla.height())
-                             .toUtf8());
-            config.close();
-            qputenv("QT_QPA_PLATFORM",
-                    "offscreen:configfile=" + QDir::current().relativeFilePath(config.fileName()).toLocal8Bit());
-        }
-    }
+    fijarPantallaOffscreen(carpeta, kPantalla, QStringLiteral("Portatil"));
     int resultado = 0;
     {
         QApplication app(argc, argv);

@@ -14,29 +14,50 @@ class TestVentanaAyuda : public QObject {
 private slots:
     void sitioJunto_data() {
         QTest::addColumn<QRect>("ejercicio");
+        QTest::addColumn<QRect>("explicacion");
         QTest::addColumn<QRect>("pantalla");
         QTest::addColumn<QRect>("esperado");
-        const QRect hd(0, 0, 1920, 1080);
+        QTest::addColumn<QPoint>("movido");  // where the exercise goes
+        const QRect hd(0, 0, 1920, 1080), portatil(0, 0, 1366, 768);
         // Pract 01 centred on a 1920x1080 screen: beside it on the right.
-        QTest::newRow("centrada") << QRect(716, 302, 488, 476) << hd << QRect(1204, 302, 640, 580);
+        QTest::newRow("centrada") << QRect(716, 302, 488, 476) << QRect() << hd << QRect(1204, 302, 640, 580) << QPoint(716, 302);
         // Near the right edge: the left has more room.
-        QTest::newRow("a la derecha") << QRect(1300, 100, 600, 500) << hd << QRect(660, 100, 640, 580);
+        QTest::newRow("a la derecha") << QRect(1300, 100, 600, 500) << QRect() << hd << QRect(660, 100, 640, 580)
+                                      << QPoint(1300, 100);
         // Too low for the help's height: it moves up, still beside.
-        QTest::newRow("abajo") << QRect(100, 900, 400, 150) << hd << QRect(500, 500, 640, 580);
+        QTest::newRow("abajo") << QRect(100, 900, 400, 150) << QRect() << hd << QRect(500, 500, 640, 580) << QPoint(100, 900);
         // Little room on both sides: as narrow as allowed, at the screen's
         // edge, covering as little as it can.
-        QTest::newRow("ancha") << QRect(200, 0, 1520, 1080) << hd << QRect(1500, 0, 420, 580);
+        QTest::newRow("ancha") << QRect(200, 0, 1520, 1080) << QRect() << hd << QRect(1500, 0, 420, 580) << QPoint(200, 0);
         // A screen that does not start at 0 (the second of two).
-        QTest::newRow("segunda pantalla") << QRect(2636, 302, 488, 476) << QRect(1920, 0, 1920, 1080)
-                                          << QRect(3124, 302, 640, 580);
+        QTest::newRow("segunda pantalla") << QRect(2636, 302, 488, 476) << QRect() << QRect(1920, 0, 1920, 1080)
+                                          << QRect(3124, 302, 640, 580) << QPoint(2636, 302);
+        // Both fit on the screen, but neither side of the centred exercise
+        // is wide enough: the exercise moves left just enough.
+        QTest::newRow("caben las dos") << QRect(233, 40, 900, 700) << QRect(250, 600, 860, 60) << portatil
+                                       << QRect(946, 40, 420, 580) << QPoint(46, 40);
+        // They do not fit: the help covers the side without the explanation
+        // line, from the screen's edge.
+        QTest::newRow("línea a la izquierda") << QRect(83, 0, 1200, 768) << QRect(100, 500, 600, 60) << portatil
+                                              << QRect(726, 0, 640, 580) << QPoint(83, 0);
+        QTest::newRow("línea a la derecha") << QRect(83, 0, 1200, 768) << QRect(700, 500, 560, 60) << portatil
+                                            << QRect(0, 0, 640, 580) << QPoint(83, 0);
+        // A line across the whole window: above it.
+        QTest::newRow("línea de lado a lado") << QRect(83, 0, 1200, 768) << QRect(100, 640, 1170, 60) << portatil
+                                              << QRect(83, 60, 640, 580) << QPoint(83, 0);
     }
     void sitioJunto() {
         QFETCH(QRect, ejercicio);
+        QFETCH(QRect, explicacion);
         QFETCH(QRect, pantalla);
         QFETCH(QRect, esperado);
-        const QRect sitio = VentanaAyuda::sitioJunto(ejercicio, pantalla, QSize(640, 580), QSize(420, 300));
-        QCOMPARE(sitio, esperado);
-        QVERIFY(pantalla.contains(sitio));
+        QFETCH(QPoint, movido);
+        const VentanaAyuda::Sitio sitio = VentanaAyuda::sitioJunto(ejercicio, explicacion, pantalla, QSize(640, 580), QSize(420, 300));
+        QCOMPARE(sitio.ayuda, esperado);
+        QCOMPARE(sitio.ejercicio, movido);
+        QVERIFY(pantalla.contains(sitio.ayuda));
+        const QRect linea = explicacion.translated(sitio.ejercicio - ejercicio.topLeft());
+        QVERIFY(!sitio.ayuda.intersects(linea));
     }
 
     void lasAyudasSeParten_data() {

@@ -2,14 +2,13 @@
 // The picture pane and the painting helpers every picture uses: the picture
 // laid out for the pane's width and zoomed, its buttons, its texts measured
 // and its colours readable in light and dark palettes.
+#include "RevisarDibujo.h"
 #include "widgets/Colores.h"
 #include "widgets/Dibujo.h"
 #include "widgets/PanelDibujo.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QtTest>
 
 #include <memory>
@@ -38,20 +37,6 @@ private:
     static int lado(const QFontMetrics& fm) { return fm.horizontalAdvance(QStringLiteral("0000")) + 8; }
     std::vector<int> valores_;
 };
-
-QPalette paletaOscura() {
-    QPalette p;
-    p.setColor(QPalette::Base, QColor(42, 42, 42));
-    p.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    p.setColor(QPalette::Text, Qt::white);
-    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    return p;
-}
-
-QPalette paletaClara() {
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    return fusion->standardPalette();
-}
 
 } // namespace
 
@@ -128,7 +113,7 @@ private slots:
         if (puntos) fuente.setPointSize(puntos);
         const Fila fila({7, 4444, 12});
         std::vector<dibujo::TextoPintado> textos;
-        const QPalette paleta = paletaOscura();
+        const QPalette paleta = revisar_dibujo::oscura();
         // Narrower than the boxes: they take their width; wider: the pane's.
         QCOMPARE(fila.tamanoPara(10, fuente).width(), fila.tamanoPara(0, fuente).width());
         const QImage img = dibujo::imagen(fila, 1000, fuente, paleta, escala, &textos);
@@ -146,8 +131,8 @@ private slots:
     // background, and the text on a marked box against the mark.
     void losColoresSeLeenEnPaletaClaraYOscura_data() {
         QTest::addColumn<QPalette>("paleta");
-        QTest::newRow("clara") << paletaClara();
-        QTest::newRow("oscura") << paletaOscura();
+        QTest::newRow("clara") << revisar_dibujo::clara();
+        QTest::newRow("oscura") << revisar_dibujo::oscura();
     }
     void losColoresSeLeenEnPaletaClaraYOscura() {
         QFETCH(QPalette, paleta);
