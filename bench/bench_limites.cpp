@@ -2,7 +2,9 @@
 // Every limited field at its limit, with the heaviest input it can hold there:
 // the window's action on it ("Clic"), pasting it into the empty field
 // ("Pegar") and typing its last character ("Tecla"), each followed by the
-// repaint it causes. Run one benchmark per process to read its peak memory:
+// repaint it causes. And every window's step view and practice on the table
+// its longest field gives at its limit: "Paso a paso", "Siguiente ▶" and
+// "◀ Anterior" in turn, "Todo", "Practicar" (<window>/PasoAPaso, ...). Run one benchmark per process to read its peak memory:
 //   /usr/bin/time -v bench_limites --benchmark_filter='^Form11_RSA.Txt_cifr_descifr/Clic$'
 // (the figures of the README were taken under Xvfb with QT_QPA_PLATFORM=xcb).
 #include "VentanaBench.h"
@@ -22,6 +24,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -194,6 +197,57 @@ void Tecla(benchmark::State& estado, const Limite& l) {
     if (texto_de(a.campo) != t) estado.SkipWithError("no se escribió");
 }
 
+// The window computed on its longest field at its limit, `antes` (if any)
+// pressed, then `boton` timed; "SiguienteAnterior" steps forward and back in
+// turn so that every click moves the view.
+void Paso(benchmark::State& estado, const Limite& l, const char* antes, const char* boton) {
+    Abierta a = abrir(l);
+    poner(a.campo, texto_para(l, a.actual, l.maximo()));
+    a.boton->click();
+    repintar(*a.w);
+    const auto pulsar = [&a, &estado](const char* nombre) {
+        auto* b = a.w->findChild<QPushButton*>(QString::fromLatin1(nombre));
+        if (!b || !b->isEnabled()) {
+            estado.SkipWithError((std::string(nombre) + ": no hay botón activo").c_str());
+            return static_cast<QPushButton*>(nullptr);
+        }
+        b->click();
+        repintar(*a.w);
+        return b;
+    };
+    if (antes && !pulsar(antes)) return;
+    if (std::string(boton) == "SiguienteAnterior") {
+        QPushButton* siguiente = pulsar("Siguiente");
+        QPushButton* anterior = siguiente ? a.w->findChild<QPushButton*>(QStringLiteral("Anterior")) : nullptr;
+        if (!anterior) return;
+        bool ida = false;
+        for (auto _ : estado) {
+            (ida ? siguiente : anterior)->click();
+            repintar(*a.w);
+            ida = !ida;
+        }
+    } else {
+        auto* b = a.w->findChild<QPushButton*>(QString::fromLatin1(boton));
+        if (!b || !b->isEnabled()) {
+            estado.SkipWithError((std::string(boton) + ": no hay botón activo").c_str());
+            return;
+        }
+        // "Todo" ends the stepping: each click comes after a "Paso a paso".
+        QPushButton* otra = antes ? a.w->findChild<QPushButton*>(QString::fromLatin1(antes)) : nullptr;
+        for (auto _ : estado) {
+            if (otra && !b->isEnabled()) {
+                estado.PauseTiming();
+                otra->click();
+                repintar(*a.w);
+                estado.ResumeTiming();
+            }
+            b->click();
+            repintar(*a.w);
+        }
+    }
+    a.mensajes->informar(estado);
+}
+
 // The limited field `campo` of the window `ventana`.
 Limite limite(const char* ventana, const char* campo) {
     const registro::Practica* p = registro::porVentana(QString::fromLatin1(ventana));
@@ -223,6 +277,23 @@ void registrar() {
         benchmark::RegisterBenchmark((nombre + "/Tecla").c_str(), [l](benchmark::State& e) { Tecla(e, l); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
+    }
+    // The step view and practice, on each window's longest limited field.
+    std::map<const registro::Practica*, Limite> largos;
+    for (const Limite& l : limitados())
+        if (!largos.count(l.practica) || largos.at(l.practica).maximo() < l.maximo()) largos.insert_or_assign(l.practica, l);
+    for (const auto& [p, l] : largos) {
+        if (std::holds_alternative<std::monostate>(p->pasosTraza)) continue;
+        const std::string nombre = p->ventana.toStdString();
+        const auto paso = [&nombre, l = l](const char* que, const char* antes, const char* boton) {
+            benchmark::RegisterBenchmark((nombre + "/" + que).c_str(), [l, antes, boton](benchmark::State& e) { Paso(e, l, antes, boton); })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(10);
+        };
+        paso("PasoAPaso", nullptr, "PasoAPaso");
+        paso("SiguienteAnterior", "PasoAPaso", "SiguienteAnterior");
+        paso("Todo", "PasoAPaso", "Todo");
+        if (p->practica) paso("Practicar", nullptr, "Practicar");
     }
     // The opposite actions of the long text fields: a million digits for RSA
     // (one per block with N = 6), a million one-digit numbers for the knapsack

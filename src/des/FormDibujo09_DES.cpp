@@ -25,7 +25,7 @@ QString n(int v) { return QString::number(v); }
 QFont fija(const QFont& fuente) {
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     if (fuente.pointSizeF() > 0) f.setPointSizeF(fuente.pointSizeF());
-    else f.setPixelSize(fuente.pixelSize());
+    else if (fuente.pixelSize() > 0) f.setPixelSize(fuente.pixelSize());
     return f;
 }
 
@@ -40,7 +40,6 @@ struct Disposicion {
     qreal col = 0, hueco = 0;  // an S-box column and the gap between two
     qreal ancho = 0, x0 = 0;   // the rows' width and left edge
     qreal mitad = 0;           // a half's box
-    qreal alto = 0;            // the whole height
     qreal titulo = 0;          // height of the title line
 
     // A row's left edge for column j of 8, and for the left or right half.
@@ -62,7 +61,10 @@ QString encabezado(const Dibujo09_DES::Ronda& r) {
     const QString p = texto::aQt(r.anterior), k = QString::number(r.subclave);
     QString s = QStringLiteral("Ronda %1").arg(r.fila);
     if (r.descifrado) s += QStringLiteral(" del descifrado, con la subclave K") + k;
-    return s + QStringLiteral(": L%1 = R%2, R%1 = L%2 \u2295 f(R%2, K%1)").arg(k, p);
+    s += QStringLiteral(": L%1 = R%2, R%1 = L%2 \u2295 f(R%2, K%1)").arg(k, p);
+    // After the last round the halves are exchanged once more.
+    if (r.fila == 16) s += QStringLiteral("; la salida es IP^(-1) de R%1 L%1").arg(k);
+    return s;
 }
 
 // The layout in `propia` (the window's font) on `dispositivo` (null: the

@@ -2,6 +2,7 @@
 #include "sequences/Form08_Geffe.h"
 
 #include "platform/Mayusculas.h"
+#include "sequences/Ejercicios08_Geffe.h"
 #include "sequences/P08_Geffe.h"
 #include "sequences/Pasos08_Geffe.h"
 #include "sequences/FormDibujoRegistros.h"
@@ -86,6 +87,13 @@ const bool registrada = registro::registrar({
     .ejemplos = Pasos08_Geffe::ejemplos,
     .pasosTraza = registro::PasosPorMarcas{Pasos08_Geffe::marcas, Pasos08_Geffe::explicar},
     .calculosTraza = Pasos08_Geffe::calculos,
+    .practica = registro::Ejercitar{
+        .plantilla = registro::siempre(Ejercicios08_Geffe::plantilla),
+        .comprobar = Ejercicios08_Geffe::comprobar,
+        .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return Ejercicios08_Geffe::resolver(campos); },
+        .ejercicio = Ejercicios08_Geffe::ejercicio,
+        .pista = Ejercicios08_Geffe::pista,
+    },
     .dibujos = FormDibujoRegistros::dibujosGeffe,
 });
 } // namespace

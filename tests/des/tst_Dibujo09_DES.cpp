@@ -80,6 +80,12 @@ private slots:
             const auto* r = static_cast<FormDibujo09_DES::Ronda*>(d.get());
             const QString K = texto::aQt(P09_DES::agrupar(r->ronda().K, 6));
             QVERIFY(std::any_of(quieto.textos.begin(), quieto.textos.end(), [&](const auto& t) { return t.texto == K; }));
+            // The last round's title says what follows it.
+            QVERIFY(std::any_of(quieto.textos.begin(), quieto.textos.end(), [](const auto& t) {
+                // Deciphering, round 16 uses K1.
+                return t.texto.startsWith(QStringLiteral("Ronda 16")) && (t.texto.endsWith(QStringLiteral("la salida es IP^(-1) de R16 L16")) ||
+                                                                         t.texto.endsWith(QStringLiteral("la salida es IP^(-1) de R1 L1")));
+            }));
 
             d->irAPaso(0);  // E
             const auto paso = revisar_dibujo::pintar(*d, ancho, fuente, paleta);
