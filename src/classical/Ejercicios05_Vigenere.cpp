@@ -2,6 +2,8 @@
 #include "classical/Ejercicios05_Vigenere.h"
 
 #include "classical/P05_Vigenere.h"
+#include "classical/Pasos05_Vigenere.h"
+#include "platform/CodePage1252.h"
 #include "platform/Errores.h"
 #include "platform/Mayusculas.h"
 #include "platform/Sorteo.h"
@@ -40,6 +42,22 @@ void comprobar(const pasos::Campos& campos) {
 traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t>) {
     return P05_Vigenere::trazar(mayusculas::ascii(pasos::campo(campos, P05_Vigenere::kClave)),
                                 mayusculas::ascii(pasos::campo(campos, P05_Vigenere::kTextoInicial)), false);
+}
+
+correccion::Pista pista(const traza::Traza& solucion, int fila, int, const std::string& respuesta) {
+    if (!solucion.tabla || (fila != 1 && fila != 2)) return {};
+    const std::string esperada = solucion.tabla->texto(static_cast<std::size_t>(fila), 0);
+    // Marking reads letters in upper case, blanks at the ends aside.
+    std::string escrita = mayusculas::ascii(respuesta);
+    while (!escrita.empty() && escrita.back() == ' ') escrita.pop_back();
+    std::size_t i = 0;
+    while (i < esperada.size() && i < escrita.size() && escrita[i] == esperada[i]) ++i;
+    if (i >= esperada.size())
+        return {cp1252::desde_utf8("La fila tiene todas sus letras y alguna más: sobran las del final."), {}};
+    const int columna = static_cast<int>(i);
+    if (fila == 1)
+        return {Pasos05_Vigenere::letra_de_clave(solucion, columna, false), Pasos05_Vigenere::letra_de_clave(solucion, columna, true)};
+    return {Pasos05_Vigenere::regla(solucion, columna), Pasos05_Vigenere::explicar(solucion, columna)};
 }
 
 } // namespace Ejercicios05_Vigenere

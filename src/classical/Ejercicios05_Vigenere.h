@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Practice for the Vigenère window: numbered exercises sized for
-// hand work, and how its practice table is marked.
+// hand work, how its practice table is marked, and its hints.
 #include "platform/Correccion.h"
 #include "platform/Pasos.h"
 #include "platform/Traza.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace Ejercicios05_Vigenere {
 
@@ -28,5 +29,12 @@ void comprobar(const pasos::Campos& campos);
 // The trace "Cifrar" gives for these inputs (upper-cased, as the window does
 // before enciphering). Nothing is drawn: `numero` is not used.
 traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> numero);
+
+// The hint on trace row `fila` (1 the key letters, 2 the output) for the
+// student's text there: about its first letter that is missing or wrong, the
+// rule (how the key repeats; the text and key letters with their numbers and
+// the sum or difference modulo 27) without the letter, then the whole
+// explanation of that column.
+correccion::Pista pista(const traza::Traza& solucion, int fila, int columna, const std::string& respuesta);
 
 } // namespace Ejercicios05_Vigenere

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classical/Form04_Playfair.h"
 
+#include "classical/Ejercicios04_Playfair.h"
 #include "classical/Pasos04_Playfair.h"
 #include "shell/Registro.h"
 #include "widgets/Mensajes.h"
@@ -34,9 +35,10 @@ TForm04_Playfair::TForm04_Playfair(QWidget* parent)
 
 TForm04_Playfair::~TForm04_Playfair() = default;
 
-// Under the grid, in the column it shares with the matrix.
+// Under the grid, in the column it shares with the matrix; the practice
+// table beside the matrix, in its row.
 colocacion::Lugar TForm04_Playfair::lugar() {
-    return colocacion::despuesDe(ui->disposicionMatriz, ui->rejilla, ui->disposicionMatriz);
+    return colocacion::despuesDe(ui->disposicionMatriz, ui->disposicionRejilla, ui->disposicionRejilla);
 }
 
 void TForm04_Playfair::crear_matriz() {
@@ -99,5 +101,13 @@ const bool registrada = registro::registrar({
         [](const traza::Traza& t, int paso) { return Pasos04_Playfair::marcas(t, paso); },
         [](const traza::Traza& t, int paso) { return Pasos04_Playfair::explicar(t, paso); }},
     .calculosTraza = [](const traza::Traza& t, int paso) { return Pasos04_Playfair::calculos(t, paso); },
+    .practica = registro::Ejercitar{.plantilla = registro::siempre(Ejercicios04_Playfair::plantilla),
+                                    .comprobar = Ejercicios04_Playfair::comprobar,
+                                    .resolver = Ejercicios04_Playfair::resolver,
+                                    .ejercicio = Ejercicios04_Playfair::ejercicio,
+                                    .enunciado = Ejercicios04_Playfair::enunciado,
+                                    .pista = Ejercicios04_Playfair::pista,
+                                    .junto = true,
+                                    .preparar = "Button1"},
 });
 } // namespace

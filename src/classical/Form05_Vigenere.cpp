@@ -95,8 +95,11 @@ const bool registrada = registro::registrar({
         [](const traza::Traza& t, int paso) { return Pasos05_Vigenere::marcas(t, paso); },
         [](const traza::Traza& t, int paso) { return Pasos05_Vigenere::explicar(t, paso); }},
     .calculosTraza = [](const traza::Traza& t, int paso) { return Pasos05_Vigenere::calculos(t, paso); },
-    .practica = registro::Ejercitar{registro::siempre(Ejercicios05_Vigenere::plantilla), Ejercicios05_Vigenere::comprobar,
-                                    Ejercicios05_Vigenere::resolver, Ejercicios05_Vigenere::ejercicio},
+    .practica = registro::Ejercitar{.plantilla = registro::siempre(Ejercicios05_Vigenere::plantilla),
+                                    .comprobar = Ejercicios05_Vigenere::comprobar,
+                                    .resolver = Ejercicios05_Vigenere::resolver,
+                                    .ejercicio = Ejercicios05_Vigenere::ejercicio,
+                                    .pista = Ejercicios05_Vigenere::pista},
     .dibujos = FormDibujo05_Vigenere::ofrecidos,
 });
 } // namespace

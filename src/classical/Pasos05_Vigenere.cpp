@@ -178,6 +178,44 @@ std::string explicar(const traza::Traza& t, int fila) {
     return columna_n + texto_de(c) + " con " + clave_de(c) + ": " + cuenta_de(c);
 }
 
+namespace {
+
+std::string espacio(int fila) {
+    return "Columna " + n(fila + 1) + t_(": un espacio del texto se copia tal cual en las tres filas y no gasta letra de la clave.");
+}
+
+} // namespace
+
+std::string regla(const traza::Traza& t, int fila) {
+    const Filas f = filas_de(t);
+    if (!es_columna(f, fila)) return {};
+    if (f.entrada[static_cast<std::size_t>(fila)] == ' ') return espacio(fila);
+    const Columna c = columna(t, f, static_cast<std::size_t>(fila));
+    const std::string cuenta = c.descifrar ? t_("se restan, ") + n(c.px) + " - " + n(c.s) +
+                                                 t_(", y el resultado, sumando 27 si no llega a 1, es la posición de la letra que va.")
+                                           : t_("se suman, ") + n(c.px) + " + " + n(c.s) +
+                                                 t_(", y el resultado, restando 27 si pasa de 27, es la posición de la letra que va.");
+    return "Columna " + n(fila + 1) + ": " + texto_de(c) + " con " + clave_de(c) + ": " + cuenta;
+}
+
+std::string letra_de_clave(const traza::Traza& t, int fila, bool con_letra) {
+    const Filas f = filas_de(t);
+    if (!es_columna(f, fila)) return {};
+    const auto i = static_cast<std::size_t>(fila);
+    if (f.entrada[i] == ' ') return espacio(fila);
+    const std::string clave = t.entrada(P05_Vigenere::kClave);
+    // The letter's place among the text's characters that are not spaces.
+    const auto antes = static_cast<std::size_t>(std::count(f.entrada.begin(), f.entrada.begin() + static_cast<std::ptrdiff_t>(i), ' '));
+    const std::size_t letra = i - antes + 1;
+    const std::size_t en_clave = clave.empty() ? 0 : (letra - 1) % clave.size() + 1;
+    std::string s = "Columna " + n(fila + 1) + ": la clave " + clave + " (" + n(static_cast<int>(clave.size())) +
+                    (clave.size() == 1 ? " letra" : " letras") +
+                    t_(") se repite bajo las letras del texto sin contar los espacios; ") + caracter(f.entrada[i]) +
+                    t_(", la letra ") + n(static_cast<int>(letra)) + " del texto, lleva la letra " + n(static_cast<int>(en_clave)) +
+                    " de la clave";
+    return s + (con_letra ? ", " + caracter(f.claves[i]) + "." : ".");
+}
+
 std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& t, int fila) {
     if (fila == -1) {
         const std::string clave = t.entrada(P05_Vigenere::kClave);

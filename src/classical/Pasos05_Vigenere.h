@@ -28,6 +28,17 @@ pasos::Marcas marcas(const traza::Traza& traza, int paso);
 // end of the trace.
 std::string explicar(const traza::Traza& traza, int fila);
 
+// The rule that gives trace column `fila`'s output letter, without the
+// letter: the text letter and the key letter with their numbers, the sum
+// (enciphering) or difference (deciphering) to take modulo 27; "" past the
+// end of the trace.
+std::string regla(const traza::Traza& traza, int fila);
+
+// How trace column `fila` takes its key letter (the key repeats under the
+// text's letters, spaces not counted), without the letter itself when
+// `con_letra` is false; "" past the end of the trace.
+std::string letra_de_clave(const traza::Traza& traza, int fila, bool con_letra);
+
 // For a trace column: its arithmetic, ending in the output letter. For the
 // window (fila == -1): the shift of every key letter.
 std::vector<pasos::CalculoOfrecido> calculos(const traza::Traza& traza, int fila);

@@ -77,6 +77,7 @@ QStringList cabeceraDe(const StringGrid* rejilla, const Solucion& s) {
 }
 
 int columnasDe(const StringGrid* rejilla, const QStringList& cabecera, const Solucion& s) {
+    if (s.propia) return static_cast<int>(cabecera.size());  // a table of its own beside the grid
     const int deTabla = rejilla ? rejilla->columnCount() : (s.traza && s.traza->tabla ? s.traza->tabla->columnas() : 0);
     return std::max<int>(static_cast<int>(cabecera.size()), deTabla);
 }

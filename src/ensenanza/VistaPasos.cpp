@@ -231,8 +231,27 @@ PanelPasos* instalar(QDialog* ventana, Contenido contenido) {
             menu->exec(ver->mapToGlobal(QPoint(0, ver->height())));
         });
         // Enabled where the step (or the row chosen) offers something.
-        auto habilitar = [ventana, c, panel, rejilla, porFilas, ver] {
-            ver->setEnabled(!calculosEn(ventana, *c, filaElegida(panel, rejilla, porFilas)).empty());
+        // Enabled where the step (or the row chosen) offers something, the
+        // window's own computations asked for once per trace (listing them
+        // may copy a long input).
+        struct Estado {
+            std::shared_ptr<const traza::Traza> traza;
+            bool propios = false;  // the window as a whole offers some
+        };
+        auto estado = std::make_shared<Estado>();
+        auto habilitar = [ventana, c, panel, rejilla, porFilas, ver, estado] {
+            const auto t = trazaDe(ventana);
+            if (!t) {
+                estado->traza.reset();  // an old trace is not kept alive here
+                ver->setEnabled(false);
+                return;
+            }
+            if (t != estado->traza) {
+                estado->traza = t;
+                estado->propios = !c->calculosTraza(*t, -1).empty();
+            }
+            const int paso = pasoDe(*c, filaElegida(panel, rejilla, porFilas));
+            ver->setEnabled(estado->propios || (paso >= 0 && !c->calculosTraza(*t, paso).empty()));
         };
         habilitar();
         QObject::connect(panel, &PanelPasos::pasoCambiado, ver, habilitar);

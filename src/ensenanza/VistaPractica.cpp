@@ -276,7 +276,8 @@ void Practica::practicar() {
         empezarSinRejilla(cabecera, *s);
         return;
     }
-    tabla_->setFont(rejilla_->font());
+    // A table of its own keeps the window's font beside a grid of another kind.
+    tabla_->setFont(e.junto ? ventana_->font() : rejilla_->font());
     tabla_->preparar(cabecera, s->celdas, s->plantilla, primeraFila());
     trazaSolucion_ = s->traza;
     if (!e.junto) {

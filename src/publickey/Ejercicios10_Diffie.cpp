@@ -78,6 +78,12 @@ pasos::Campos ejercicio(std::uint64_t numero) {
     }
 }
 
+std::string enunciado(const pasos::Campos& c) {
+    const std::string A = pasos::campo(c, "A"), mod = " (mod " + pasos::campo(c, "P") + ")";
+    return "Calcula por el método rápido yi = " + A + "^" + pasos::campo(c, "Xi") + mod + ", yj = " + A + "^" + pasos::campo(c, "Xj") +
+           mod + " y la clave común K, rellenando la tabla.";
+}
+
 void comprobar(const pasos::Campos& campos) {
     const Datos d = leer(campos);
     (void)P10_Diffie::intercambiar(d.A, d.P, d.Xi, d.Xj);

@@ -39,6 +39,11 @@ bool apto(std::int32_t A, std::int32_t P, std::int32_t Xi, std::int32_t Xj);
 // The inputs of exercise `numero`, as the student would type them.
 pasos::Campos ejercicio(std::uint64_t numero);
 
+// What a sheet tells the student to do with these inputs (UTF-8): "Calcula
+// por el método rápido yi = 4^3 (mod 13), yj = 4^5 (mod 13) y la clave común
+// K, rellenando la tabla."
+std::string enunciado(const pasos::Campos& campos);
+
 // "&Calcular"'s checks on the fields A, P, Xi and Xj: each converts, in this
 // order, and the exchange computes (no negative exponent, P not 0 with a
 // non-zero exponent); throws the message the window shows.

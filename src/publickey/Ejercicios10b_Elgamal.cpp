@@ -75,6 +75,12 @@ pasos::Campos ejercicio(std::uint64_t numero) {
     }
 }
 
+std::string enunciado(const pasos::Campos& c) {
+    const auto v = [&](const char* nombre) { return pasos::campo(c, nombre); };
+    return "Cifra M = " + v("M_o_C") + " con A = " + v("A") + ", P = " + v("P") + ", ka = " + v("ka") + " y kb = " + v("kb") +
+           ", y descifra el criptograma obtenido, rellenando la tabla.";
+}
+
 void comprobar(const pasos::Campos& campos) { (void)valores(leer(campos)); }
 
 traza::Traza resolver(const pasos::Campos& campos) {

@@ -25,6 +25,11 @@ bool apto(std::int32_t A, std::int32_t P, std::int32_t ka, std::int32_t kb, std:
 // The inputs of exercise `numero`, as the student would type them.
 pasos::Campos ejercicio(std::uint64_t numero);
 
+// What a sheet tells the student to do with these inputs (UTF-8): "Cifra
+// M = 30 con A = 7, P = 71, ka = 4 y kb = 7, y descifra el criptograma
+// obtenido, rellenando la tabla."
+std::string enunciado(const pasos::Campos& campos);
+
 // The window's checks on the fields M_o_C, A, P, ka and kb: each converts, in
 // the window's order, "&Cifrar" computes on M and "&Descifrar" on the
 // cryptogram it gives (a mask without inverse is refused); throws the

@@ -76,6 +76,7 @@ const bool registrada = registro::registrar({
         .comprobar = Ejercicios10_Diffie::comprobar,
         .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return Ejercicios10_Diffie::resolver(campos); },
         .ejercicio = Ejercicios10_Diffie::ejercicio,
+        .enunciado = Ejercicios10_Diffie::enunciado,
         .pista = Ejercicios10_Diffie::pista,
     },
 });

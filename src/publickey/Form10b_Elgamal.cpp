@@ -106,6 +106,7 @@ const bool registrada = registro::registrar({
         .comprobar = Ejercicios10b_Elgamal::comprobar,
         .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return Ejercicios10b_Elgamal::resolver(campos); },
         .ejercicio = Ejercicios10b_Elgamal::ejercicio,
+        .enunciado = Ejercicios10b_Elgamal::enunciado,
         .pista = Ejercicios10b_Elgamal::pista,
     },
 });

@@ -113,6 +113,11 @@ bool apto(const pasos::Campos& campos) {
     return ambos(p.x[0]) && ambos(p.z) && p.z != p.x[1] && p.z != p.x[2];
 }
 
+std::string enunciado(const pasos::Campos& campos) {
+    return "Calcula los " + pasos::campo(campos, "NumBits") +
+           " primeros bits del generador, con los bits x1, x2 y x3 de los tres registros en cada paso, rellenando la tabla.";
+}
+
 void comprobar(const pasos::Campos& campos) {
     const Generador g = montar(campos);
     (void)generar_geffe(g.estados, g.registros, std::min<std::int64_t>(g.bits, kMaxPasos));

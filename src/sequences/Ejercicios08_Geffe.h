@@ -31,6 +31,12 @@ pasos::Campos ejercicio(std::uint64_t numero);
 // is neither register 2's bits nor register 3's.
 bool apto(const pasos::Campos& campos);
 
+// What a sheet tells the student to do with these inputs (UTF-8): "Calcula
+// los 12 primeros bits del generador, con los bits x1, x2 y x3 de los tres
+// registros en cada paso, rellenando la tabla." (The window's caption above
+// names the generator.)
+std::string enunciado(const pasos::Campos& campos);
+
 // "&Calcular"'s checks on the fields: the polynomials (in capitals) and the
 // seeds read, "Nº bits" converted ("0": one period); throws the message
 // the window shows.

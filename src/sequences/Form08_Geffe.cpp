@@ -92,6 +92,7 @@ const bool registrada = registro::registrar({
         .comprobar = Ejercicios08_Geffe::comprobar,
         .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return Ejercicios08_Geffe::resolver(campos); },
         .ejercicio = Ejercicios08_Geffe::ejercicio,
+        .enunciado = Ejercicios08_Geffe::enunciado,
         .pista = Ejercicios08_Geffe::pista,
     },
     .dibujos = FormDibujoRegistros::dibujosGeffe,

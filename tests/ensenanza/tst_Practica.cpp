@@ -150,7 +150,8 @@ private slots:
         if (rejillaVisible) QCOMPARE(w->size(), tamano);
         TablaPractica* t = tablaDe(w.get());
         QVERIFY(t && t->isVisible());
-        QVERIFY(!g->isVisible());
+        // A table of its own stands beside the grid, which stays as it was.
+        QCOMPARE(g->isVisible(), r.practica->junto);
         QVERIFY(t->rowCount() > 0 && t->rowCount() <= 64);
         int aRellenar = 0;
         for (int f = 0; f < t->rowCount(); ++f)
@@ -337,9 +338,20 @@ private slots:
         const QImage imagen = t->viewport()->grab().toImage();
         const QColor marco = imagen.pixelColor(t->visualItemRect(t->item(1, 0)).topLeft() + QPoint(2, 2));
         QVERIFY2(marco.red() > 150 && marco.green() < 100, qPrintable(marco.name()));
-        // A hint names the row by its caption.
+        // A hint names the row by its caption and teaches its first wrong
+        // letter: how the key repeats, then the letter; on the output row,
+        // the two letters' numbers and their sum, then the letter.
         pulsar(w.get(), "Pista");
-        QCOMPARE(nota(w.get()), QStringLiteral("Fila 2: falta «Clave». (Otra «Pista» rellena «Clave».)"));
+        QCOMPARE(nota(w.get()), QStringLiteral("Columna 3: la clave ZZR (3 letras) se repite bajo las letras del texto sin contar los "
+                                               "espacios; Q, la letra 3 del texto, lleva la letra 3 de la clave. (Otra «Pista» rellena «Clave».)"));
+        QCOMPARE(t->respuesta(1, 0), QStringLiteral("ZZZ"));
+        pulsar(w.get(), "Pista");
+        QVERIFY2(nota(w.get()).endsWith(QStringLiteral("lleva la letra 3 de la clave, R.")), qPrintable(nota(w.get())));
+        QVERIFY(t->respuesta(1, 0).startsWith(QStringLiteral("ZZR")));
+        pulsar(w.get(), "Pista");
+        QVERIFY2(nota(w.get()).startsWith(QStringLiteral("Columna 1: ")) && nota(w.get()).contains(QStringLiteral(": se suman, ")) &&
+                     nota(w.get()).endsWith(QStringLiteral("(Otra «Pista» rellena «Resultado».)")),
+                 qPrintable(nota(w.get())));
         QVERIFY(mensajes.texts.isEmpty());
     }
 
@@ -472,6 +484,69 @@ private slots:
         pulsar(w.get(), "Corregir");
         QVERIFY(t->item(f, c)->text().endsWith(QStringLiteral("✗")));
         QVERIFY(nota(w.get()).startsWith(QStringLiteral("0 de ")));
+        QVERIFY(mensajes.texts.isEmpty());
+    }
+
+    // Playfair: practice first presses "&Actualizar matriz", as the student
+    // would, so the matrix beside the table is the key's, and leaves it
+    // shown as it is; the student writes each pair's result (in any case);
+    // right and wrong pairs are marked; the hint gives the pair's rule, then
+    // fills it in; the solution shows beside the attempt.
+    void playfair() {
+        MessageCatcher mensajes;
+        auto w = abrir("Form04_Playfair");
+        auto* g = w->findChild<StringGrid*>("rejilla");
+        QCOMPARE(g->cell(0, 0), QStringLiteral("C"));  // the sample key's matrix
+        cargarNumero(w.get(), "4711");               // the key DFQD, the text NJCZHU BUZIDX
+        pulsar(w.get(), "Practicar");
+        QVERIFY(g->isVisible());
+        const auto matriz = [g] {
+            QStringList m;
+            for (int f = 0; f < 5; ++f)
+                for (int c = 0; c < 5; ++c) m << g->cell(c, f);
+            return m.join(QString());
+        };
+        QCOMPARE(matriz(), QStringLiteral("DFQABCEGHIKLMNOPRSTUVWXYZ"));
+        const registro::Practica& r = *registro::porVentana("Form04_Playfair");
+        const traza::Traza solucion = r.practica->resolver(ejercicioDe(r)(4711), 4711);
+        const auto cifrada = [&](int f) { return QString::fromStdString(solucion.celda(static_cast<std::size_t>(f), 2).texto); };
+        TablaPractica* t = tablaDe(w.get());
+        QVERIFY(t->isVisible());
+        QCOMPARE(t->rowCount(), 6);
+        QCOMPARE(t->horizontalHeaderItem(2)->text(), QStringLiteral("Cifrada"));
+        QCOMPARE(t->respuesta(0, 1), QStringLiteral("NJ"));
+        QCOMPARE(t->respuesta(5, 1), QStringLiteral("DX"));
+        QVERIFY(!t->aRellenar(0, 0) && !t->aRellenar(0, 1) && t->aRellenar(0, 2));
+        escribir(t, 0, 2, cifrada(0).toLower());
+        escribir(t, 1, 2, cifrada(0) == "AA" ? "BB" : "AA");
+        pulsar(w.get(), "Corregir");
+        QVERIFY(t->item(0, 2)->text().endsWith(QStringLiteral("✓")));
+        QVERIFY(t->item(1, 2)->text().endsWith(QStringLiteral("✗")));
+        QVERIFY2(nota(w.get()).startsWith(QStringLiteral("1 de 6 ")), qPrintable(nota(w.get())));
+
+        const QString mal = t->respuesta(1, 2);
+        pulsar(w.get(), "Pista");
+        QVERIFY2(nota(w.get()).startsWith(QStringLiteral("Pareja 2, CZ: ")) && !nota(w.get()).contains(": " + cifrada(1)),
+                 qPrintable(nota(w.get())));
+        QCOMPARE(t->respuesta(1, 2), mal);
+        pulsar(w.get(), "Pista");
+        QCOMPARE(t->respuesta(1, 2), cifrada(1));
+        QVERIFY2(nota(w.get()).endsWith(": " + cifrada(1) + "."), qPrintable(nota(w.get())));
+
+        escribir(t, 2, 2, "ZZ");
+        pulsar(w.get(), "VerSolucion");
+        QCOMPARE(t->respuesta(2, 2), cifrada(2));
+        QCOMPARE(t->respuesta(5, 2), cifrada(5));
+        pulsar(w.get(), "MisRespuestas");
+        QCOMPARE(t->respuesta(2, 2), QStringLiteral("ZZ"));
+        QVERIFY(t->respuesta(5, 2).isEmpty());
+        QCOMPARE(matriz(), QStringLiteral("DFQABCEGHIKLMNOPRSTUVWXYZ"));
+        // "Cifrar" writes the same pairs the table asked for, and ends practice.
+        pulsar(w.get(), "Cifrar");
+        QApplication::processEvents();
+        QVERIFY(!t->isVisible());
+        QCOMPARE(w->findChild<QPlainTextEdit*>("text_cifrad")->toPlainText(),
+                 QString::fromStdString(solucion.resultado("text_cifrad")->texto));
         QVERIFY(mensajes.texts.isEmpty());
     }
 

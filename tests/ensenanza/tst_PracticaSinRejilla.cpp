@@ -197,6 +197,8 @@ private slots:
         for (const std::uint64_t n : {30, 31}) {
             QVERIFY(texto.contains(QStringLiteral("Ejercicio nº %1").arg(n)));
             const pasos::Campos campos = r.practica->ejercicio(n);
+            QVERIFY(r.practica->enunciado);
+            QVERIFY2(texto.contains(QString::fromUtf8(r.practica->enunciado(campos))), qPrintable(QString::fromUtf8(r.practica->enunciado(campos))));
             for (const auto& [nombre, valor] : campos) QVERIFY2(texto.contains(texto::aQt(valor)), qPrintable(QString::fromStdString(nombre)));
             const traza::Traza s = r.practica->resolver(campos, n);
             for (const std::string& cabecera : s.cabecera) QVERIFY(texto.contains(texto::aQt(cabecera)));

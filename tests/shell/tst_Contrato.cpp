@@ -175,7 +175,9 @@ QStringList faltas(const registro::Practica& p) {
             estado_ventana::cargarEjemplo(v.get(), ejemplos.front());
             MessageCatcher mensajes;
             v->findChild<QPushButton*>(p.principal)->click();
-            const int columnas = v->findChild<StringGrid*>(p.rejilla)->columnCount();
+            // A table of its own beside the grid has the columns of the trace practice gives.
+            const int columnas = p.practica->junto ? p.practica->resolver(ejemplos.front().campos, std::nullopt).tabla->columnas()
+                                                   : v->findChild<StringGrid*>(p.rejilla)->columnCount();
             const auto* trazada = qobject_cast<VentanaPractica*>(v.get());
             const auto enPlantilla = static_cast<int>(
                 hacerPlantilla(trazada && trazada->traza() ? *trazada->traza() : traza::Traza{}).columnas.size());
