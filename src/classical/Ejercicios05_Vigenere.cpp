@@ -60,4 +60,10 @@ correccion::Pista pista(const traza::Traza& solucion, int fila, int, const std::
     return {Pasos05_Vigenere::regla(solucion, columna), Pasos05_Vigenere::explicar(solucion, columna)};
 }
 
+std::string enunciado(const pasos::Campos& campos) {
+    return "Cifra «" + cp1252::a_utf8(mayusculas::ascii(pasos::campo(campos, P05_Vigenere::kTextoInicial))) + "» con la clave " +
+           cp1252::a_utf8(mayusculas::ascii(pasos::campo(campos, P05_Vigenere::kClave))) +
+           ": escribe bajo cada letra la de la clave que le toca y la letra cifrada.";
+}
+
 } // namespace Ejercicios05_Vigenere

@@ -37,4 +37,7 @@ traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> 
 // explanation of that column.
 correccion::Pista pista(const traza::Traza& solucion, int fila, int columna, const std::string& respuesta);
 
+// What a sheet tells the student to do (UTF-8).
+std::string enunciado(const pasos::Campos& campos);
+
 } // namespace Ejercicios05_Vigenere

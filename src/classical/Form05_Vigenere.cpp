@@ -99,6 +99,7 @@ const bool registrada = registro::registrar({
                                     .comprobar = Ejercicios05_Vigenere::comprobar,
                                     .resolver = Ejercicios05_Vigenere::resolver,
                                     .ejercicio = Ejercicios05_Vigenere::ejercicio,
+                                    .enunciado = Ejercicios05_Vigenere::enunciado,
                                     .pista = Ejercicios05_Vigenere::pista},
     .dibujos = FormDibujo05_Vigenere::ofrecidos,
 });

@@ -107,4 +107,10 @@ correccion::Pista pista(const traza::Traza& solucion, int fila, int columna, con
     return h;
 }
 
+std::string enunciado(const pasos::Campos& campos) {
+    return "Cifra el bloque " + cp1252::a_utf8(pasos::campo(campos, P09_DES::kTexto)) + " con la clave " +
+           cp1252::a_utf8(pasos::campo(campos, P09_DES::kClave)) +
+           ": rellena Li y Ri de las rondas a calcular; las filas anteriores y las subclaves se dan.";
+}
+
 } // namespace Ejercicios09_DES

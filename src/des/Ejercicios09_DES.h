@@ -56,4 +56,7 @@ traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> 
 // (0: L0 and R0), `columna` 1 for Li and 2 for Ri.
 correccion::Pista pista(const traza::Traza& solucion, int fila, int columna, const std::string& respuesta);
 
+// What a sheet tells the student to do (UTF-8).
+std::string enunciado(const pasos::Campos& campos);
+
 } // namespace Ejercicios09_DES

@@ -219,6 +219,7 @@ const bool registrada = registro::registrar({
                                     .comprobar = Ejercicios09_DES::comprobar,
                                     .resolver = Ejercicios09_DES::resolver,
                                     .ejercicio = Ejercicios09_DES::ejercicio,
+                                    .enunciado = Ejercicios09_DES::enunciado,
                                     .pista = Ejercicios09_DES::pista},
     .dibujoCalculo = FormDibujo09_DES::junto_al_calculo,
 });

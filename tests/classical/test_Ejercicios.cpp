@@ -21,6 +21,8 @@ TEST(EjerciciosVigenere, MismasEntradasYDelAlfabeto) {
     // \xD1: the enye, a letter of the alphabet.
     EXPECT_EQ(Ejercicios05_Vigenere::ejercicio(4711),
               (pasos::Campos{{"clave", "BHEOC"}, {"text_ini", "SEV\xD1NQRXNQJ"}}));
+    EXPECT_EQ(Ejercicios05_Vigenere::enunciado({{"clave", "bheoc"}, {"text_ini", "SEV\xD1NQRXNQJ"}}),
+              "Cifra «SEVÑNQRXNQJ» con la clave BHEOC: escribe bajo cada letra la de la clave que le toca y la letra cifrada.");
     for (std::uint64_t n = 0; n < 300; ++n) {
         const auto e = Ejercicios05_Vigenere::ejercicio(n);
         const auto clave = pasos::campo(e, "clave"), texto = pasos::campo(e, "text_ini");
@@ -117,6 +119,8 @@ using P04_Playfair::kTextoInicial;
 // and the pairs "Cifrar" writes.
 TEST(EjerciciosPlayfair, EjerciciosHechosParaElLapiz) {
     EXPECT_EQ(Ejercicios04_Playfair::ejercicio(4711), (pasos::Campos{{kClave, "DFQD"}, {kTextoInicial, "NJCZHU BUZIDX"}}));
+    EXPECT_EQ(Ejercicios04_Playfair::enunciado(Ejercicios04_Playfair::ejercicio(4711)),
+              "Construye la matriz de la clave DFQD y cifra «NJCZHU BUZIDX» pareja a pareja, escribiendo cada pareja cifrada en la tabla.");
     for (std::uint64_t n = 1; n <= 10000; ++n) {
         const pasos::Campos c = Ejercicios04_Playfair::ejercicio(n);
         const std::string clave = pasos::campo(c, kClave), texto = pasos::campo(c, kTextoInicial);

@@ -13,6 +13,9 @@ namespace {
 
 TEST(EjerciciosDES, MismasEntradasYOchoCaracteres) {
     EXPECT_EQ(Ejercicios09_DES::ejercicio(4711), (pasos::Campos{{"Txt_cifr_descifr", "5R0HZFO8"}, {"Clave", "YZZUZL1L"}}));
+    EXPECT_EQ(Ejercicios09_DES::enunciado(Ejercicios09_DES::ejercicio(4711)),
+              "Cifra el bloque 5R0HZFO8 con la clave YZZUZL1L: rellena Li y Ri de las rondas a calcular; las filas anteriores y "
+              "las subclaves se dan.");
     for (std::uint64_t n = 0; n < 100; ++n)
         for (const auto& [nombre, texto] : Ejercicios09_DES::ejercicio(n)) EXPECT_EQ(texto.size(), 8u) << nombre;
 }
