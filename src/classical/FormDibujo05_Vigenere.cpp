@@ -120,6 +120,14 @@ void Tabla::pintar(dibujo::Lienzo& lienzo, const QSize& sitio) const {
         }
 }
 
+std::optional<QRectF> Tabla::zonaResaltada(const QSize& sitio, const QFont& fuente) const {
+    if (!paso_ || paso_->blanco) return std::nullopt;
+    // The letter found, where pintar() draws it.
+    const Disposicion d = disponer(fuente, nullptr, leyenda());
+    const qreal x0 = std::max<qreal>(0, (sitio.width() - d.ancho) / 2) + d.margen;
+    return QRectF(x0 + (paso_->columna + 1) * d.celda, d.yTabla + (paso_->fila + 1) * d.celda, d.celda, d.celda);
+}
+
 std::vector<dibujo::DibujoOfrecido> ofrecidos(std::shared_ptr<const traza::Traza> traza) {
     return {{QStringLiteral("Tabla de Vigenère"), [traza] { return std::make_unique<Tabla>(traza); }}};
 }

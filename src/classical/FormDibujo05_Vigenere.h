@@ -23,6 +23,7 @@ public:
     // `paso`: the step view's step, a trace column (0 the first); -1
     // highlights nothing.
     void irAPaso(int paso) override;
+    std::optional<QRectF> zonaResaltada(const QSize& sitio, const QFont& fuente) const override;
 
     // The step shown, if any, and the sentence above the table for it.
     const std::optional<Dibujo05_Vigenere::Paso>& paso() const { return paso_; }

@@ -293,6 +293,25 @@ void Ronda::pintar(dibujo::Lienzo& lienzo, const QSize& sitio) const {
     caja(QRectF(d.x0, f.subclave, d.ancho, caja2), Kk, agrupados(r.K, 6), parte == Parte::suma_clave);
 }
 
+std::optional<QRectF> Ronda::zonaResaltada(const QSize& sitio, const QFont& fuente) const {
+    Disposicion d = disponer(fuente, nullptr, encabezado(ronda_));
+    d.x0 += std::max<qreal>(0, (sitio.width() - d.total()) / 2);
+    const Filas f = filas(d);
+    const qreal caja1 = d.h + d.margen, caja2 = 2 * d.h + d.margen;
+    // The rows the part's step reads and writes, across the rows' width (an
+    // S-box: its column, from the sum it reads to its output).
+    auto banda = [&](qreal y0, qreal y1) { return QRectF(d.x0, y0, d.ancho, y1 - y0); };
+    switch (resalte_.parte) {
+    case Parte::expansion: return banda(f.mitades, f.e + caja1);
+    case Parte::suma_clave: return banda(f.e, f.suma + caja1);
+    case Parte::caja: return QRectF(d.xCol(resalte_.caja), f.suma, d.col, f.salidas + caja1 - f.suma);
+    case Parte::permutacion: return banda(f.salidas, f.f + caja2);
+    case Parte::suma_L: return banda(f.f, f.nuevas + caja2);
+    case Parte::ninguna: break;
+    }
+    return std::nullopt;
+}
+
 std::unique_ptr<dibujo::Dibujo> crear(const traza::Traza& t, int fila) {
     auto r = Dibujo09_DES::ronda(t, fila);
     if (!r) return nullptr;

@@ -23,6 +23,7 @@ public:
     // `paso`: the row of the round's sub-computation (0 the first, E); -1
     // highlights nothing.
     void irAPaso(int paso) override;
+    std::optional<QRectF> zonaResaltada(const QSize& sitio, const QFont& fuente) const override;
 
     const Dibujo09_DES::Ronda& ronda() const { return ronda_; }
     Dibujo09_DES::Resalte resalte() const { return resalte_; }

@@ -138,6 +138,15 @@ void BitsM::pintar(dibujo::Lienzo& lienzo, const QSize& sitio) const {
     }
 }
 
+std::optional<QRectF> BitsM::zonaResaltada(const QSize& sitio, const QFont& fuente) const {
+    if (!bits_ || fila_ < 0 || bits_->marcado < 0) return std::nullopt;
+    // The marked bit of M and its Mtemp below, where pintar() draws them.
+    const int n = bitsDe(bits_);
+    const Disposicion d = disponer(fuente, nullptr, n, primeraLinea(bits_), leyenda());
+    const qreal xBits = std::max<qreal>(0, (sitio.width() - d.ancho) / 2) + d.margen + d.etiquetas;
+    return QRectF(xBits + (n - 1 - bits_->marcado) * d.caja, d.yM, d.caja, d.yMtemp + d.caja - d.yM);
+}
+
 std::vector<dibujo::DibujoOfrecido> ofrecidos(std::shared_ptr<const traza::Traza> traza) {
     return {{QStringLiteral("M en binario"), [traza] { return std::make_unique<BitsM>(traza); }}};
 }

@@ -23,6 +23,7 @@ public:
     void pintar(dibujo::Lienzo& lienzo, const QSize& sitio) const override;
     // `paso`: the table row (0 the starting row); -1: M alone, no bit marked.
     void irAPaso(int paso) override;
+    std::optional<QRectF> zonaResaltada(const QSize& sitio, const QFont& fuente) const override;
 
     const std::optional<Dibujo01_Exp::Bits>& bits() const { return bits_; }
     QString leyenda() const;

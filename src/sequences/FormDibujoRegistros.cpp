@@ -240,6 +240,19 @@ void DibujoGeffe::pintar(dibujo::Lienzo& l, const QSize& sitio) const {
     filaDeBits(l, kMargen, y, ancho, QStringLiteral("Salida: "), bits, static_cast<int>(bits.size()) - 1);
 }
 
+std::optional<QRectF> DibujoGeffe::zonaResaltada(const QSize& sitio, const QFont& fuente) const {
+    // The line z = … and the output bit of this step at the end of the output
+    // row, laid out as pintar() lays them.
+    const QFontMetricsF fm(fuente);
+    const Medidas m(fm);
+    const qreal yZ = kMargen + fm.height() * 1.3 + 3 * (altoRegistro(fuente) + fm.height() * 0.5) + fm.height() * 1.3;
+    const qreal yFila = yZ + 2 * fm.height() * 1.3 + fm.height() * 0.2;
+    const int marcada = static_cast<int>(actual_.anteriores.size());
+    const qreal derecha = sitio.width() - kMargen;
+    const qreal x = std::min(kMargen + fm.horizontalAdvance(QStringLiteral("Salida: ")) + m.h * 0.5 + marcada * m.celda, derecha - m.celda);
+    return QRectF(x, yZ, m.celda, yFila + m.alto - yZ);
+}
+
 // ---------------------------------------------------------------------------
 
 DibujoMassey::DibujoMassey(std::shared_ptr<const traza::Traza> t) : traza_(std::move(t)) { irAPaso(-1); }
@@ -292,6 +305,18 @@ void DibujoMassey::pintar(dibujo::Lienzo& l, const QSize& sitio) const {
           m.delta == '1' ? QStringLiteral("Tras el paso: C(D) = %1, L = %2").arg(texto::aQt(m.despues), num(m.L_despues))
                          : QStringLiteral("Δ = 0: C(D) y L no cambian."));
     filaDeBits(l, kMargen, y, ancho, QStringLiteral("Secuencia desde s%1: ").arg(num(m.n)), QString::fromLatin1(m.entrantes), 0);
+}
+
+std::optional<QRectF> DibujoMassey::zonaResaltada(const QSize&, const QFont& fuente) const {
+    if (actual_.final) return std::nullopt;  // the end marks no bit
+    // The prediction, the discrepancy and s_n, the first box of the
+    // sequence's row, laid out as pintar() lays them.
+    const QFontMetricsF fm(fuente);
+    const Medidas m(fm);
+    const qreal yPrediccion = kMargen + 2 * fm.height() * 1.3 + altoRegistro(fuente);
+    const qreal yFila = yPrediccion + 3 * fm.height() * 1.3;
+    const qreal xBit = kMargen + fm.horizontalAdvance(QStringLiteral("Secuencia desde s%1: ").arg(num(actual_.n))) + m.h * 0.5;
+    return QRectF(kMargen, yPrediccion, xBit + m.celda - kMargen, yFila + m.alto - yPrediccion);
 }
 
 // ---------------------------------------------------------------------------

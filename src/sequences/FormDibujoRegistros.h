@@ -31,6 +31,7 @@ public:
     QSize tamanoPara(int ancho, const QFont& fuente) const override;
     void pintar(dibujo::Lienzo& lienzo, const QSize& sitio) const override;
     void irAPaso(int paso) override;  // the output bit; -1: the first
+    std::optional<QRectF> zonaResaltada(const QSize& sitio, const QFont& fuente) const override;
     const DibujoRegistros::PasoGeffe& actual() const { return actual_; }
 
 private:
@@ -45,6 +46,7 @@ public:
     QSize tamanoPara(int ancho, const QFont& fuente) const override;
     void pintar(dibujo::Lienzo& lienzo, const QSize& sitio) const override;
     void irAPaso(int fila) override;  // the table row; -1: the end
+    std::optional<QRectF> zonaResaltada(const QSize& sitio, const QFont& fuente) const override;
     const DibujoRegistros::PasoMassey& actual() const { return actual_; }
 
 private:

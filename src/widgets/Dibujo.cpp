@@ -78,6 +78,8 @@ Dibujo::~Dibujo() = default;
 
 void Dibujo::irAPaso(int) {}
 
+std::optional<QRectF> Dibujo::zonaResaltada(const QSize&, const QFont&) const { return std::nullopt; }
+
 QImage imagen(const Dibujo& dibujo, int ancho, const QFont& fuente, const QPalette& paleta, qreal escala,
               std::vector<TextoPintado>* textos) {
     const QSize tamano = dibujo.tamanoPara(ancho, fuente);

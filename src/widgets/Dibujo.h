@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 
@@ -95,6 +96,11 @@ public:
     // step number its stepping goes by; -1: not stepping, the whole
     // computation). Does nothing by default.
     virtual void irAPaso(int paso);
+    // Where the current step's highlight lies in the picture laid out in
+    // `sitio` (its size as tamanoPara gave it) in `fuente`, in the
+    // picture's coordinates, so that the pane can scroll it into view; none
+    // by default, and none when nothing is highlighted.
+    virtual std::optional<QRectF> zonaResaltada(const QSize& sitio, const QFont& fuente) const;
 };
 
 // A picture a window offers for the computation it shows: its name in the

@@ -126,6 +126,25 @@ void PanelDibujo::ajustar() {
                          static_cast<int>(std::ceil(lamina_->tamano.height() * zoom_)));
     lamina_->resize(escalado);
     lamina_->update();
+    mostrarResalte();
+}
+
+void PanelDibujo::mostrarResalte() {
+    if (!dibujo_) return;
+    const std::optional<QRectF> zona = dibujo_->zonaResaltada(lamina_->tamano, lamina_->font());
+    if (!zona) return;
+    // The highlight's box at the zoom, with a margin of a line height around
+    // it; a box wider or taller than the view keeps its centre in view.
+    const QRectF caja(zona->x() * zoom_, zona->y() * zoom_, zona->width() * zoom_, zona->height() * zoom_);
+    const QSize vista = area_->viewport()->size();
+    const int margen = lamina_->fontMetrics().height();
+    const int mx = std::min(static_cast<int>(std::ceil(caja.width() / 2)) + margen, vista.width() / 2);
+    const int my = std::min(static_cast<int>(std::ceil(caja.height() / 2)) + margen, vista.height() / 2);
+    area_->ensureVisible(static_cast<int>(std::lround(caja.center().x())), static_cast<int>(std::lround(caja.center().y())), mx, my);
+}
+
+QRect PanelDibujo::zonaVisible() const {
+    return QRect(-lamina_->pos(), area_->viewport()->size());
 }
 
 bool PanelDibujo::eventFilter(QObject* objeto, QEvent* evento) {

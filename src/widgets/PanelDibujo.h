@@ -39,6 +39,10 @@ public:
     // 1, in logical pixels), and the size it takes there.
     int anchoDisponible() const;
     QSize tamanoDibujo() const;
+    // The part of the sheet in view, in the sheet's pixels (the picture's
+    // coordinates times the zoom). The pane scrolls the picture's highlight
+    // into it whenever the step changes or the picture is laid out again.
+    QRect zonaVisible() const;
 
     QPushButton* botonGuardar() const { return guardar_; }
     QPushButton* botonImprimir() const { return imprimir_; }
@@ -58,6 +62,7 @@ protected:
 private:
     class Lamina;
     void ajustar();  // the sheet's size from the picture, the width and the zoom
+    void mostrarResalte();  // scrolls the picture's highlight into view
 
     std::unique_ptr<dibujo::Dibujo> dibujo_;
     double zoom_ = 1;

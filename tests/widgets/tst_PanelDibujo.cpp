@@ -3,6 +3,15 @@
 // laid out for the pane's width and zoomed, its buttons, its texts measured
 // and its colours readable in light and dark palettes.
 #include "RevisarDibujo.h"
+#include "classical/FormDibujo05_Vigenere.h"
+#include "classical/P05_Vigenere.h"
+#include "des/Dibujo09_DES.h"
+#include "des/FormDibujo09_DES.h"
+#include "des/P09_DES.h"
+#include "numtheory/FormDibujo01_Exp.h"
+#include "numtheory/P01_Exp.h"
+#include "sequences/FormDibujoRegistros.h"
+#include "sequences/P07_Massey.h"
 #include "widgets/Colores.h"
 #include "widgets/Dibujo.h"
 #include "widgets/PanelDibujo.h"
@@ -11,6 +20,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -37,6 +47,16 @@ private:
     static int lado(const QFontMetrics& fm) { return fm.horizontalAdvance(QStringLiteral("0000")) + 8; }
     std::vector<int> valores_;
 };
+
+// The row of the DES round's sub-computation whose highlight is `parte` (and
+// S-box `caja`).
+int pasoDES(Dibujo09_DES::Parte parte, int caja = -1) {
+    for (int paso = 0; paso < 100; ++paso)
+        if (Dibujo09_DES::parte(paso) == Dibujo09_DES::Resalte{parte, caja}) return paso;
+    return -1;
+}
+
+std::shared_ptr<const traza::Traza> compartida(traza::Traza t) { return std::make_shared<traza::Traza>(std::move(t)); }
 
 } // namespace
 
@@ -95,6 +115,72 @@ private slots:
         }
         QCOMPARE(panel.botonGuardar()->text(), QStringLiteral("Guardar imagen…"));
         QCOMPARE(panel.botonImprimir()->text(), QStringLiteral("Imprimir…"));
+    }
+
+    // A small pane at 14 points: after a step whose highlight lies far down
+    // or right, the view shows it (zoomed too), and the highlight's box is
+    // where the picture paints its marks.
+    void elPasoLlevaLaVistaAlResalte() {
+        using Dibujo09_DES::Parte;
+        const auto ronda = [] {
+            return FormDibujo09_DES::crear(P09_DES::trazar("0123456789ABCDEF", "133457799BBCDFF1", true, DES_Motor::Sentido::cifrar), 1);
+        };
+        struct Caso {
+            const char* nombre;
+            std::function<std::unique_ptr<dibujo::Dibujo>()> crear;
+            int paso;
+        };
+        const Caso casos[] = {
+            {"Vigenère: fila Z, columna Z",
+             [] { return std::make_unique<FormDibujo05_Vigenere::Tabla>(compartida(P05_Vigenere::trazar("Z", "Z", false))); }, 0},
+            {"DES: la suma con L", ronda, pasoDES(Parte::suma_L)},
+            {"DES: la caja S8", ronda, pasoDES(Parte::caja, 7)},
+            {"exponenciación: el bit 0, a la derecha",
+             [] {
+                 return std::make_unique<FormDibujo01_Exp::BitsM>(
+                     compartida(P01_Exp::resolver({{"a", "3"}, {"m", "1073741823"}, {"n", "1000003"}})));
+             },
+             1},
+            {"Massey: el bit s5",
+             [] { return std::make_unique<FormDibujoRegistros::DibujoMassey>(compartida(P07_Massey::resolver({{"Sec", "1101001101"}, {"Num", ""}}))); },
+             5},
+        };
+        for (const Caso& caso : casos) {
+            PanelDibujo panel;
+            panel.setFont(revisar_dibujo::fuente(14));
+            panel.resize(260, 190);
+            panel.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&panel));
+            auto d = caso.crear();
+            QVERIFY2(d && caso.paso >= 0, caso.nombre);
+            dibujo::Dibujo* dibujo = d.get();
+            panel.setDibujo(std::move(d));
+            const QFont fuente = panel.findChild<QWidget*>(QStringLiteral("LaminaDibujo"))->font();
+            QCOMPARE(fuente.pointSize(), 14);
+            QVERIFY2(!dibujo->zonaResaltada(panel.tamanoDibujo(), fuente), caso.nombre);  // not stepping: nothing highlighted
+            panel.irAPaso(caso.paso);
+            const std::optional<QRectF> zona = dibujo->zonaResaltada(panel.tamanoDibujo(), fuente);
+            QVERIFY2(zona, caso.nombre);
+            // Far enough that the view had to move to show it.
+            QVERIFY2(!QRectF(QPointF(0, 0), QSizeF(panel.zonaVisible().size())).contains(*zona), caso.nombre);
+            for (double zoom : {1.0, 2.0}) {
+                panel.setZoom(zoom);
+                const QRectF escalada(zona->topLeft() * zoom, zona->size() * zoom);
+                const QRectF visible = panel.zonaVisible();
+                const bool cabe = escalada.width() <= visible.width() && escalada.height() <= visible.height();
+                QVERIFY2(cabe ? visible.contains(escalada) : visible.contains(escalada.center()),
+                         qPrintable(QStringLiteral("%1, zoom %2").arg(QString::fromUtf8(caso.nombre)).arg(zoom)));
+            }
+            // The marks are painted inside the box.
+            const QImage img = dibujo::imagen(*dibujo, panel.tamanoDibujo().width(), fuente, panel.palette());
+            const dibujo::Colores c = dibujo::Colores::de(panel.palette());
+            int marcas = 0;
+            const QRect caja = zona->toAlignedRect().intersected(img.rect());
+            for (int y = caja.top(); y <= caja.bottom(); ++y)
+                for (int x = caja.left(); x <= caja.right(); ++x)
+                    if (const QColor p = img.pixelColor(x, y); p == c.marca || p == c.serie) ++marcas;
+            QVERIFY2(marcas > 0, caso.nombre);
+        }
     }
 
     // The image of a picture: its size at the scale asked, on the palette's
