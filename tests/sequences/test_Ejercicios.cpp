@@ -5,6 +5,7 @@
 #include "sequences/Ejercicios07_Massey.h"
 #include "sequences/Ejercicios08_Geffe.h"
 
+#include <array>
 #include <set>
 #include <sstream>
 
