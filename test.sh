@@ -9,7 +9,10 @@
 # built for Windows and the whole suite run under wine64, the installer built
 # and tried under Wine on a virtual display: silent install, the Start-menu
 # entry, Pract 01 computed in the installed program, silent uninstall
-# (tools/windows/programa.sh). Window tests use Qt's offscreen platform.
+# (tools/windows/programa.sh); then the web page (tools/web/probar.sh): the
+# computation's tests built for WebAssembly under node, and the page, with
+# Qt for WebAssembly built into the cache folder when missing, used in
+# headless Chromium window by window. Window tests use Qt's offscreen platform.
 # Every compilation but Qt's goes through ccache, whose cache sits beside
 # Qt's, so a later run from the same folder (a fresh clone there too)
 # compiles only what changed. A failure anywhere fails the command.
@@ -45,5 +48,10 @@ etapa "Qt para Windows"
 env -u CMAKE_C_COMPILER_LAUNCHER -u CMAKE_CXX_COMPILER_LAUNCHER tools/windows/qt.sh
 etapa "Windows: programa, pruebas bajo wine64, instalador"
 PRACTICAS_INSTALADOR_COMPRESION=ninguna tools/windows/programa.sh
+# The web page: the computation's tests under node, the page with the test
+# hook (Qt for WebAssembly built into the cache folder when missing) and the
+# browser test in headless Chromium against the desktop build's reference.
+etapa "web: Qt para WebAssembly, la página, pruebas bajo node y en Chromium"
+tools/web/probar.sh build-tests
 ccache --show-stats 2> /dev/null | grep -iE 'hits|misses' | head -4 || true
 etapa "hecho"

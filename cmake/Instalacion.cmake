@@ -37,9 +37,14 @@ configure_file(cmake/Identidad.h.in "${PROJECT_BINARY_DIR}/generado/Identidad.h"
 target_include_directories(shell PRIVATE "${PROJECT_BINARY_DIR}/generado")
 
 set(escritorio "${PROJECT_SOURCE_DIR}/src/shell/escritorio")
-# Windows gets a folder a student runs in place and an installer instead.
+# Windows gets a folder a student runs in place and an installer instead;
+# the web build a folder of files a web server serves.
 if(WIN32)
   include(cmake/Windows.cmake)
+  return()
+endif()
+if(EMSCRIPTEN)
+  include(cmake/Web.cmake)
   return()
 endif()
 configure_file("${escritorio}/practicas.desktop.in" "${PROJECT_BINARY_DIR}/${PRACTICAS_ID}.desktop" @ONLY)

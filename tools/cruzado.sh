@@ -37,13 +37,18 @@ if [ "$objetivo" = windows ]; then
   fi
 fi
 
+extra=()
 if [ "$objetivo" = web ]; then
   source tools/web/carpetas.sh
   source tools/web/emscripten.sh
+  # The tests' links skip emscripten's whole-program passes (binaryen's and
+  # the JavaScript minifier's), which cost more than they save here: the
+  # code itself is optimised as it is compiled.
+  extra=(-DCMAKE_EXE_LINKER_FLAGS_RELEASE=-O0)
 fi
 
 cmake -S . -B "$carpeta" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/cruzado/$cadena.cmake" \
       -DCMAKE_BUILD_TYPE=Release -DPRACTICAS_GUI=OFF -DPRACTICAS_SANITIZE=OFF -DPRACTICAS_BENCH=OFF \
-      -DPRACTICAS_GTEST_FUENTES=/usr/src/googletest
+      -DPRACTICAS_GTEST_FUENTES=/usr/src/googletest ${extra[@]+"${extra[@]}"}
 cmake --build "$carpeta" -j "$(nproc)"
 ctest --test-dir "$carpeta" --output-on-failure -j "$(nproc)"

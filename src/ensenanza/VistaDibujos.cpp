@@ -135,7 +135,7 @@ void instalar(QDialog* ventana, const registro::Practica& practica) {
             QAction* a = menu->addAction(o.nombre);
             QObject::connect(a, &QAction::triggered, ventana, [ventana, &practica, nombre = o.nombre] { abrir(ventana, practica, nombre); });
         }
-        menu->exec(ver->mapToGlobal(QPoint(0, ver->height())));
+        bucles_anidados::abrirMenu(menu, ver->mapToGlobal(QPoint(0, ver->height())));
     });
 }
 

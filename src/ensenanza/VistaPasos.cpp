@@ -228,7 +228,7 @@ PanelPasos* instalar(QDialog* ventana, Contenido contenido) {
             }
             bucles_anidados::Vigilado<QMenu> menu(ver);
             llenarMenu(menu.get(), ventana, explicacion, c, fila, lista);
-            menu->exec(ver->mapToGlobal(QPoint(0, ver->height())));
+            bucles_anidados::abrirMenu(menu, ver->mapToGlobal(QPoint(0, ver->height())));
         });
         // Enabled where the step (or the row chosen) offers something.
         // Enabled where the step (or the row chosen) offers something, the
@@ -288,7 +288,7 @@ PanelPasos* instalar(QDialog* ventana, Contenido contenido) {
                 QAction* a = menu->addAction(texto::aQt(e.nombre));
                 QObject::connect(a, &QAction::triggered, ventana, [ventana, e] { estado_ventana::cargarEjemplo(ventana, e); });
             }
-            menu->exec(boton->mapToGlobal(QPoint(0, boton->height())));
+            bucles_anidados::abrirMenu(menu, boton->mapToGlobal(QPoint(0, boton->height())));
         });
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "salida/Guardado.h"
 
+#include "salida/Descarga.h"
 #include "salida/Encabezado.h"
 #include "salida/TablaArchivo.h"
 #include "salida/TrabajoGrande.h"
@@ -53,8 +54,13 @@ QString elegirRuta(QWidget* padre, const QString& titulo, const QString& filtro,
     dialogo->setNameFilters({filtro});
     dialogo->setDefaultSuffix(sufijo);
     dialogo->selectFile(propuesto + QLatin1Char('.') + sufijo);
-    return dialogo->exec() == QDialog::Accepted && !dialogo->selectedFiles().isEmpty() ? dialogo->selectedFiles().first()
-                                                                                      : QString();
+    const QString ruta = dialogo->exec() == QDialog::Accepted && !dialogo->selectedFiles().isEmpty() ? dialogo->selectedFiles().first()
+                                                                                                    : QString();
+#ifdef Q_OS_WASM
+    // Written in the browser's memory by the caller: it then goes to the student as a download.
+    if (!ruta.isEmpty()) descarga::entregarLuego(ruta);
+#endif
+    return ruta;
 }
 
 void guardarTabla(StringGrid* rejilla, const registro::Practica* practica) {
@@ -85,6 +91,10 @@ void guardarTabla(StringGrid* rejilla, const registro::Practica* practica) {
         error = tabla::guardar(contenido, encabezado, ruta, alcance);
     }
     if (!error.isEmpty() && vigilada) mensajes::mostrar(error, ventana);
+#ifdef Q_OS_WASM
+    // The file was written in the browser's memory: it goes to the student as a download.
+    if (error.isEmpty()) descarga::entregar(ruta);
+#endif
 }
 
 } // namespace guardado

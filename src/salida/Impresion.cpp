@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "salida/Impresion.h"
 
+#include "salida/Descarga.h"
 #include "salida/Encabezado.h"
 #include "salida/TablaImpresion.h"
 #include "salida/TrabajoGrande.h"
@@ -22,9 +23,16 @@ using Dialogo = std::function<bool(QPrinter& impresora, QWidget* padre, const QS
 
 Dialogo& dialogoDeImpresion() {
     static Dialogo f = [](QPrinter& impresora, QWidget* padre, const QString& titulo) {
+#ifdef Q_OS_WASM
+        // The browser has no printer: the printout arrives as a PDF download.
+        Q_UNUSED(titulo);
+        descarga::imprimirADescarga(impresora, padre);
+        return true;
+#else
         bucles_anidados::Vigilado<QPrintDialog> dialogo(&impresora, padre);
         dialogo->setWindowTitle(titulo);
         return dialogo->exec() == QDialog::Accepted;
+#endif
     };
     return f;
 }

@@ -20,5 +20,9 @@ QStringList cargarFuentesIncluidas(const QString& carpeta) {
 }
 
 QString carpetaFuentesIncluidas() {
+#ifdef Q_OS_WASM
+    // The web build carries them among its resources (cmake/Web.cmake).
+    return QStringLiteral(":/fuentes");
+#endif
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fuentes"));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/P00_MenuPrincipal.h"
 
+#include "shell/Navegador.h"
 #include "shell/Presentacion.h"
 #include "shell/Registro.h"
 #include "widgets/Colores.h"
@@ -153,11 +154,15 @@ TMenuPrincipal::~TMenuPrincipal() = default;
 void TMenuPrincipal::abrirPractica(const QString& entrada) {
     const registro::Practica* practica = registro::porEntrada(entrada);
     hide();
+#ifdef Q_OS_WASM
+    navegador::mostrarModal(abrir_(*practica, nullptr), [this] { show(); });
+#else
     {
         std::unique_ptr<QDialog> ventana(abrir_(*practica, nullptr));
         ventana->exec();
     }
     show();
+#endif
 }
 
 void TMenuPrincipal::SalirClick() { close(); }
@@ -166,7 +171,11 @@ void TMenuPrincipal::closeEvent(QCloseEvent* evento) {
     QMainWindow::closeEvent(evento);
     // Closing the main window ends the program (by "&Salir", its menu entry
     // or the close box); nothing else does (see Aplicacion).
+#ifdef Q_OS_WASM
+    if (evento->isAccepted()) navegador::terminar();
+#else
     if (evento->isAccepted()) QCoreApplication::quit();
+#endif
 }
 
 void TMenuPrincipal::AyudaClick() { mensajes::mostrar(QStringLiteral("No disponible."), this); }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QList>
+#include <QMenu>
 #include <QWidget>
 
 namespace bucles_anidados {
@@ -36,6 +37,17 @@ void terminarDentroDe(QWidget* ventana) {
         // A message box without a cancel button ignores the close.
         if (d && d->isVisible()) d->reject();
     }
+}
+
+void abrirMenu(Vigilado<QMenu>& menu, const QPoint& donde) {
+#ifdef Q_OS_WASM
+    QMenu* suelto = menu.soltar();
+    // Deleted from the event loop: a chosen entry's handler runs first.
+    QObject::connect(suelto, &QMenu::aboutToHide, suelto, &QObject::deleteLater);
+    suelto->popup(donde);
+#else
+    menu->exec(donde);
+#endif
 }
 
 } // namespace bucles_anidados

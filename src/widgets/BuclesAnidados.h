@@ -16,6 +16,8 @@
 
 #include <utility>
 
+class QMenu;
+class QPoint;
 class QWidget;
 
 namespace bucles_anidados {
@@ -40,9 +42,21 @@ public:
     // False once its parent has destroyed it.
     explicit operator bool() const { return !objeto_.isNull(); }
     void borrar() { delete objeto_.data(); }
+    // Hands the object over: Vigilado no longer deletes it.
+    T* soltar() {
+        T* objeto = objeto_.data();
+        objeto_.clear();
+        return objeto;
+    }
 
 private:
     QPointer<T> objeto_;
 };
+
+// Runs a pop-up menu at `donde` (global coordinates). On the desktop it runs
+// its own loop (exec) and returns once it is closed. The browser gives one
+// blocking level, which a chosen entry's message or dialog needs: there the
+// menu is shown and this returns at once, and the menu goes once it closes.
+void abrirMenu(Vigilado<QMenu>& menu, const QPoint& donde);
 
 } // namespace bucles_anidados

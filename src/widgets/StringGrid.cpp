@@ -712,7 +712,7 @@ void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
     contextMenuRow_ = (event->reason() == QContextMenuEvent::Mouse ? indexAt(event->pos()) : currentIndex()).row();
     for (const auto& gancho : ganchosMenu()) gancho(this, menu.get());
     emit contextMenuAboutToShow(menu.get());
-    menu->exec(event->globalPos());
+    bucles_anidados::abrirMenu(menu, event->globalPos());
     event->accept();
 }
 
