@@ -464,7 +464,7 @@ std::optional<Seccion> seccion(QDialog* ventana, std::uint64_t primero, int cuan
         const auto sol = solucion_practica::resolver(*r, campos, n);
         const traza::Traza* t = sol ? sol->traza.get() : nullptr;
         const std::string enunciado = r->practica->enunciado ? r->practica->enunciado(usados(campos, t)) : std::string();
-        e.enunciado = imprimible(enunciado.empty() ? QString::fromUtf8(kEnunciadoGeneral) : QString::fromUtf8(enunciado));
+        e.enunciado = imprimible(QString::fromUtf8(enunciado.empty() ? kEnunciadoGeneral : enunciado.c_str()));
         e.datos = datosDe(*r, ventana, campos, t);
         if (sol) {
             // The values the computation draws itself (Lehman-Peralta's

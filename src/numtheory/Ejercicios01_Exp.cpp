@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numtheory/Ejercicios01_Exp.h"
 
+#include "platform/CodePage1252.h"
 #include "numtheory/P01_Exp.h"
 #include "platform/Sorteo.h"
 
@@ -33,6 +34,12 @@ correccion::Plantilla plantilla() {
     using correccion::Tipo;
     // The first row restates the inputs (X = 1, Atemp = A, Mtemp = M): given.
     return {{{Tipo::Entero}, {Tipo::Entero}, {Tipo::Entero}}, {1}, {}};
+}
+
+std::string enunciado(const pasos::Campos& campos) {
+    const auto u = [](std::string_view utf8) { return std::string(utf8); };
+    const auto c = [&campos](const char* nombre) { return cp1252::a_utf8(pasos::campo(campos, nombre)); };
+    return u("Calcula ") + c("a") + "^" + c("m") + " (mod " + c("n") + u(") por el método rápido, rellenando la tabla.");
 }
 
 } // namespace Ejercicios01_Exp

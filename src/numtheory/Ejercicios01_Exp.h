@@ -6,6 +6,7 @@
 #include "platform/Pasos.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Ejercicios01_Exp {
 
@@ -22,5 +23,8 @@ bool trivial(std::int32_t A, std::int32_t M, std::int32_t N);
 // The practice table's columns; the first row, which restates the inputs,
 // is given.
 correccion::Plantilla plantilla();
+
+// What a sheet tells the student to do with these inputs, in UTF-8.
+std::string enunciado(const pasos::Campos& campos);
 
 } // namespace Ejercicios01_Exp

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numtheory/Ejercicios02_MCD.h"
 
+#include "platform/CodePage1252.h"
 #include "numtheory/P02_MCD.h"
 #include "platform/Sorteo.h"
 
@@ -23,6 +24,12 @@ pasos::Campos ejercicio(std::uint64_t numero) {
 correccion::Plantilla plantilla() {
     using correccion::Tipo;
     return {{{Tipo::Entero, true}, {Tipo::Entero}, {Tipo::Entero}, {Tipo::Entero}}, {}, {}};
+}
+
+std::string enunciado(const pasos::Campos& campos) {
+    const auto u = [](std::string_view utf8) { return std::string(utf8); };
+    const auto c = [&campos](const char* nombre) { return cp1252::a_utf8(pasos::campo(campos, nombre)); };
+    return u("Calcula mcd(") + c("a") + ", " + c("b") + u(") por el algoritmo de Euclides, rellenando la tabla.");
 }
 
 } // namespace Ejercicios02_MCD

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numtheory/Ejercicios02b_ExpInverso.h"
 
+#include "platform/CodePage1252.h"
 #include "numtheory/P02b_ExpInverso.h"
 #include "numtheory/Unit_FuncionesComunes.h"
 #include "platform/Sorteo.h"
@@ -27,6 +28,12 @@ correccion::Plantilla plantilla() {
     correccion::Plantilla p{{{Tipo::Entero, true}}, {}, {}};
     for (int c = 1; c < 8; ++c) p.columnas.push_back({Tipo::Entero});
     return p;
+}
+
+std::string enunciado(const pasos::Campos& campos) {
+    const auto u = [](std::string_view utf8) { return std::string(utf8); };
+    const auto c = [&campos](const char* nombre) { return cp1252::a_utf8(pasos::campo(campos, nombre)); };
+    return u("Calcula el inverso de ") + c("b") + u(" módulo ") + c("a") + u(" por el algoritmo de Euclides extendido, rellenando la tabla.");
 }
 
 } // namespace Ejercicios02b_ExpInverso

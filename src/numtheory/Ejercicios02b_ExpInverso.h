@@ -6,6 +6,7 @@
 #include "platform/Pasos.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Ejercicios02b_ExpInverso {
 
@@ -17,5 +18,8 @@ pasos::Campos ejercicio(std::uint64_t numero);
 
 // The practice table's columns.
 correccion::Plantilla plantilla();
+
+// What a sheet tells the student to do with these inputs, in UTF-8.
+std::string enunciado(const pasos::Campos& campos);
 
 } // namespace Ejercicios02b_ExpInverso

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numtheory/Ejercicios03_TestPimalidad.h"
 
+#include "platform/CodePage1252.h"
 #include "numtheory/P03_TestPimalidad.h"
 #include "numtheory/TrazaTeoria.h"
 #include "numtheory/Unit_FuncionesComunes.h"
@@ -41,6 +42,13 @@ traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> 
     const auto r = numero ? P03_TestPimalidad::test_lehman(N, pct, bases(*numero, N, Unit_FuncionesComunes::iteraciones_lehman(N, pct)))
                           : P03_TestPimalidad::test_lehman(N, pct);
     return *P03_TestPimalidad::trazar(campos, N, r);
+}
+
+std::string enunciado(const pasos::Campos& campos) {
+    const auto u = [](std::string_view utf8) { return std::string(utf8); };
+    const auto c = [&campos](const char* nombre) { return cp1252::a_utf8(pasos::campo(campos, nombre)); };
+    return u("Aplica el test de Lehman-Peralta a N = ") + c("n") + u(" con el ") + c("fracc") +
+           u(" % de las bases (las dadas): calcula a^((N-1)/2) (mod N) para cada una, rellenando la tabla, y di si N es primo.");
 }
 
 } // namespace Ejercicios03_TestPimalidad

@@ -7,6 +7,7 @@
 #include "platform/Traza.h"
 
 #include <cstdint>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -31,5 +32,8 @@ std::vector<std::int64_t> bases(std::uint64_t numero, std::int32_t N, std::int64
 // that the student is given them; without, they are drawn as the window draws
 // them.
 traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> numero);
+
+// What a sheet tells the student to do with these inputs, in UTF-8.
+std::string enunciado(const pasos::Campos& campos);
 
 } // namespace Ejercicios03_TestPimalidad

@@ -73,6 +73,7 @@ const bool registrada = registro::registrar({
         .comprobar = P01_Exp::comprobar,
         .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return P01_Exp::resolver(campos); },
         .ejercicio = Ejercicios01_Exp::ejercicio,
+        .enunciado = Ejercicios01_Exp::enunciado,
     },
     .dibujos = FormDibujo01_Exp::ofrecidos,
 });

@@ -66,6 +66,7 @@ const bool registrada = registro::registrar({
         .comprobar = P02_MCD::comprobar,
         .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return P02_MCD::resolver(campos); },
         .ejercicio = Ejercicios02_MCD::ejercicio,
+        .enunciado = Ejercicios02_MCD::enunciado,
     },
 });
 } // namespace

@@ -75,6 +75,7 @@ const bool registrada = registro::registrar({
         .comprobar = P02b_ExpInverso::comprobar,
         .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return P02b_ExpInverso::resolver(campos); },
         .ejercicio = Ejercicios02b_ExpInverso::ejercicio,
+        .enunciado = Ejercicios02b_ExpInverso::enunciado,
     },
 });
 } // namespace

@@ -83,6 +83,7 @@ const bool registrada = registro::registrar({
         .comprobar = P03_TestPimalidad::comprobar,
         .resolver = Ejercicios03_TestPimalidad::resolver,
         .ejercicio = Ejercicios03_TestPimalidad::ejercicio,
+        .enunciado = Ejercicios03_TestPimalidad::enunciado,
     },
 });
 } // namespace

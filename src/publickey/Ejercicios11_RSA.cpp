@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "publickey/Ejercicios11_RSA.h"
 
+#include "platform/CodePage1252.h"
 #include "numtheory/Unit_FuncionesComunes.h"
 #include "platform/Conversion.h"
 #include "platform/Sorteo.h"
@@ -82,6 +83,13 @@ void comprobar(const pasos::Campos& campos) { resolver(campos, std::nullopt); }
 
 traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t>) {
     return cifrar(campos, clave_de(campos, P11_RSA::inverso_modular));
+}
+
+std::string enunciado(const pasos::Campos& campos) {
+    const auto u = [](std::string_view utf8) { return std::string(utf8); };
+    const auto c = [&campos](const char* nombre) { return cp1252::a_utf8(pasos::campo(campos, nombre)); };
+    return u("Cifra «") + c("Txt_cifr_descifr") + u("» por RSA con P = ") + c("P") + ", Q = " + c("Q") + " y E = " + c("E") +
+           u(c("JMenos1") == "1" ? ", en bloques de J - 1 cifras" : ", en bloques de J cifras") + u(", rellenando la tabla.");
 }
 
 } // namespace Ejercicios11_RSA

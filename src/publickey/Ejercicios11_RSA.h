@@ -10,6 +10,7 @@
 #include "publickey/P11_RSA.h"
 
 #include <cstdint>
+#include <string>
 #include <optional>
 
 namespace Ejercicios11_RSA {
@@ -42,5 +43,8 @@ traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> 
 // Whether every block of an encipherment's trace is below N (so that it
 // deciphers back).
 bool bloques_bajo_N(const traza::Traza& t);
+
+// What a sheet tells the student to do with these inputs, in UTF-8.
+std::string enunciado(const pasos::Campos& campos);
 
 } // namespace Ejercicios11_RSA

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "publickey/Ejercicios12_Mochila.h"
 
+#include "platform/CodePage1252.h"
 #include "numtheory/Unit_FuncionesComunes.h"
 #include "platform/Sorteo.h"
 #include "publickey/P12_Mochila.h"
@@ -46,6 +47,13 @@ traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t>)
     P12_Mochila::trazar(pasos::campo(campos, "Txt_cifr_descifr"), pasos::campo(campos, "Mochila"), pasos::campo(campos, "N"),
                         pasos::campo(campos, "W"), true, t);
     return t;
+}
+
+std::string enunciado(const pasos::Campos& campos) {
+    const auto u = [](std::string_view utf8) { return std::string(utf8); };
+    const auto c = [&campos](const char* nombre) { return cp1252::a_utf8(pasos::campo(campos, nombre)); };
+    return u("Cifra «") + c("Txt_cifr_descifr") + u("» con la mochila de Merkle-Hellman Ei = ") + c("Mochila") + ", N = " + c("N") +
+           " y W = " + c("W") + u(", rellenando la tabla.");
 }
 
 } // namespace Ejercicios12_Mochila

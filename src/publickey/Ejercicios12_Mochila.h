@@ -8,6 +8,7 @@
 #include "platform/Traza.h"
 
 #include <cstdint>
+#include <string>
 #include <optional>
 
 namespace Ejercicios12_Mochila {
@@ -26,5 +27,8 @@ correccion::Plantilla plantilla(const traza::Traza& solucion);
 // message the window would show, resolver gives the trace.
 void comprobar(const pasos::Campos& campos);
 traza::Traza resolver(const pasos::Campos& campos, std::optional<std::uint64_t> numero);
+
+// What a sheet tells the student to do with these inputs, in UTF-8.
+std::string enunciado(const pasos::Campos& campos);
 
 } // namespace Ejercicios12_Mochila

@@ -193,6 +193,6 @@ const bool registrada = registro::registrar({
     .pasosTraza = registro::PasosPorFilas{[](const traza::Traza& t, std::size_t fila) { return Pasos11_RSA::explicar(t, fila); }},
     .calculosTraza = [](const traza::Traza& t, int fila) { return Pasos11_RSA::calculos(t, fila); },
     .practica = registro::Ejercitar{registro::siempre(Ejercicios11_RSA::plantilla), Ejercicios11_RSA::comprobar, Ejercicios11_RSA::resolver,
-                                    Ejercicios11_RSA::ejercicio},
+                                    Ejercicios11_RSA::ejercicio, Ejercicios11_RSA::enunciado},
 });
 } // namespace

@@ -135,6 +135,6 @@ const bool registrada = registro::registrar({
     .pasosTraza = registro::PasosPorFilas{[](const traza::Traza& t, std::size_t fila) { return Pasos12_Mochila::explicar(t, fila); }},
     .calculosTraza = [](const traza::Traza& t, int fila) { return Pasos12_Mochila::calculos(t, fila); },
     .practica = registro::Ejercitar{Ejercicios12_Mochila::plantilla, Ejercicios12_Mochila::comprobar, Ejercicios12_Mochila::resolver,
-                                    Ejercicios12_Mochila::ejercicio},
+                                    Ejercicios12_Mochila::ejercicio, Ejercicios12_Mochila::enunciado},
 });
 } // namespace

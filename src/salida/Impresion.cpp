@@ -56,11 +56,14 @@ void imprimirTabla(StringGrid* rejilla, const registro::Practica* practica) {
     const tabla::Encabezado encabezado = encabezado::de(ventana, practica);
     const int filas = tabla::filasConDatos(*rejilla);
     tabla::AlcanceImpresion alcance;
-    const int paginas = tabla::paginasEstimadas(*rejilla, encabezado, impresora, filas);
     const int umbral = trabajoGrande::umbrales().paginas;
+    const tabla::Estimacion estimacion = tabla::estimar(*rejilla, encabezado, impresora, filas, umbral);
+    const int paginas = estimacion.paginas;
+    // The first rows offered are those that fill the threshold's pages:
+    // the rows of a table need not all be as tall.
     const auto elegidas = trabajoGrande::filasATratar(ventana, filas, paginas, umbral,
                                                       QStringLiteral("unas %1 páginas").arg(QLocale(QLocale::Spanish).toString(paginas)),
-                                                      QStringLiteral("imprimir"));
+                                                      QStringLiteral("imprimir"), estimacion.filasEnUmbral);
     if (!elegidas || !vigilada) return;
     alcance.filas = *elegidas;
     bool hecho = false;

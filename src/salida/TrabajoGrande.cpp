@@ -64,13 +64,13 @@ int filasQueCaben(int filas, double total, double umbral) {
 }
 
 std::optional<int> filasATratar(QWidget* padre, int filas, double medida, double umbral, const QString& tamano,
-                                const QString& accion) {
+                                const QString& accion, int primeras) {
     if (!(medida > umbral)) return -1;
     Pregunta p;
     p.tamano = tamano;
     p.accion = accion;
     p.filas = filas;
-    p.primeras = filasQueCaben(filas, medida, umbral);
+    p.primeras = primeras > 0 ? std::min(primeras, filas) : filasQueCaben(filas, medida, umbral);
     switch (preguntar(padre, p)) {
     case Eleccion::primeras: return p.primeras;
     case Eleccion::todas: return -1;

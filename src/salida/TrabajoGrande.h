@@ -49,8 +49,10 @@ void setPreguntar(Preguntar f);
 // For a job of `filas` rows measuring `medida` (pages, bytes): when that
 // passes `umbral`, asks; the rows to do (-1: all of them), or nothing when the
 // student cancels. `tamano` says the measure ("unas 120 páginas").
+// `primeras`, when given (> 0), is the rows offered as fitting within the
+// threshold; otherwise they are taken as all of one size (filasQueCaben).
 std::optional<int> filasATratar(QWidget* padre, int filas, double medida, double umbral, const QString& tamano,
-                                const QString& accion);
+                                const QString& accion, int primeras = 0);
 
 // The rows of `filas` that fit within `umbral` when the whole table measures
 // `total` (at least 1).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequences/Ejercicios06_Golom.h"
 
+#include "platform/CodePage1252.h"
 #include "platform/Sorteo.h"
 
 namespace Ejercicios06_Golom {
@@ -20,6 +21,13 @@ pasos::Campos ejercicio(std::uint64_t numero) {
 correccion::Plantilla plantilla() {
     using correccion::Tipo;
     return {{{Tipo::Entero, true}, {Tipo::Entero}, {Tipo::Entero}, {Tipo::Entero}, {Tipo::Real}}, {}, {}};
+}
+
+std::string enunciado(const pasos::Campos& campos) {
+    const auto u = [](std::string_view utf8) { return std::string(utf8); };
+    const auto c = [&campos](const char* nombre) { return cp1252::a_utf8(pasos::campo(campos, nombre)); };
+    return u("Comprueba los postulados de Golomb para la secuencia ") + c("Sec") + u(" (tolerancia de G2: ") + c("Rango_racha") +
+           u("), rellenando la tabla.");
 }
 
 } // namespace Ejercicios06_Golom

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequences/Ejercicios07_Massey.h"
 
+#include "platform/CodePage1252.h"
 #include "platform/Sorteo.h"
 
 namespace Ejercicios07_Massey {
@@ -30,6 +31,13 @@ correccion::Plantilla plantilla() {
              {Tipo::Entero}},
             {},
             {}};
+}
+
+std::string enunciado(const pasos::Campos& campos) {
+    const auto u = [](std::string_view utf8) { return std::string(utf8); };
+    const auto c = [&campos](const char* nombre) { return cp1252::a_utf8(pasos::campo(campos, nombre)); };
+    return u("Halla por el algoritmo de Massey-Berlekamp el registro más corto que genera la secuencia ") + c("Sec") +
+           u(", rellenando la tabla, y genera con él ") + c("Num") + u(" bits.");
 }
 
 } // namespace Ejercicios07_Massey

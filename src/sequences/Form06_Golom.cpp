@@ -106,6 +106,7 @@ const bool registrada = registro::registrar({
         .comprobar = P06_Golom::comprobar,
         .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return P06_Golom::resolver(campos); },
         .ejercicio = Ejercicios06_Golom::ejercicio,
+        .enunciado = Ejercicios06_Golom::enunciado,
     },
     .dibujos = FormDibujoGolomb::dibujosGolomb,
 });

@@ -122,6 +122,7 @@ const bool registrada = registro::registrar({
         .comprobar = P07_Massey::comprobar,
         .resolver = [](const pasos::Campos& campos, std::optional<std::uint64_t>) { return P07_Massey::resolver(campos); },
         .ejercicio = Ejercicios07_Massey::ejercicio,
+        .enunciado = Ejercicios07_Massey::enunciado,
     },
     .dibujos = FormDibujoRegistros::dibujosMassey,
 });

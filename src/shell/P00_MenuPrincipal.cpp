@@ -151,6 +151,14 @@ TMenuPrincipal::TMenuPrincipal(Abridor abrir, QWidget* parent)
 
 TMenuPrincipal::~TMenuPrincipal() = default;
 
+void TMenuPrincipal::ofrecerHojaExamen(HojaExamen hoja) {
+    if (findChild<QAction*>(QStringLiteral("HojaExamen"))) return;
+    auto* accion = new QAction(QStringLiteral("&Hoja de examen…"), this);
+    accion->setObjectName(QStringLiteral("HojaExamen"));
+    ui->Archivo->addAction(accion);
+    connect(accion, &QAction::triggered, this, [this, hoja = std::move(hoja)] { hoja(this); });
+}
+
 void TMenuPrincipal::abrirPractica(const QString& entrada) {
     const registro::Practica* practica = registro::porEntrada(entrada);
     hide();

@@ -30,6 +30,12 @@ public:
     explicit TMenuPrincipal(Abridor abrir, QWidget* parent = nullptr);
     ~TMenuPrincipal() override;
 
+    // Adds "&Hoja de examen…" (HojaExamen) after "&Salir" in "&Archivo",
+    // which runs `hoja` over the menu: the exam sheet's dialog sits above the
+    // shell, so the program hands it in too.
+    using HojaExamen = std::function<void(QWidget* padre)>;
+    void ofrecerHojaExamen(HojaExamen hoja);
+
     // The menu entries that open an exercise window, in the menus' order.
     static const QStringList& entradasDePractica();
     // The text of an exercise entry ("&Algoritmo de exponenciación rápida

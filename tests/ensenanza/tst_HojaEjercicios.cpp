@@ -43,10 +43,16 @@ struct Leido {
 // build for another system (Windows, under Wine) cannot start it.
 bool hayPdftotext() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
 
+// "fi", "ffi", … as their letters.
+QString sinLigaduras(QString t) {
+    for (char16_t c = 0xFB00; c <= 0xFB06; ++c) t.replace(QChar(c), QString(QChar(c)).normalized(QString::NormalizationForm_KC));
+    return t;
+}
+
 Leido leer(const QString& pdf) {
     QProcess p;
-    // The words' boxes, then the pages' texts (a printed "fi" is read as its
-    // ligature).
+    // The words' boxes, then the pages' texts (where a printed "fi" is read
+    // as its ligature).
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     Leido l;
     if (!p.waitForFinished(60000)) return l;
@@ -72,7 +78,7 @@ Leido leer(const QString& pdf) {
     QProcess texto;
     texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (texto.waitForFinished(60000))
-        l.textos = QString::fromUtf8(texto.readAllStandardOutput()).replace(QChar(0xFB01), QStringLiteral("fi")).split(QLatin1Char('\f'));
+        l.textos = sinLigaduras(QString::fromUtf8(texto.readAllStandardOutput())).split(QLatin1Char('\f'));
     return l;
 }
 
@@ -133,6 +139,8 @@ private slots:
             // Enough exercises for page breaks between them.
             auto s = hoja_ejercicios::seccion(w.get(), 12, 6);
             QVERIFY2(s, qPrintable(r->ventana));
+            // A window that gives no sentence of its own gets the general one.
+            if (!r->practica->enunciado) qWarning("%s: the sheet's general sentence", qPrintable(r->ventana));
             for (const hoja_ejercicios::Ejercicio& e : s->ejercicios) {
                 QVERIFY2(!e.enunciado.isEmpty() && e.tabla, qPrintable(r->ventana));
                 for (const QString& d : e.datos) {

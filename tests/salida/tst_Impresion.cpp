@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printouts and big jobs: tables printed to PDF and read back as text (every
-// byte group and polynomial term whole, the Vigenere trace all there, page
-// numbers on every page); the question before a job over the thresholds and
+// byte group and polynomial term whole, in the cells and in the lines above
+// the table, the Vigenere trace all there, page numbers on every page and
+// nothing printed over them, the page estimate near what prints); the
+// question before a job over the thresholds, the first rows it offers, and
 // the progress dialog that stops one.
 #include "AbrirVentana.h"
 #include "MessageCatcher.h"
@@ -9,6 +11,7 @@
 #include "des/Form09_DES.h"
 #include "sequences/Form07_Massey.h"
 #include "ayudas/Ayudas.h"
+#include "salida/Encabezado.h"
 #include "salida/Guardado.h"
 #include "salida/Impresion.h"
 #include "salida/TablaImpresion.h"
@@ -62,6 +65,108 @@ QString imprimirVentana(QWidget* w, const QString& pdf) {
     return pdf;
 }
 
+// The words of each page of a PDF file with their boxes (pdftotext -bbox).
+struct Palabra {
+    QString texto;
+    QRectF caja;
+};
+struct PaginaLeida {
+    QSizeF tamano;
+    std::vector<Palabra> palabras;
+};
+std::vector<PaginaLeida> palabrasDe(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(300000)) return {};
+    static const QRegularExpression pagina(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+    static const QRegularExpression palabra(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<PaginaLeida> paginas;
+    for (const QString& linea : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (const auto m = pagina.match(linea); m.hasMatch()) paginas.push_back({{m.captured(1).toDouble(), m.captured(2).toDouble()}, {}});
+        else if (const auto w = palabra.match(linea); w.hasMatch() && !paginas.empty())
+            paginas.back().palabras.push_back({w.captured(5).replace(QLatin1String("&amp;"), QLatin1String("&")),
+                                               QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                                                      QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()))});
+    }
+    return paginas;
+}
+
+// The pieces a text reads as: its words, and the terms of a polynomial.
+std::multiset<QString> piezasDe(const QString& texto) {
+    static const QRegularExpression separa(QStringLiteral("[\\s+]+"));
+    std::multiset<QString> piezas;
+    for (const QString& p : texto.split(separa, Qt::SkipEmptyParts)) piezas.insert(p);
+    return piezas;
+}
+
+// What the printout of a window's table must hold: every piece of every cell
+// and of every result line, as many times as they are there (a piece cut
+// in two or lost on the way is missing), the page marks on every page below
+// everything else, and the page estimate within 1.5 times the pages printed.
+// Returns the pages read.
+std::vector<PaginaLeida> comprobarImpresion(QWidget* w, const QString& pdf) {
+    // The question comes at once: it says the estimate.
+    trabajoGrande::umbrales().paginas = 0;
+    QString tamano;
+    trabajoGrande::setPreguntar([&](QWidget*, const trabajoGrande::Pregunta& p) {
+        tamano = p.tamano;
+        return trabajoGrande::Eleccion::todas;
+    });
+    imprimirVentana(w, pdf);
+    const std::vector<PaginaLeida> paginas = palabrasDe(pdf);
+    [&] {
+        QVERIFY(!paginas.empty());
+        std::multiset<QString> esperadas, impresas;
+        const StringGrid* g = rejillaDe(w);
+        for (int f = 0; f < g->rowCount(); ++f)
+            for (int c = 0; c < g->columnCount(); ++c) esperadas.merge(piezasDe(g->cell(c, f)));
+        // The result lines' numbers, groups and terms (a bit string longer
+        // than a line has nothing to break at).
+        static const QRegularExpression grupo(QStringLiteral("^[0-9A-Za-z()]{1,40}$"));
+        for (const QString& r : encabezado::de(w, registroDe(w)).resultado)
+            for (const QString& p : piezasDe(r))
+                if (grupo.match(p).hasMatch()) esperadas.insert(p);
+        for (int n = 0; n < static_cast<int>(paginas.size()); ++n) {
+            // "Página N de M", the page's last words, below every other.
+            const auto& ps = paginas[static_cast<std::size_t>(n)].palabras;
+            QVERIFY2(ps.size() >= 4, qPrintable(QString::number(n + 1)));
+            const QStringList marca{ps[ps.size() - 4].texto, ps[ps.size() - 3].texto, ps[ps.size() - 2].texto, ps.back().texto};
+            QCOMPARE(marca.join(QLatin1Char(' ')), QStringLiteral("Página %1 de %2").arg(n + 1).arg(paginas.size()));
+            for (std::size_t i = 0; i + 4 < ps.size(); ++i) {
+                QVERIFY2(ps[i].caja.bottom() <= ps[ps.size() - 4].caja.top(), qPrintable(QStringLiteral("página %1: %2").arg(n + 1).arg(ps[i].texto)));
+                impresas.insert(ps[i].texto);
+            }
+        }
+        std::multiset<QString> sueltas;
+        for (const QString& p : impresas) sueltas.merge(piezasDe(p));
+        for (auto it = esperadas.begin(); it != esperadas.end(); it = esperadas.upper_bound(*it))
+            QVERIFY2(sueltas.count(*it) >= esperadas.count(*it),
+                     qPrintable(QStringLiteral("«%1»: %2 de %3").arg(*it).arg(sueltas.count(*it)).arg(esperadas.count(*it))));
+        static const QRegularExpression unas(QStringLiteral("^unas ([0-9.]+) páginas$"));
+        const auto m = unas.match(tamano);
+        QVERIFY2(m.hasMatch(), qPrintable(tamano));
+        const double estimadas = QString(m.captured(1)).remove(QLatin1Char('.')).toDouble();
+        QVERIFY2(estimadas <= 1.5 * paginas.size() && paginas.size() <= 1.5 * estimadas,
+                 qPrintable(QStringLiteral("%1 estimadas, %2 impresas").arg(estimadas).arg(paginas.size())));
+    }();
+    return paginas;
+}
+
+// Random bits (splitmix64, not linear over GF(2)): a sequence of linear
+// complexity about half its length, whose polynomials grow with it.
+QString bitsAleatorios(int n) {
+    QString sec;
+    quint64 x = 2463534242u;
+    for (int i = 0; i < n; ++i) {
+        quint64 z = (x += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        sec += QLatin1Char((z ^ (z >> 31)) & 1 ? '1' : '0');
+    }
+    return sec;
+}
+
 void numerosDePagina(const QStringList& paginas) {
     QVERIFY(!paginas.isEmpty());
     for (int i = 0; i < paginas.size(); ++i)
@@ -79,6 +184,8 @@ class TestImpresion : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
+        // IMPRESION_GUARDAR=1 keeps the PDF files, to look at them (pdftoppm -png).
+        if (qEnvironmentVariableIsSet("IMPRESION_GUARDAR")) dir.setAutoRemove(false);
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed; ./test.sh installs it");
     }
@@ -122,20 +229,47 @@ private slots:
         std::set<QString> impresos;
         for (const QString& t : paginas.join(QLatin1Char('\n')).split(QRegularExpression(QStringLiteral("\\s+")))) impresos.insert(t);
         for (const QString& grupo : grupos) QVERIFY2(impresos.count(grupo), qPrintable(grupo));
+        // Above the table too, and every group as many times as it is shown.
+        comprobarImpresion(&w, ruta("des-entero.pdf"));
+    }
+
+    // 2,000 random bits: polynomials of up to 2,500 characters, cells taller
+    // than a page's room.
+    void unaTablaDeMasseyLargaSeImprimeEnteraYLlenaLasPaginas() {
+        TForm07_Massey w;
+        w.show();
+        w.findChild<QWidget*>("Sec")->setProperty("text", bitsAleatorios(2000));
+        pulsar(&w, "Calcular");
+        const std::vector<PaginaLeida> paginas = comprobarImpresion(&w, ruta("massey-largo.pdf"));
+        if (QTest::currentTestFailed()) return;
+        QVERIFY2(paginas.size() <= 300, qPrintable(QString::number(paginas.size())));
+        // Landscape, and every page but the last filled to 70 % of its body
+        // at least (from the top margin to the page mark).
+        const double margen = 15 / 25.4 * 72;
+        for (std::size_t n = 0; n + 1 < paginas.size(); ++n) {
+            const PaginaLeida& p = paginas[n];
+            QVERIFY(p.tamano.width() > p.tamano.height());
+            double abajo = 0;
+            for (std::size_t i = 0; i + 4 < p.palabras.size(); ++i) abajo = std::max(abajo, p.palabras[i].caja.bottom());
+            const double lleno = (abajo - margen) / (p.palabras[p.palabras.size() - 4].caja.top() - margen);
+            QVERIFY2(lleno >= 0.7, qPrintable(QStringLiteral("página %1: %2").arg(n + 1).arg(lleno)));
+        }
+        // "Las primeras N filas" takes the pages the threshold stands for.
+        trabajoGrande::umbrales().paginas = 50;
+        int primeras = 0;
+        trabajoGrande::setPreguntar([&](QWidget*, const trabajoGrande::Pregunta& p) {
+            primeras = p.primeras;
+            return trabajoGrande::Eleccion::primeras;
+        });
+        const int impresas = static_cast<int>(paginasDe(imprimirVentana(&w, ruta("massey-primeras.pdf"))).size());
+        QVERIFY(primeras > 0);
+        QVERIFY2(impresas <= 50 && impresas >= 50 / 1.5, qPrintable(QString::number(impresas)));
     }
 
     void losPolinomiosDeMasseySeImprimenConSusTerminosEnteros() {
         TForm07_Massey w;
         w.show();
-        QString sec;
-        quint32 x = 2463534242u;  // xorshift: a sequence of high linear complexity
-        for (int i = 0; i < 120; ++i) {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            sec += QLatin1Char(x & 1 ? '1' : '0');
-        }
-        w.findChild<QWidget*>("Sec")->setProperty("text", sec);
+        w.findChild<QWidget*>("Sec")->setProperty("text", bitsAleatorios(120));
         pulsar(&w, "Calcular");
         const QStringList paginas = paginasDe(imprimirVentana(&w, ruta("massey.pdf")));
         numerosDePagina(paginas);

@@ -69,6 +69,25 @@ private slots:
         }
     }
 
+    // The program's menu also offers the exam sheet, after "&Salir"; its
+    // own entries stay as they are, and the entry runs what it was handed.
+    void laHojaDeExamenVaTrasSalir() {
+        const auto entradas = [](const TMenuPrincipal& m) {
+            QStringList t;
+            for (const QAction* barra : m.findChild<QMenuBar*>("MainMenu1")->actions())
+                for (const QAction* a : barra->menu()->actions()) t << barra->menu()->objectName() + "/" + a->objectName() + "|" + a->text();
+            return t;
+        };
+        QWidget* padre = nullptr;
+        TMenuPrincipal conHoja(ayudas::abrir);
+        conHoja.ofrecerHojaExamen([&padre](QWidget* p) { padre = p; });
+        QStringList esperadas = entradas(*menu);
+        esperadas.insert(esperadas.indexOf("Archivo/Salir|&Salir") + 1, QString::fromUtf8("Archivo/HojaExamen|&Hoja de examen…"));
+        QCOMPARE(entradas(conHoja), esperadas);
+        conHoja.findChild<QAction*>("HojaExamen")->trigger();
+        QCOMPARE(padre, &conHoja);
+    }
+
     void soloSeHabilitanLasEntradasConVentana() {
         QVERIFY(accion("Exp")->isEnabled());
         for (const QString& e : TMenuPrincipal::entradasDePractica())
