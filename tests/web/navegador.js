@@ -15,7 +15,7 @@
 // closed with its button and the main menu back. Then the Playfair window:
 // the bad-key message acknowledged with Enter and the encipherment going on
 // after it; its table saved (the CSV download) and printed (the PDF
-// download), each the desktop's; "Salir", and the page saying the program
+// download), each the desktop's; an exercise sheet printed (a PDF download); "Salir", and the page saying the program
 // has ended. Prints how long the main menu took to show.
 'use strict';
 const CDP = require('chrome-remote-interface');
@@ -263,6 +263,20 @@ async function probar(cliente, url, descargas) {
             'the text is enciphered with the matrix shown once the message is acknowledged: ' + JSON.stringify(v.campos));
   await cerrar(playfair);
 
+  // An exercise sheet: the question how many, then the PDF download.
+  const exp = practicas.find((p) => p.ventana === 'Form01_Exp');
+  await abrir(exp);
+  const antes = llegadas.length;
+  await clicEn('ImprimirHoja');
+  await esperar(async () => (await estado()).dialogos.includes('QInputDialog'), 'the question how many exercises');
+  await enter();
+  await esperar(() => llegadas.length > antes, 'the exercise sheet download');
+  const hoja = execFileSync('pdftotext', ['-enc', 'UTF-8', '-layout', path.join(descargas, nombres[llegadas[llegadas.length - 1]]), '-'])
+                 .toString('utf8');
+  comprobar(hoja.includes(ref(exp).apertura.titulo) && /Soluci/.test(hoja),
+            'the exercise sheet holds the window\'s title and the solutions:\n' + hoja.slice(0, 400));
+  await cerrar(exp);
+
   // "Salir" ends the program; the page says so and offers to start again.
   await clicEn('ButtonSalir');
   const fin = await esperar(async () => {
@@ -274,6 +288,8 @@ async function probar(cliente, url, descargas) {
 }
 
 // The page's window against the desktop's: every value the desktop shows.
+function ref(p) { return referencia.find((r) => r.ventana === p.ventana); }
+
 function comparar(pagina, escritorio, que) {
   const diferencias = [];
   const recorrer = (a, b, ruta) => {
