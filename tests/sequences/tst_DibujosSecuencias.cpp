@@ -93,6 +93,17 @@ private slots:
         // Register 1 from 101100: 011000, then 110000 (taps 1, 4 and 6 sum 0).
         QCOMPARE(d->actual().registros[0].estado, std::string("110000"));
         QCOMPARE(d->actual().z, '0');
+        // The box the pane scrolls to holds the step's marked output bit.
+        for (int puntos : {0, 14}) {
+            const QFont fuente = revisar_dibujo::fuente(puntos);
+            const QSize sitio = d->tamanoPara(300, fuente);
+            const std::optional<QRectF> zona = d->zonaResaltada(sitio, fuente);
+            QVERIFY(zona && QRectF(QPointF(0, 0), QSizeF(sitio)).contains(*zona));
+            QVERIFY(zona->top() > sitio.height() / 2);  // below the registers
+            const QImage img = dibujo::imagen(*d, sitio.width(), fuente, revisar_dibujo::clara());
+            const QColor marca = dibujo::Colores::de(revisar_dibujo::clara()).marca;
+            QVERIFY(revisar_dibujo::pixeles(img.copy(zona->toAlignedRect()), marca) > 0);
+        }
         w->findChild<QPushButton*>("Todo")->click();
         QCOMPARE(d->actual().paso, 0);
     }
