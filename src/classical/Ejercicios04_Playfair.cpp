@@ -49,7 +49,12 @@ pasos::Campos ejercicio(std::uint64_t numero) {
     // other than the rectangle; one in three texts already does.
     std::string texto;
     for (int intento = 0; intento < 100; ++intento) {
-        texto = letras(s, s.entre(3, 6)) + " " + letras(s, s.entre(3, 6));
+        // One draw after the other: the operands of "+" may be evaluated in
+        // either order, and each compiler picks its own. The second word is
+        // drawn first, as the desktop's numbered exercises have it.
+        const std::string segunda = letras(s, s.entre(3, 6));
+        const std::string primera = letras(s, s.entre(3, 6));
+        texto = primera + " " + segunda;
         if (alguna_sin_rectangulo(clave, texto)) break;
     }
     return {{P04_Playfair::kClave, clave}, {P04_Playfair::kTextoInicial, texto}};
